@@ -1,0 +1,77 @@
+#pragma once
+// Built-in resources: the files under the resources root (the `assets/` folder), looked up
+// by their exact relative path ("Animals/cat.bytes" is the file root/Animals/cat.bytes; no
+// extension is added or guessed).
+//
+// Loading is asynchronous: LoadAsync returns a request at once and a background thread
+// reads the file; the request's Done() flag turns true when the read has finished, after
+// which Asset() holds the bytes, or none when the file is missing or unreadable.
+// A path that would leave the root (an absolute path, or one with a ".." segment) is
+// refused with a log line; its request is done at once, with no asset.
+//
+// Loaded assets are cached by path and shared. Release drops one asset from the cache;
+// UnloadUnused drops every cached asset nobody else holds any more. Main-thread use,
+// except the request's flags, which the loading thread sets.
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+struct BinaryAsset {
+    std::string path;                 // the relative path it was loaded by
+    std::vector<std::uint8_t> bytes;  // the whole file
+};
+
+class ResourceRequest {
+public:
+    explicit ResourceRequest(std::string path) : path_(std::move(path)) {}
+    const std::string& Path() const { return path_; }
+    bool Done() const { return done_.load(std::memory_order_acquire); }
+    // The loaded asset once Done(); none for a missing, unreadable or refused path.
+    std::shared_ptr<const BinaryAsset> Asset() const { return Done() ? asset_ : nullptr; }
+
+    // Called once by the loader (any thread).
+    void Complete(std::shared_ptr<const BinaryAsset> asset) {
+        asset_ = std::move(asset);
+        done_.store(true, std::memory_order_release);
+    }
+
+private:
+    std::string path_;
+    std::shared_ptr<const BinaryAsset> asset_;
+    std::atomic<bool> done_{false};
+};
+
+class Resources {
+public:
+    explicit Resources(std::filesystem::path root);
+    ~Resources();  // waits for reads in flight
+    Resources(const Resources&) = delete;
+    Resources& operator=(const Resources&) = delete;
+
+    const std::filesystem::path& Root() const { return root_; }
+
+    // True for a relative path that stays under the root.
+    static bool IsSafePath(std::string_view path);
+
+    std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
+    // Reads at once on the calling thread (for small configuration files).
+    std::shared_ptr<const BinaryAsset> Load(std::string_view path);
+
+    void Release(const std::shared_ptr<const BinaryAsset>& asset);
+    void UnloadUnused();
+    size_t CachedCount() const;
+
+private:
+    struct Impl;
+    std::filesystem::path root_;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng

@@ -1,0 +1,1 @@
+// Eases and tweens (in progress).

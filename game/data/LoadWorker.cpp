@@ -1,0 +1,1 @@
+// LoadWorker (in progress).

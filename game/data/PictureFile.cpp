@@ -1,0 +1,1 @@
+// PictureFile (in progress).
