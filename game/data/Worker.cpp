@@ -1,1 +1,45 @@
-// Worker (in progress).
+#include "game/data/Worker.h"
+
+#include <exception>
+#include <thread>
+
+namespace nb {
+
+void Worker::StartWorker() {
+    // The thread holds its own reference: the worker outlives an owner that drops it.
+    std::thread([self = shared_from_this()] { self->Run(); }).detach();
+}
+
+void Worker::SetStopped() {
+    std::lock_guard lock(stopLock);
+    stopped = true;
+}
+
+void Worker::Stop() {
+    std::lock_guard lock(stopLock);
+    stopping = true;
+}
+
+bool Worker::Stopping() const {
+    std::lock_guard lock(stopLock);
+    return stopping;
+}
+
+bool Worker::Stopped() const {
+    std::lock_guard lock(stopLock);
+    return stopped;
+}
+
+void Worker::Run() {
+    try {
+        Begin();
+        while (!Stopping()) DoWork();
+    } catch (const std::exception& e) {
+        error = std::string(e.what()) + "\n";
+    } catch (...) {
+        error = "unknown failure\n";
+    }
+    SetStopped();
+}
+
+}  // namespace nb

@@ -1,0 +1,57 @@
+#pragma once
+// Loads one picture: requests the picture file from the built-in resources, hands its bytes
+// to a picture reader on a thread of its own, and is polled once per frame from the main
+// thread until the picture is ready or the load has failed.
+//
+//   requesting (resource outstanding) -> reading (loadWorker running) -> done / failed
+//
+// A cancelled loader is simply abandoned: its reader is asked to stop and finishes on its
+// own thread; nothing it produces is looked at.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/data/LevelData.h"
+#include "game/data/LoadWorker.h"
+
+namespace eng {
+class Resources;
+class ResourceRequest;
+}  // namespace eng
+
+namespace nb {
+
+class DataLoader {
+public:
+    using LoadWorker = nb::LoadWorker;  // the picture file reader
+
+    // What Check reports.
+    static constexpr std::int32_t kWorking = 0;
+    static constexpr std::int32_t kFailed = 1;
+    static constexpr std::int32_t kDone = 2;
+
+    explicit DataLoader(eng::Resources& resources) : resources_(resources) {}
+
+    // Remembers data and requests the resource at data->ResourcesPath.
+    void Start(std::shared_ptr<LevelData> data);
+    // Logs the path and requests the resource at it; levelData stays none.
+    void Start(const std::string& path);
+    // 0 while working, 1 on failure (logged), 2 when done (shapesData is set).
+    std::int32_t Check();
+    // Asks the reader to stop, if there is one. A cancelled loader reports 1 from then on and
+    // never publishes a picture.
+    void Cancel();
+
+    std::shared_ptr<LoadWorker> loadWorker;    // the running or failed reader
+    std::shared_ptr<LevelData> levelData;      // none when started from a bare path
+    std::shared_ptr<eng::ResourceRequest> resourceRequest;  // outstanding file request
+    std::shared_ptr<ShapesData> shapesData;    // the result once Check returned 2
+
+private:
+    eng::Resources& resources_;
+    std::string requestedPath_;
+    bool cancelled_ = false;
+};
+
+}  // namespace nb

@@ -1,0 +1,116 @@
+// DataLoader: one picture from the built-in resources through a reader thread, polled.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+#include "game/data/DataLoader.h"
+#include "tests/engine/platform/TempDir.h"
+#include "tests/game/data/PictureFixtures.h"
+
+namespace nb {
+namespace {
+
+std::string AsText(const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); }
+
+class DataLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir.Write("Animals/cat.bytes", AsText(testing::SmallPictureBytes()));
+        auto cut = testing::SmallPictureBytes();
+        cut.resize(30);
+        dir.Write("Animals/broken.bytes", AsText(cut));
+        resources = std::make_unique<eng::Resources>(dir.Path());
+    }
+
+    static std::shared_ptr<LevelData> Entry(const std::string& file) {
+        auto e = std::make_shared<LevelData>();
+        e->Id = file;
+        e->ResourcesPath = "Animals/" + file;
+        return e;
+    }
+
+    // Polls as the owner does once per frame, until the load reports an end.
+    static std::int32_t Poll(DataLoader& loader) {
+        for (int frame = 0; frame < 5000; ++frame) {
+            std::int32_t r = loader.Check();
+            if (r != DataLoader::kWorking) return r;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return DataLoader::kWorking;
+    }
+
+    eng::testing::TempDir dir;
+    std::unique_ptr<eng::Resources> resources;
+    eng::MemoryLog log;
+};
+
+TEST_F(DataLoaderTest, ReadsTheEntryAndPublishesOneSharedPicture) {
+    DataLoader loader(*resources);
+    auto entry = Entry("cat.bytes");
+    loader.Start(entry);
+    ASSERT_EQ(Poll(loader), DataLoader::kDone);
+    ASSERT_TRUE(loader.shapesData);
+    EXPECT_EQ(entry->LevelFileData, loader.shapesData);  // the same object, not a copy
+    EXPECT_EQ(loader.shapesData->shapes.size(), 3u);
+    EXPECT_FALSE(loader.loadWorker);
+    EXPECT_EQ(resources->CachedCount(), 0u);  // the file's bytes were released to the reader
+}
+
+TEST_F(DataLoaderTest, BarePathLogsThePathAndLeavesNoEntry) {
+    DataLoader loader(*resources);
+    loader.Start(std::string("Animals/cat.bytes"));
+    EXPECT_TRUE(log.Contains("Animals/cat.bytes"));
+    ASSERT_EQ(Poll(loader), DataLoader::kDone);
+    EXPECT_FALSE(loader.levelData);
+    EXPECT_TRUE(loader.shapesData);
+}
+
+TEST_F(DataLoaderTest, FailuresAreLoggedOnceAndPublishNothing) {
+    struct Case {
+        const char* file;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"missing.bytes",
+         "error: [LevelLoadManager] Error loading level btyes file from resources. Id: "
+         "missing.bytes, Resource path: Animals/missing.bytes_bytes"},
+        {"broken.bytes",
+         "error: [LevelLoadManager] Error loading level file with Id. Error message: Picture "
+         "file ends early"},
+    };
+    for (const Case& c : cases) {
+        log.Clear();
+        DataLoader loader(*resources);
+        auto entry = Entry(c.file);
+        loader.Start(entry);
+        EXPECT_EQ(Poll(loader), DataLoader::kFailed) << c.file;
+        EXPECT_FALSE(entry->LevelFileData) << c.file;
+        EXPECT_FALSE(loader.shapesData) << c.file;
+        EXPECT_EQ(log.Count("[LevelLoadManager]"), 1) << c.file;
+        EXPECT_TRUE(log.Contains(c.line)) << c.file;
+    }
+}
+
+TEST_F(DataLoaderTest, ACancelledLoadNeverPublishes) {
+    DataLoader loader(*resources);
+    auto entry = Entry("cat.bytes");
+    loader.Start(entry);
+    while (!loader.loadWorker && loader.Check() == DataLoader::kWorking)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::weak_ptr<LoadWorker> reader = loader.loadWorker;
+    loader.Cancel();
+    EXPECT_EQ(loader.Check(), DataLoader::kFailed);
+    EXPECT_FALSE(entry->LevelFileData);
+    loader.loadWorker.reset();  // the owner drops it; the thread finishes on its own
+    for (int i = 0; i < 5000 && !reader.expired(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(reader.expired());
+}
+
+}  // namespace
+}  // namespace nb
