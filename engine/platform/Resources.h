@@ -6,10 +6,12 @@
 // Loading is asynchronous: LoadAsync returns a request at once and a background thread
 // reads the file; the request's Done() flag turns true when the read has finished, after
 // which Asset() holds the bytes, or none when the file is missing or unreadable.
-// A path that would leave the root (an absolute path, or one with a ".." segment) is
-// refused with a log line; its request is done at once, with no asset.
+// A path that would leave the root (an absolute path, one with a ".." segment or a
+// backslash, or an empty one) is refused with a log line; its request is done at once, with
+// no asset. A symlink inside the root may not lead out of it either (no asset, same line).
 //
-// Loaded assets are cached by path and shared. Release drops one asset from the cache;
+// Loaded assets are cached by path and shared: loading a cached path reads nothing and is
+// done at once. Only found files are cached. Release drops one asset from the cache;
 // UnloadUnused drops every cached asset nobody else holds any more. Main-thread use,
 // except the request's flags, which the loading thread sets.
 
@@ -29,7 +31,7 @@ struct BinaryAsset {
 };
 
 class ResourceRequest {
-public:
+  public:
     explicit ResourceRequest(std::string path) : path_(std::move(path)) {}
     const std::string& Path() const { return path_; }
     bool Done() const { return done_.load(std::memory_order_acquire); }
@@ -42,16 +44,18 @@ public:
         done_.store(true, std::memory_order_release);
     }
 
-private:
+  private:
     std::string path_;
     std::shared_ptr<const BinaryAsset> asset_;
     std::atomic<bool> done_{false};
 };
 
 class Resources {
-public:
+  public:
     explicit Resources(std::filesystem::path root);
-    ~Resources();  // waits for reads in flight
+    // Waits for the read in flight; reads still queued are given up and their requests
+    // completed with no asset. Requests held by callers stay valid.
+    ~Resources();
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;
 
@@ -68,7 +72,7 @@ public:
     void UnloadUnused();
     size_t CachedCount() const;
 
-private:
+  private:
     struct Impl;
     std::filesystem::path root_;
     std::unique_ptr<Impl> impl_;

@@ -1,0 +1,194 @@
+#include "engine/platform/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+
+namespace eng {
+namespace fs = std::filesystem;
+
+namespace {
+
+std::error_code LastError() {
+    return {errno, std::generic_category()};
+}
+
+// Closes a POSIX descriptor when it goes out of scope.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    // Closes now and reports whether the close succeeded (it can report a late write error).
+    bool Close() {
+        int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+  private:
+    int fd_ = -1;
+};
+
+bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+    const std::uint8_t* data = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, data, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        left -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Makes a finished rename durable; a failure here does not undo the write, so it is ignored.
+void SyncFolder(const fs::path& folder) {
+    FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Valid()) ::fsync(dir.Get());
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    auto lower = [](char c) {
+        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
+    // O_NONBLOCK keeps a named pipe from blocking the open; it is refused just below.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (!file.Valid()) return std::nullopt;
+    struct stat info {};
+    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(static_cast<size_t>(info.st_size));
+    std::uint8_t chunk[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    return bytes;
+}
+
+std::optional<std::string> ReadTextFile(const fs::path& path) {
+    auto bytes = ReadFile(path);
+    if (!bytes) return std::nullopt;
+    return std::string(bytes->begin(), bytes->end());
+}
+
+bool WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes,
+                     std::error_code* error) {
+    auto fail = [error](std::error_code ec) {
+        if (error) *error = ec;
+        return false;
+    };
+    if (!path.has_filename()) return fail(std::make_error_code(std::errc::is_a_directory));
+
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    // A hidden name beside the target: same filesystem, so the rename is atomic.
+    std::string temp = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    FileDescriptor file(::mkostemp(temp.data(), O_CLOEXEC));
+    if (!file.Valid()) return fail(LastError());
+
+    auto discard = [&](std::error_code ec) {
+        if (file.Valid()) file.Close();
+        ::unlink(temp.c_str());
+        return fail(ec);
+    };
+    if (!WriteAll(file.Get(), bytes)) return discard(LastError());
+    if (::fchmod(file.Get(), 0644) != 0) return discard(LastError());
+    if (::fsync(file.Get()) != 0) return discard(LastError());
+    if (!file.Close()) return discard(LastError());
+    if (::rename(temp.c_str(), path.c_str()) != 0) return discard(LastError());
+    SyncFolder(folder);
+    if (error) error->clear();
+    return true;
+}
+
+bool WriteFileAtomic(const fs::path& path, std::string_view text, std::error_code* error) {
+    return WriteFileAtomic(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));
+}
+
+bool IsFile(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool IsFolder(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool RemoveFile(const fs::path& path) {
+    std::error_code ec;
+    // The link itself, not its target: removing a symlink must not touch what it points to.
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (!fs::exists(status)) return status.type() == fs::file_type::not_found;
+    if (fs::is_directory(status)) return false;
+    fs::remove(path, ec);
+    return !ec;
+}
+
+bool RemoveFolder(const fs::path& path) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    if (!fs::exists(status)) return status.type() == fs::file_type::not_found;
+    if (!fs::is_directory(fs::status(path, ec))) return false;
+    // remove_all removes a symlink to a folder as a link, leaving its target alone.
+    fs::remove_all(path, ec);
+    return !ec && !Exists(path);
+}
+
+bool CreateFolder(const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return IsFolder(path);
+}
+
+std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        std::error_code typeError;
+        if (!it->is_regular_file(typeError)) continue;
+        if (!extension.empty() &&
+            !EqualsIgnoringAsciiCase(it->path().extension().string(), extension))
+            continue;
+        files.push_back(it->path());
+    }
+    std::sort(files.begin(), files.end(),
+              [](const fs::path& a, const fs::path& b) { return a.filename() < b.filename(); });
+    return files;
+}
+
+}  // namespace eng

@@ -1,0 +1,33 @@
+#include "engine/platform/Services.h"
+
+namespace eng {
+namespace {
+
+std::unique_ptr<Services> Make(const std::filesystem::path& resourcesRoot,
+                               const std::filesystem::path& dataDir) {
+    auto services = std::make_unique<Services>();
+    services->resources = std::make_unique<Resources>(resourcesRoot);
+    services->dataFolder = std::make_unique<DataFolder>(dataDir);
+    // Without a data folder the preferences still work for this run, in memory.
+    services->settings =
+        services->dataFolder->Ready()
+            ? std::make_unique<SettingsStore>(services->dataFolder->Path() + "/" +
+                                              std::string(Services::kSettingsFileName))
+            : std::make_unique<SettingsStore>();
+    return services;
+}
+
+}  // namespace
+
+std::unique_ptr<Services> Services::ForDesktop(const std::filesystem::path& resourcesRoot,
+                                               std::string_view dataDirOverride) {
+    return Make(resourcesRoot,
+                DataFolder::Locate(dataDirOverride, DataFolder::ProcessEnvironment()));
+}
+
+std::unique_ptr<Services> Services::ForTests(const std::filesystem::path& resourcesRoot,
+                                             const std::filesystem::path& tempDir) {
+    return Make(resourcesRoot, tempDir / "data");
+}
+
+}  // namespace eng

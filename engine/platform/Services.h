@@ -1,0 +1,37 @@
+#pragma once
+// The platform services the engine hands to the game: built-in resources, the settings
+// store, the data folder and the low-memory notification. The application makes one set
+// at start-up and the engine holds a pointer to it; tests make one in a temporary folder.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/LowMemory.h"
+#include "engine/platform/Resources.h"
+#include "engine/platform/SettingsStore.h"
+
+namespace eng {
+
+struct Services {
+    // Name of the settings file inside the data folder.
+    static constexpr std::string_view kSettingsFileName = "Settings.json";
+
+    std::unique_ptr<Resources> resources;     // the built-in resources (assets folder)
+    std::unique_ptr<SettingsStore> settings;  // the player's preferences
+    std::unique_ptr<DataFolder> dataFolder;   // the persistent private data folder
+    LowMemory lowMemory;                      // the low-memory notification
+
+    // The desktop set: resources under resourcesRoot, the data folder from dataDirOverride
+    // (the --data-dir option; empty for the XDG place) and the settings file inside it.
+    static std::unique_ptr<Services> ForDesktop(const std::filesystem::path& resourcesRoot,
+                                                std::string_view dataDirOverride);
+
+    // A set for tests: resources under resourcesRoot, the data folder tempDir/"data" and the
+    // settings file inside it. tempDir must exist; nothing outside it is touched.
+    static std::unique_ptr<Services> ForTests(const std::filesystem::path& resourcesRoot,
+                                              const std::filesystem::path& tempDir);
+};
+
+}  // namespace eng

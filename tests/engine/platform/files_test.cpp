@@ -1,0 +1,99 @@
+#include "engine/platform/Files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <vector>
+
+#include "tests/engine/platform/TempDir.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+std::vector<std::string> Names(const std::vector<fs::path>& files) {
+    std::vector<std::string> names;
+    for (const auto& f : files) names.push_back(f.filename().string());
+    return names;
+}
+
+TEST(Files, AtomicWriteReplacesContentAndLeavesNoTemporary) {
+    TempDir dir;
+    const fs::path file = dir / "Data.sav";
+    const std::vector<std::uint8_t> bytes{0, 1, 255, 0, 42};
+
+    ASSERT_TRUE(WriteFileAtomic(file, bytes));
+    EXPECT_EQ(ReadFile(file), bytes);
+
+    ASSERT_TRUE(WriteFileAtomic(file, std::string_view("shorter")));
+    EXPECT_EQ(ReadTextFile(file), "shorter");
+    EXPECT_EQ(Names(ListFiles(dir.Path(), "")), std::vector<std::string>{"Data.sav"});
+}
+
+TEST(Files, ReadGivesNoneForWhatIsNotARegularFile) {
+    TempDir dir;
+    ASSERT_TRUE(CreateFolder(dir / "folder"));
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);  // must not block the read
+
+    for (const char* name : {"missing", "folder", "pipe"}) {
+        EXPECT_EQ(ReadFile(dir / name), std::nullopt) << name;
+        EXPECT_EQ(ReadTextFile(dir / name), std::nullopt) << name;
+    }
+}
+
+TEST(Files, FailedAtomicWriteKeepsOldContentAndRemovesTemporary) {
+    TempDir dir;
+    // The rename cannot replace a folder: the write must fail after the temporary exists.
+    dir.Write("target/kept.txt", "old");
+    std::error_code error;
+    EXPECT_FALSE(WriteFileAtomic(dir / "target", std::string_view("new"), &error));
+    EXPECT_TRUE(error);
+    EXPECT_EQ(ReadTextFile(dir / "target/kept.txt"), "old");
+    std::error_code ec;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path(), ec), fs::directory_iterator()), 1)
+        << "a temporary file was left behind";
+
+    EXPECT_FALSE(WriteFileAtomic(dir / "no-such-folder/file", std::string_view("x")));
+}
+
+TEST(Files, ListFilesMatchesExtensionDirectlyInFolder) {
+    TempDir dir;
+    dir.Write("b.png", "");
+    dir.Write("a.PNG", "");
+    dir.Write("c.jpg", "");
+    dir.Write("0_12", "");
+    dir.Write("sub/d.png", "");
+    ASSERT_TRUE(CreateFolder(dir / "e.png"));  // a folder, not a file
+
+    EXPECT_EQ(Names(ListFiles(dir.Path(), ".png")), (std::vector<std::string>{"a.PNG", "b.png"}));
+    EXPECT_EQ(Names(ListFiles(dir.Path(), "")),
+              (std::vector<std::string>{"0_12", "a.PNG", "b.png", "c.jpg"}));
+    EXPECT_EQ(ListFiles(dir.Path(), ".png").front(), dir / "a.PNG");
+    EXPECT_TRUE(ListFiles(dir / "missing", ".png").empty());
+}
+
+TEST(Files, RemoveAndCreateFolders) {
+    TempDir dir;
+    ASSERT_TRUE(CreateFolder(dir / "My Work/deep/er"));
+    EXPECT_TRUE(CreateFolder(dir / "My Work"));  // already there
+    dir.Write("My Work/0_12", "jpeg");
+    dir.Write("My Work/deep/x", "");
+    dir.Write("outside/keep", "");
+    fs::create_directory_symlink(dir / "outside", dir / "My Work/link");
+
+    EXPECT_FALSE(RemoveFile(dir / "My Work"));  // a folder is not removed as a file
+    EXPECT_TRUE(RemoveFile(dir / "My Work/0_12"));
+    EXPECT_FALSE(Exists(dir / "My Work/0_12"));
+    EXPECT_TRUE(RemoveFile(dir / "My Work/0_12"));  // nothing there: nothing to do
+
+    EXPECT_FALSE(RemoveFolder(dir / "outside/keep"));  // a file is not removed as a folder
+    EXPECT_TRUE(RemoveFolder(dir / "My Work"));
+    EXPECT_FALSE(Exists(dir / "My Work"));
+    EXPECT_TRUE(IsFile(dir / "outside/keep")) << "a symlinked folder's target was removed";
+    EXPECT_TRUE(RemoveFolder(dir / "My Work"));
+}
+
+}  // namespace
+}  // namespace eng
