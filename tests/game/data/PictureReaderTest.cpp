@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <chrono>
 #include <thread>
 
@@ -181,6 +184,27 @@ TEST(PictureReaderThread, ADroppedWorkerLivesUntilItsThreadEnds) {
         reader->Stop();
     }  // the owner is gone; the thread still holds the worker
     EXPECT_TRUE(WaitFor([&] { return watch.expired(); }));
+}
+
+}  // namespace
+}  // namespace nb
+
+namespace nb {
+namespace {
+
+// The fuzzer's seed files, replayed on every run: each reads or fails cleanly.
+TEST(PictureReader, SeedCorpusReadsOrFailsCleanly) {
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(NB_SOURCE_DIR) / "tests/fuzz/corpus/picture")) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string error;
+        auto p = ReadPicture(bytes, error);
+        EXPECT_NE(static_cast<bool>(p), !error.empty()) << entry.path();
+        ++files;
+    }
+    EXPECT_GT(files, 0);
 }
 
 }  // namespace
