@@ -32,8 +32,8 @@ inline ShapesData GeneratedPicture(int regions = 5000, int verticesPerRegion = 1
         s.vertices.reserve(size_t(verticesPerRegion));
         for (int v = 0; v < verticesPerRegion; ++v) {
             const double a = 2 * std::numbers::pi * v / verticesPerRegion;
-            s.vertices.push_back({float(cell / 2.0 + 9.0 * std::cos(a)),
-                                  float(cell / 2.0 + 9.0 * std::sin(a))});
+            s.vertices.push_back(
+                {float(cell / 2.0 + 9.0 * std::cos(a)), float(cell / 2.0 + 9.0 * std::sin(a))});
         }
         for (int v = 1; v + 1 < verticesPerRegion; ++v) {
             s.triangles.push_back(0);

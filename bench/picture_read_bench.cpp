@@ -13,7 +13,8 @@
 namespace {
 
 const std::vector<std::uint8_t>& Bytes() {
-    static const std::vector<std::uint8_t> bytes = nb::WritePictureFile(nb::bench::GeneratedPicture());
+    static const std::vector<std::uint8_t> bytes =
+        nb::WritePictureFile(nb::bench::GeneratedPicture());
     return bytes;
 }
 

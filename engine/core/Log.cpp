@@ -25,9 +25,14 @@ std::string Log::Format(LogLevel level, std::string_view text) {
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.remove_suffix(1);
     std::string line;
     switch (level) {
-        case LogLevel::Info: break;
-        case LogLevel::Warning: line = "warning: "; break;
-        case LogLevel::Error: line = "error: "; break;
+        case LogLevel::Info:
+            break;
+        case LogLevel::Warning:
+            line = "warning: ";
+            break;
+        case LogLevel::Error:
+            line = "error: ";
+            break;
     }
     line.reserve(line.size() + text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -53,9 +58,15 @@ void Log::Write(LogLevel level, std::string_view text) {
     for (auto& [id, sink] : r.sinks) sink(level, line);
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 int Log::AddSink(Sink sink) {
     Registry& r = registry();
@@ -93,7 +104,9 @@ std::vector<std::string> MemoryLog::Lines() const {
     return state_->lines;
 }
 
-bool MemoryLog::Contains(std::string_view text) const { return Count(text) > 0; }
+bool MemoryLog::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int MemoryLog::Count(std::string_view text) const {
     std::lock_guard lock(state_->mutex);

@@ -20,7 +20,7 @@ namespace eng {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, const std::string& line)>;
 
     static void Info(std::string_view text);
@@ -38,7 +38,7 @@ public:
 
 // A sink that keeps every line in memory while it lives; tests read the log through it.
 class MemoryLog {
-public:
+  public:
     MemoryLog();
     ~MemoryLog();
     MemoryLog(const MemoryLog&) = delete;
@@ -49,7 +49,7 @@ public:
     int Count(std::string_view text) const;      // lines containing text
     void Clear();
 
-private:
+  private:
     struct State;
     std::unique_ptr<State> state_;
     int id_;

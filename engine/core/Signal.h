@@ -12,7 +12,7 @@
 namespace eng {
 
 class Connection {
-public:
+  public:
     Connection() = default;
     explicit Connection(std::function<void()> disconnect) : disconnect_(std::move(disconnect)) {}
     ~Connection() { Disconnect(); }
@@ -32,13 +32,13 @@ public:
     }
     bool Connected() const { return disconnect_ != nullptr; }
 
-private:
+  private:
     std::function<void()> disconnect_;
 };
 
 template <class... Args>
 class Signal {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     Signal() = default;
@@ -67,7 +67,7 @@ public:
 
     size_t ListenerCount() const { return slots_->size(); }
 
-private:
+  private:
     struct Slot {
         Listener fn;
         bool live;

@@ -13,7 +13,7 @@ namespace eng {
 class WeakRef;
 
 class Lifetime {
-public:
+  public:
     Lifetime() : token_(std::make_shared<char>(0)) {}
     ~Lifetime() = default;
     Lifetime(const Lifetime&) = delete;
@@ -23,22 +23,24 @@ public:
     bool Ended() const { return token_ == nullptr; }
     void End() { token_.reset(); }  // every WeakRef taken so far expires now
 
-private:
+  private:
     std::shared_ptr<char> token_;
 };
 
 class WeakRef {
-public:
+  public:
     WeakRef() = default;
     bool Expired() const { return token_.expired(); }
     explicit operator bool() const { return !Expired(); }
 
-private:
+  private:
     friend class Lifetime;
     explicit WeakRef(std::weak_ptr<char> t) : token_(std::move(t)) {}
     std::weak_ptr<char> token_;
 };
 
-inline WeakRef Lifetime::Watch() const { return WeakRef(token_); }
+inline WeakRef Lifetime::Watch() const {
+    return WeakRef(token_);
+}
 
 }  // namespace eng

@@ -10,7 +10,7 @@
 namespace eng {
 
 class TweenSystem {
-public:
+  public:
     explicit TweenSystem(Engine& engine);
     ~TweenSystem();
     TweenSystem(const TweenSystem&) = delete;
@@ -20,7 +20,7 @@ public:
     // The tweener registered with engine; nullptr when there is none.
     static Tweener* Of(const Engine& engine) { return engine.GetSystem<Tweener>(); }
 
-private:
+  private:
     Engine& engine_;
     Tweener tweener_;
     Connection hook_;

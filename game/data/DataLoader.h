@@ -23,7 +23,7 @@ class ResourceRequest;
 namespace nb {
 
 class DataLoader {
-public:
+  public:
     using LoadWorker = nb::LoadWorker;  // the picture file reader
 
     // What Check reports.
@@ -43,12 +43,12 @@ public:
     // never publishes a picture.
     void Cancel();
 
-    std::shared_ptr<LoadWorker> loadWorker;    // the running or failed reader
-    std::shared_ptr<LevelData> levelData;      // none when started from a bare path
+    std::shared_ptr<LoadWorker> loadWorker;                 // the running or failed reader
+    std::shared_ptr<LevelData> levelData;                   // none when started from a bare path
     std::shared_ptr<eng::ResourceRequest> resourceRequest;  // outstanding file request
-    std::shared_ptr<ShapesData> shapesData;    // the result once Check returned 2
+    std::shared_ptr<ShapesData> shapesData;                 // the result once Check returned 2
 
-private:
+  private:
     eng::Resources& resources_;
     std::string requestedPath_;
     bool cancelled_ = false;

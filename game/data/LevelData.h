@@ -21,11 +21,11 @@ struct LevelData {
     std::string Id;                // the catalogue entry's file path; the loader's key
     std::string ResourcesPath;     // "Special/" + file path, or category name + "/" + file path
     std::shared_ptr<ShapesData> LevelFileData;  // the read picture, none until read
-    bool Completed = false;        // a finished artwork file exists
-    bool Modified = false;         // an unfinished artwork file exists
-    std::shared_ptr<eng::Texture> texture;  // artwork (or painted / promotional image) shown
-    std::string GameUrl;           // link tile: the store address it opens
-    bool Ads = false;              // a link tile: no picture file, never loaded
+    bool Completed = false;                     // a finished artwork file exists
+    bool Modified = false;                      // an unfinished artwork file exists
+    std::shared_ptr<eng::Texture> texture;      // artwork (or painted / promotional image) shown
+    std::string GameUrl;                        // link tile: the store address it opens
+    bool Ads = false;                           // a link tile: no picture file, never loaded
 };
 
 }  // namespace nb

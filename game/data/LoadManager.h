@@ -23,7 +23,7 @@
 namespace nb {
 
 class LoadManager : public SingletonComponent<LoadManager> {
-public:
+  public:
     // Called once when a load ends: the entry and whether its picture was read.
     using LoadComplete = std::function<void(const std::shared_ptr<LevelData>&, bool success)>;
 
@@ -56,7 +56,7 @@ public:
     // The platform's low-memory notification lands here.
     void OnLowMemory();
 
-private:
+  private:
     LoadingOperation* FindOperation(const std::string& levelId);
     void StartQueuedOperation();
     void UnloadLevels();

@@ -13,7 +13,7 @@
 namespace nb {
 namespace {
 
-constexpr std::int64_t kShapeHeaderBytes = 9 * 4;  // eight header values and P
+constexpr std::int64_t kShapeHeaderBytes = 9 * 4;                     // eight header values and P
 constexpr std::int64_t kShapeRecordMinBytes = kShapeHeaderBytes + 4;  // ... and T
 
 std::int32_t ReadLe32(const std::uint8_t* p) {
@@ -40,10 +40,23 @@ struct VertexReader {
 
     eng::Vec2 operator*() const { return {ReadLeFloat(p), ReadLeFloat(p + 4)}; }
     eng::Vec2 operator[](difference_type n) const { return *(*this + n); }
-    VertexReader& operator++() { p += kStride; return *this; }
-    VertexReader operator++(int) { VertexReader t = *this; p += kStride; return t; }
-    VertexReader& operator--() { p -= kStride; return *this; }
-    VertexReader& operator+=(difference_type n) { p += n * kStride; return *this; }
+    VertexReader& operator++() {
+        p += kStride;
+        return *this;
+    }
+    VertexReader operator++(int) {
+        VertexReader t = *this;
+        p += kStride;
+        return t;
+    }
+    VertexReader& operator--() {
+        p -= kStride;
+        return *this;
+    }
+    VertexReader& operator+=(difference_type n) {
+        p += n * kStride;
+        return *this;
+    }
     VertexReader operator+(difference_type n) const { return VertexReader{p + n * kStride}; }
     difference_type operator-(const VertexReader& o) const { return (p - o.p) / kStride; }
     bool operator==(const VertexReader& o) const { return p == o.p; }
@@ -73,7 +86,9 @@ void NarrowIndices(const std::uint8_t* src, std::uint16_t* dst, std::int32_t cou
 
 }  // namespace
 
-void LoadWorker::Begin() { byteIndex = 0; }
+void LoadWorker::Begin() {
+    byteIndex = 0;
+}
 
 void LoadWorker::DoWork() {
     auto shapes = std::make_shared<ShapesData>();
@@ -94,9 +109,8 @@ void LoadWorker::Need(std::int64_t bytes, const char* what) const {
 
 void LoadWorker::FailShort(std::int64_t bytes, const char* what) const {
     throw PictureFileError("Picture file ends early: " + std::string(what) + " needs " +
-                           std::to_string(bytes) + " bytes at offset " +
-                           std::to_string(byteIndex) + ", but only " +
-                           std::to_string(Remaining()) + " remain (file size " +
+                           std::to_string(bytes) + " bytes at offset " + std::to_string(byteIndex) +
+                           ", but only " + std::to_string(Remaining()) + " remain (file size " +
                            std::to_string(levelFileBytes.size()) + ")");
 }
 
@@ -116,8 +130,8 @@ float LoadWorker::GetNextFloat() {
 
 void LoadWorker::ParseLevelFileContents(ShapesData& shapes) {
     if (levelFileBytes.size() > static_cast<size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw PictureFileError("Picture file is too large: " +
-                               std::to_string(levelFileBytes.size()) + " bytes");
+        throw PictureFileError(
+            "Picture file is too large: " + std::to_string(levelFileBytes.size()) + " bytes");
     shapes.imageWidth = GetNextInt();
     shapes.imageHeight = GetNextInt();
     if (Stopping()) return;
@@ -130,8 +144,8 @@ void LoadWorker::ParseColors(ShapesData& shapes) {
     const std::int32_t offset = byteIndex;
     const std::int32_t count = GetNextInt();
     if (count < 0)
-        throw PictureFileError("Picture file has a negative palette size " +
-                               std::to_string(count) + " at offset " + std::to_string(offset));
+        throw PictureFileError("Picture file has a negative palette size " + std::to_string(count) +
+                               " at offset " + std::to_string(offset));
     Need(std::int64_t(count) * 12, "the palette");
     shapes.colors.reserve(static_cast<size_t>(count));
     for (std::int32_t i = 0; i < count; ++i) {

@@ -31,12 +31,12 @@ namespace nb {
 
 // The failure raised while reading; its message is the reader's error text.
 class PictureFileError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class LoadWorker final : public Worker {
-public:
+  public:
     explicit LoadWorker(std::vector<std::uint8_t> bytes) : levelFileBytes(std::move(bytes)) {}
 
     void Begin() override;   // byteIndex = 0
@@ -56,11 +56,12 @@ public:
     std::int32_t byteIndex = 0;
     std::shared_ptr<ShapesData> data;  // the result, once DoWork has run
 
-private:
+  private:
     std::int64_t Remaining() const;
     // Fails unless `bytes` more bytes remain; `what` names the value being read.
     void Need(std::int64_t bytes, const char* what) const;
-    [[noreturn, gnu::cold, gnu::noinline]] void FailShort(std::int64_t bytes, const char* what) const;
+    [[noreturn, gnu::cold, gnu::noinline]] void FailShort(std::int64_t bytes,
+                                                          const char* what) const;
 };
 
 // Reads a whole picture synchronously on the calling thread. Returns the picture, or none

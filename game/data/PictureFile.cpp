@@ -20,7 +20,8 @@ void AppendFloat(std::vector<std::uint8_t>& out, float value) {
 
 std::vector<std::uint8_t> WritePictureFile(const ShapesData& picture) {
     size_t size = 16 + 12 * picture.colors.size();
-    for (const Shape& s : picture.shapes) size += 40 + 8 * s.vertices.size() + 4 * s.triangles.size();
+    for (const Shape& s : picture.shapes)
+        size += 40 + 8 * s.vertices.size() + 4 * s.triangles.size();
     std::vector<std::uint8_t> out;
     out.reserve(size);
 

@@ -27,8 +27,7 @@ struct Shape {
 
         ShapeBounds() = default;
         // Note the argument order: both minimums first.
-        ShapeBounds(std::int32_t minX_, std::int32_t minY_, std::int32_t maxX_,
-                    std::int32_t maxY_)
+        ShapeBounds(std::int32_t minX_, std::int32_t minY_, std::int32_t maxX_, std::int32_t maxY_)
             : minX(minX_), maxX(maxX_), minY(minY_), maxY(maxY_) {}
         bool operator==(const ShapeBounds&) const = default;
     };
@@ -36,12 +35,12 @@ struct Shape {
     std::int32_t id = 0;          // position of the record in the file, equal to its index
     std::int32_t colorIndex = 0;  // palette index; negative: takes no colour, drawn white
     ShapeBounds bounds;
-    std::int32_t numberX = 0;     // label position, absolute picture coordinates
+    std::int32_t numberX = 0;  // label position, absolute picture coordinates
     std::int32_t numberY = 0;
-    std::int32_t numberSize = 0;  // label size
-    std::vector<eng::Vec2> vertices;      // relative to (bounds.minX, bounds.minY)
-    std::vector<std::uint16_t> triangles; // indices into vertices, three per triangle
-    bool Colored = false;         // run-time fill state; never stored in the picture file
+    std::int32_t numberSize = 0;           // label size
+    std::vector<eng::Vec2> vertices;       // relative to (bounds.minX, bounds.minY)
+    std::vector<std::uint16_t> triangles;  // indices into vertices, three per triangle
+    bool Colored = false;                  // run-time fill state; never stored in the picture file
 };
 
 struct ShapesData {

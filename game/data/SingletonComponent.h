@@ -32,18 +32,20 @@ std::string ComponentTypeName() {
 
 template <class T>
 class SingletonComponent : public eng::Component {
-public:
+  public:
     // The registered instance, looked up in the loaded screens first if none is registered;
     // warns and returns none when there is none.
     static T* Instance() {
         if (!instance) {
             if (eng::Engine* engine = eng::Engine::Current()) {
-                if (T* found = engine->template FindObjectOfType<T>()) instance = eng::Handle<T>(*found);
+                if (T* found = engine->template FindObjectOfType<T>())
+                    instance = eng::Handle<T>(*found);
             }
         }
         if (!instance) {
-            eng::Log::Warning("[SingletonComponent] Returning null instance for component of type " +
-                              ComponentTypeName<T>() + ".");
+            eng::Log::Warning(
+                "[SingletonComponent] Returning null instance for component of type " +
+                ComponentTypeName<T>() + ".");
         }
         return instance.Get();
     }
@@ -66,7 +68,7 @@ public:
 
     void Awake() override { SetInstance(); }
 
-protected:
+  protected:
     static inline eng::Handle<T> instance;
 };
 

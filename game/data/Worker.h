@@ -18,26 +18,26 @@
 namespace nb {
 
 class Worker : public std::enable_shared_from_this<Worker> {
-public:
+  public:
     Worker() = default;
     virtual ~Worker() = default;
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
 
-    virtual void DoWork() = 0;   // one step of the job (worker thread)
-    virtual void Begin() = 0;    // runs once before the first DoWork (worker thread)
+    virtual void DoWork() = 0;  // one step of the job (worker thread)
+    virtual void Begin() = 0;   // runs once before the first DoWork (worker thread)
     // Starts the thread. The worker must be owned by a std::shared_ptr; call it once.
     virtual void StartWorker();
-    virtual void SetStopped();   // marks the job finished (worker thread)
+    virtual void SetStopped();  // marks the job finished (worker thread)
 
-    void Stop();                 // requests a stop; any thread, any number of times
+    void Stop();  // requests a stop; any thread, any number of times
     bool Stopping() const;
     bool Stopped() const;
-    void Run();                  // the thread's body; also callable directly, synchronously
+    void Run();  // the thread's body; also callable directly, synchronously
 
-    std::string error;           // failure text; empty when the job succeeded
+    std::string error;  // failure text; empty when the job succeeded
 
-private:
+  private:
     mutable std::mutex stopLock;
     bool stopping = false;
     bool stopped = false;

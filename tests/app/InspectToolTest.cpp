@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <sys/wait.h>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sys/wait.h>
 
 #include "tests/game/data/PictureFixtures.h"
 
@@ -22,7 +22,8 @@ struct ToolRun {
 
 // Runs the tool with stderr folded into the output when `withStderr`.
 ToolRun Tool(const std::string& args, bool withStderr) {
-    std::string cmd = std::string(NB_PICTURE_TOOL) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
+    std::string cmd =
+        std::string(NB_PICTURE_TOOL) + " " + args + (withStderr ? " 2>&1" : " 2>/dev/null");
     ToolRun r;
     FILE* pipe = popen(cmd.c_str(), "r");
     if (!pipe) return r;
@@ -35,9 +36,11 @@ ToolRun Tool(const std::string& args, bool withStderr) {
 }
 
 fs::path WriteTemp(const std::string& name, const std::vector<std::uint8_t>& bytes) {
-    fs::path p = fs::temp_directory_path() / ("nb_inspect_" + std::to_string(getpid()) + "_" + name);
-    std::ofstream(p, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                             static_cast<std::streamsize>(bytes.size()));
+    fs::path p =
+        fs::temp_directory_path() / ("nb_inspect_" + std::to_string(getpid()) + "_" + name);
+    std::ofstream(p, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
     return p;
 }
 
@@ -57,7 +60,8 @@ TEST(InspectTool, PrintsThePictureAsJson) {
     const auto& s = j["shapes"][1];
     EXPECT_EQ(s["id"], 1);
     EXPECT_EQ(s["colorIndex"], 1);
-    EXPECT_EQ(s["bounds"], (nlohmann::json{{"minX", 10}, {"maxX", 29}, {"minY", 20}, {"maxY", 39}}));
+    EXPECT_EQ(s["bounds"],
+              (nlohmann::json{{"minX", 10}, {"maxX", 29}, {"minY", 20}, {"maxY", 39}}));
     EXPECT_EQ(s["numberX"], 20);
     EXPECT_EQ(s["numberY"], 30);
     EXPECT_EQ(s["numberSize"], 12);

@@ -15,10 +15,12 @@
 namespace nb {
 namespace {
 
-std::string AsText(const std::vector<std::uint8_t>& b) { return std::string(b.begin(), b.end()); }
+std::string AsText(const std::vector<std::uint8_t>& b) {
+    return std::string(b.begin(), b.end());
+}
 
 class DataLoaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir.Write("Animals/cat.bytes", AsText(testing::SmallPictureBytes()));
         auto cut = testing::SmallPictureBytes();

@@ -17,7 +17,7 @@ namespace nb {
 namespace {
 
 class LoadManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         const auto bytes = testing::SmallPictureBytes();
         for (int i = 0; i < 30; ++i)
@@ -131,7 +131,7 @@ TEST_F(LoadManagerTest, CancellingTheOnlyAskDropsTheLoadRunningOrQueued) {
     ASSERT_EQ(manager->queuedLoadingOperations.size(), 1u);
     manager->Cancel("p4", ids[4]);  // queued: no reader to stop
     EXPECT_TRUE(manager->queuedLoadingOperations.empty());
-    manager->Cancel("p0", -1);      // running: its reader is stopped and the slot freed
+    manager->Cancel("p0", -1);  // running: its reader is stopped and the slot freed
     EXPECT_EQ(manager->activeLoadingOperations.size(), 3u);
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 3; }));
     RunFrames(3);
@@ -210,7 +210,8 @@ TEST_F(LoadManagerTest, AMissingPictureFailsOnceAndIsReadAfreshNextTime) {
     manager->Load(missing, Record("m"));
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 1; }));
     EXPECT_EQ(calls[0], "m:gone:failed");
-    EXPECT_EQ(log.Count("[LevelLoadManager] Error loading level btyes file from resources. Id: gone"), 1);
+    EXPECT_EQ(
+        log.Count("[LevelLoadManager] Error loading level btyes file from resources. Id: gone"), 1);
     EXPECT_FALSE(missing->LevelFileData);
     manager->Load(missing, Record("m2"));
     EXPECT_EQ(manager->activeLoadingOperations.size(), 1u);
@@ -219,7 +220,8 @@ TEST_F(LoadManagerTest, AMissingPictureFailsOnceAndIsReadAfreshNextTime) {
 TEST_F(LoadManagerTest, OneRegisteredInstanceAndNoRegistrationAfterDestruction) {
     EXPECT_EQ(LoadManager::Instance(), manager);
     auto& second = engine->CreateObject("Second").AddComponent<LoadManager>();
-    EXPECT_TRUE(log.Contains("warning: [SingletonComponent] Instance already set for type LoadManager"));
+    EXPECT_TRUE(
+        log.Contains("warning: [SingletonComponent] Instance already set for type LoadManager"));
     EXPECT_EQ(LoadManager::Instance(), manager);
     EXPECT_EQ(services->lowMemory.SubscriberCount(), 2u);
 
@@ -228,7 +230,9 @@ TEST_F(LoadManagerTest, OneRegisteredInstanceAndNoRegistrationAfterDestruction) 
     EXPECT_EQ(services->lowMemory.SubscriberCount(), 0u);  // registrations end with them
     EXPECT_FALSE(LoadManager::Exists());
     EXPECT_EQ(LoadManager::Instance(), nullptr);
-    EXPECT_TRUE(log.Contains("warning: [SingletonComponent] Returning null instance for component of type LoadManager."));
+    EXPECT_TRUE(
+        log.Contains("warning: [SingletonComponent] Returning null instance for component of type "
+                     "LoadManager."));
 
     auto& third = engine->CreateObject("Third").AddComponent<LoadManager>();
     EXPECT_EQ(LoadManager::Instance(), &third);  // a new screen's loader registers

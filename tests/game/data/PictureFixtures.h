@@ -43,6 +43,8 @@ inline ShapesData SmallPicture() {
     return p;
 }
 
-inline std::vector<std::uint8_t> SmallPictureBytes() { return WritePictureFile(SmallPicture()); }
+inline std::vector<std::uint8_t> SmallPictureBytes() {
+    return WritePictureFile(SmallPicture());
+}
 
 }  // namespace nb::testing

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <chrono>
 #include <thread>
 
 #include "game/data/LoadWorker.h"
@@ -67,7 +67,8 @@ TEST(PictureReader, ValuesAreTakenAsStored) {
     // One shape: index 65537 keeps its low 16 bits; palette values outside 0..255 are not
     // clamped; trailing bytes are ignored.
     // Eleven indices, so that both the blockwise and the element-wise narrowing are used.
-    const std::int32_t stored[] = {65537, 0, 65535, -1, 70000, 32768, 2147483647, 5, -65536, 3, 65538};
+    const std::int32_t stored[] = {65537,      0, 65535,  -1, 70000, 32768,
+                                   2147483647, 5, -65536, 3,  65538};
     auto bytes = Ints({8, 8, 1, 510, -255, 0, 1, /*colorIndex*/ 7, 0, 0, 2, 2, 1, 1, 4, 1});
     AppendFloat(bytes, 0.5f);
     AppendFloat(bytes, 1.5f);
@@ -196,9 +197,11 @@ namespace {
 TEST(PictureReader, SeedCorpusReadsOrFailsCleanly) {
     namespace fs = std::filesystem;
     int files = 0;
-    for (const auto& entry : fs::directory_iterator(fs::path(NB_SOURCE_DIR) / "tests/fuzz/corpus/picture")) {
+    for (const auto& entry :
+         fs::directory_iterator(fs::path(NB_SOURCE_DIR) / "tests/fuzz/corpus/picture")) {
         std::ifstream in(entry.path(), std::ios::binary);
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
         std::string error;
         auto p = ReadPicture(bytes, error);
         EXPECT_NE(static_cast<bool>(p), !error.empty()) << entry.path();
