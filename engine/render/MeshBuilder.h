@@ -26,7 +26,7 @@ struct UIVertex {
 };
 
 class MeshBuilder {
-public:
+  public:
     void Clear() {
         vertices_.clear();
         indices_.clear();
@@ -70,7 +70,7 @@ public:
         indices_.reserve(indices);
     }
 
-private:
+  private:
     std::vector<UIVertex> vertices_;
     std::vector<int> indices_;
 };

@@ -1,0 +1,591 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/GeometrySplit.h"
+
+namespace eng {
+namespace {
+
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;  // bytes R, G, B, A in memory
+constexpr int kMaxTiledTexels = 4096;
+
+// The GPU copy of a Texture.
+struct GpuTexture {
+    WeakRef alive;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t version = 0;
+    int tilesX = 1, tilesY = 1;
+    FilterMode filter = FilterMode::Bilinear;
+    bool clampWarned = false;
+};
+
+// The GPU surface of a RenderTexture.
+struct GpuTarget {
+    WeakRef alive;
+    SDL_Texture* texture = nullptr;
+    std::uint64_t generation = 0;
+};
+
+SDL_ScaleMode ScaleMode(FilterMode filter) {
+    return filter == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
+std::uint8_t Scale(std::uint8_t value, float factor) {
+    if (factor >= 1.0f) return value;
+    return static_cast<std::uint8_t>(std::lround(value * std::max(factor, 0.0f)));
+}
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width);
+    const int y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+}
+
+}  // namespace
+
+struct Renderer::State {
+    SDL_Renderer* sdl = nullptr;
+    SDL_Surface* surface = nullptr;  // the headless frame; owned
+    bool headless = false;
+
+    std::unordered_map<const Texture*, GpuTexture> textures;
+    std::unordered_map<const RenderTexture*, GpuTarget> targets;
+
+    RenderTexture* target = nullptr;  // nullptr: the frame
+    WeakRef targetAlive;
+    SDL_Texture* boundTarget = nullptr;
+    std::vector<PixelRect> clips;  // each entry already intersected with the one before
+
+    struct SavedTarget {
+        RenderTexture* target;
+        WeakRef alive;
+        std::vector<PixelRect> clips;
+    };
+    std::vector<SavedTarget> savedTargets;
+
+    DrawStats stats;
+    std::vector<SDL_Vertex> vertices;  // scratch buffers, reused between draws
+    std::vector<int> indices;
+    std::vector<UIVertex> expanded, below, above;
+
+    ~State() {
+        // SDL_DestroyRenderer frees every texture made with it.
+        if (sdl) SDL_DestroyRenderer(sdl);
+        if (surface) SDL_FreeSurface(surface);
+    }
+
+    int OutputWidth() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl, &w, &h);
+        return w;
+    }
+    int OutputHeight() const {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl, &w, &h);
+        return h;
+    }
+
+    RenderTexture* LiveTarget() const { return targetAlive ? target : nullptr; }
+
+    // The surface of rt, made (transparent) when missing or released.
+    SDL_Texture* TargetSurface(const RenderTexture& rt) {
+        GpuTarget& entry = targets[&rt];
+        if (entry.texture && (!entry.alive || entry.generation != rt.Generation())) {
+            if (entry.texture == boundTarget) boundTarget = nullptr;
+            SDL_DestroyTexture(entry.texture);
+            entry.texture = nullptr;
+        }
+        if (!entry.texture) {
+            entry.texture = SDL_CreateTexture(sdl, kPixelFormat, SDL_TEXTUREACCESS_TARGET,
+                                              rt.Width(), rt.Height());
+            if (!entry.texture) {
+                Log::Error(std::string("[Renderer] could not make a render texture: ") +
+                           SDL_GetError());
+                return nullptr;
+            }
+            entry.alive = rt.Watch();
+            entry.generation = rt.Generation();
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            // A fresh surface starts transparent.
+            SDL_Texture* previous = SDL_GetRenderTarget(sdl);
+            SDL_SetRenderTarget(sdl, entry.texture);
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 0);
+            SDL_RenderClear(sdl);
+            SDL_SetRenderTarget(sdl, previous);
+        }
+        SDL_SetTextureScaleMode(entry.texture, ScaleMode(rt.Filter()));
+        return entry.texture;
+    }
+
+    // Binds the current target's surface (remaking it after a release) and its clip.
+    bool BindTarget() {
+        RenderTexture* rt = LiveTarget();
+        if (target && !rt) {
+            // The target was deleted while current: fall back to the frame.
+            target = nullptr;
+            targetAlive = WeakRef{};
+        }
+        SDL_Texture* wanted = rt ? TargetSurface(*rt) : nullptr;
+        if (rt && !wanted) return false;
+        if (wanted != boundTarget || SDL_GetRenderTarget(sdl) != wanted) {
+            if (SDL_SetRenderTarget(sdl, wanted) != 0) {
+                Log::Error(std::string("[Renderer] could not set the render target: ") +
+                           SDL_GetError());
+                return false;
+            }
+            boundTarget = wanted;
+            ApplyClip();
+        }
+        return true;
+    }
+
+    int TargetHeight() const {
+        RenderTexture* rt = LiveTarget();
+        return rt ? rt->Height() : OutputHeight();
+    }
+    int TargetWidth() const {
+        RenderTexture* rt = LiveTarget();
+        return rt ? rt->Width() : OutputWidth();
+    }
+
+    // Applies the top of the clip stack; false when it leaves nothing to draw into.
+    bool ApplyClip() {
+        if (clips.empty()) {
+            SDL_RenderSetClipRect(sdl, nullptr);
+            return true;
+        }
+        const PixelRect& c = clips.back();
+        if (c.Empty()) return false;
+        const SDL_Rect r{c.x, TargetHeight() - (c.y + c.height), c.width, c.height};
+        SDL_RenderSetClipRect(sdl, &r);
+        return true;
+    }
+
+    // The GPU copy of texture, tiled tilesX x tilesY.
+    SDL_Texture* Upload(const Texture& texture, int tilesX, int tilesY) {
+        GpuTexture& entry = textures[&texture];
+        if (entry.texture && !entry.alive) {  // a new texture at a dead one's address
+            SDL_DestroyTexture(entry.texture);
+            entry = GpuTexture{};
+        }
+        const bool stale =
+            entry.version != texture.Version() || entry.tilesX != tilesX || entry.tilesY != tilesY;
+        if (entry.texture && stale) {
+            int w = 0, h = 0;
+            SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
+            if (w != texture.Width() * tilesX || h != texture.Height() * tilesY) {
+                SDL_DestroyTexture(entry.texture);
+                entry.texture = nullptr;
+            }
+        }
+        if (!entry.texture) {
+            entry.texture = SDL_CreateTexture(sdl, kPixelFormat, SDL_TEXTUREACCESS_STATIC,
+                                              texture.Width() * tilesX, texture.Height() * tilesY);
+            if (!entry.texture) {
+                Log::Error(std::string("[Renderer] could not make a texture: ") + SDL_GetError());
+                textures.erase(&texture);
+                return nullptr;
+            }
+            entry.alive = texture.Watch();
+            SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            entry.version = 0;  // upload below
+        }
+        if (entry.version != texture.Version() || entry.tilesX != tilesX ||
+            entry.tilesY != tilesY) {
+            const Image& pixels = texture.Pixels();
+            if (tilesX == 1 && tilesY == 1) {
+                SDL_UpdateTexture(entry.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
+            } else {
+                const auto tiled =
+                    render_detail::Tile(pixels.rgba, pixels.width, pixels.height, tilesX, tilesY);
+                SDL_UpdateTexture(entry.texture, nullptr, tiled.data(), pixels.width * tilesX * 4);
+            }
+            entry.version = texture.Version();
+            entry.tilesX = tilesX;
+            entry.tilesY = tilesY;
+        }
+        if (entry.filter != texture.Filter() || stale) {
+            SDL_SetTextureScaleMode(entry.texture, ScaleMode(texture.Filter()));
+            entry.filter = texture.Filter();
+        }
+        return entry.texture;
+    }
+
+    // Hands the converted vertices (positions in SDL's y-down pixels, raw engine UVs) to SDL.
+    void Submit(const DrawSettings& settings, bool indexed) {
+        if (vertices.empty()) return;
+        if (!BindTarget()) return;
+        if (!clips.empty() && clips.back().Empty()) return;
+
+        SDL_Texture* sdlTexture = nullptr;
+        const Texture* texture = settings.texture;
+        if (texture && texture->Empty()) texture = nullptr;
+        if (texture) {
+            render_detail::Tiling tiling;
+            if (texture->Wrap() == WrapMode::Repeat) {
+                float uMin = std::numeric_limits<float>::max(), vMin = uMin;
+                float uMax = std::numeric_limits<float>::lowest(), vMax = uMax;
+                for (const SDL_Vertex& v : vertices) {
+                    uMin = std::min(uMin, v.tex_coord.x);
+                    uMax = std::max(uMax, v.tex_coord.x);
+                    vMin = std::min(vMin, v.tex_coord.y);
+                    vMax = std::max(vMax, v.tex_coord.y);
+                }
+                tiling = render_detail::TilingFor(uMin, uMax, vMin, vMax, texture->Width(),
+                                                  texture->Height(), kMaxTiledTexels);
+            }
+            sdlTexture = Upload(*texture, tiling.tilesX, tiling.tilesY);
+            if (!sdlTexture) return;
+            if (tiling.clamped) {
+                GpuTexture& entry = textures[texture];
+                if (!entry.clampWarned) {
+                    entry.clampWarned = true;
+                    Log::Warning(
+                        "[Renderer] a repeating texture's UVs span more tiles than "
+                        "fit in 4096 texels; the rest is clamped");
+                }
+            }
+            const float su = 1.0f / static_cast<float>(tiling.tilesX);
+            const float sv = 1.0f / static_cast<float>(tiling.tilesY);
+            for (SDL_Vertex& v : vertices) {
+                const float u = std::clamp((v.tex_coord.x - tiling.offsetU) * su, 0.0f, 1.0f);
+                const float w = std::clamp((v.tex_coord.y - tiling.offsetV) * sv, 0.0f, 1.0f);
+                v.tex_coord = {u, 1.0f - w};
+            }
+        } else if (const RenderTexture* source = settings.targetTexture) {
+            if (source == LiveTarget()) {
+                Log::Error("[Renderer] a render texture cannot be drawn into itself");
+                return;
+            }
+            sdlTexture = TargetSurface(*source);
+            if (!sdlTexture) return;
+            for (SDL_Vertex& v : vertices)
+                v.tex_coord = {std::clamp(v.tex_coord.x, 0.0f, 1.0f),
+                               1.0f - std::clamp(v.tex_coord.y, 0.0f, 1.0f)};
+        }
+
+        const int count = indexed ? static_cast<int>(indices.size())
+                                  : static_cast<int>(vertices.size() - vertices.size() % 3);
+        if (count < 3) return;
+        const int result =
+            SDL_RenderGeometry(sdl, sdlTexture, vertices.data(), static_cast<int>(vertices.size()),
+                               indexed ? indices.data() : nullptr, indexed ? count : 0);
+        if (result != 0) {
+            Log::Error(std::string("[Renderer] SDL_RenderGeometry failed: ") + SDL_GetError());
+            return;
+        }
+        ++stats.drawCalls;
+        stats.triangles += count / 3;
+    }
+
+    SDL_Vertex Convert(const UIVertex& v, float x, float y, float height, float alpha) const {
+        SDL_Vertex out;
+        out.position = {x, height - y};
+        out.color = {v.color.r, v.color.g, v.color.b, Scale(v.color.a, alpha)};
+        out.tex_coord = {v.uv0.x, v.uv0.y};
+        return out;
+    }
+};
+
+// ---------------------------------------------------------------------------------------
+// Scopes.
+
+ClipScope::ClipScope(ClipScope&& other) noexcept
+    : renderer_(std::exchange(other.renderer_, nullptr)), depth_(other.depth_) {}
+
+ClipScope::~ClipScope() {
+    if (renderer_) renderer_->PopClip(depth_);
+}
+
+TargetScope::TargetScope(TargetScope&& other) noexcept
+    : renderer_(std::exchange(other.renderer_, nullptr)) {}
+
+TargetScope::~TargetScope() {
+    if (renderer_) renderer_->PopTarget();
+}
+
+// ---------------------------------------------------------------------------------------
+// Creation.
+
+Renderer::Renderer(std::unique_ptr<State> state) : state_(std::move(state)) {
+    SDL_SetRenderDrawBlendMode(state_->sdl, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() = default;
+
+Renderer::Created Renderer::CreateHeadless(int width, int height) {
+    auto state = std::make_unique<State>();
+    state->headless = true;
+    state->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                    kPixelFormat);
+    if (!state->surface)
+        return {nullptr, std::string("could not make the headless frame: ") + SDL_GetError()};
+    state->sdl = SDL_CreateSoftwareRenderer(state->surface);
+    if (!state->sdl)
+        return {nullptr, std::string("could not make the software renderer: ") + SDL_GetError()};
+    return {std::unique_ptr<Renderer>(new Renderer(std::move(state))), {}};
+}
+
+Renderer::Created Renderer::CreateForWindow(SDL_Window* window, bool vsync) {
+    if (!window) return {nullptr, "no window to render to"};
+    auto state = std::make_unique<State>();
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    state->sdl = SDL_CreateRenderer(window, -1, flags);
+    if (!state->sdl) {
+        Log::Warning(std::string("[Renderer] no accelerated renderer (") + SDL_GetError() +
+                     "); trying any renderer");
+        state->sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!state->sdl)
+        return {nullptr,
+                std::string("could not make a renderer for the window: ") + SDL_GetError()};
+    return {std::unique_ptr<Renderer>(new Renderer(std::move(state))), {}};
+}
+
+bool Renderer::IsHeadless() const {
+    return state_->headless;
+}
+
+std::string Renderer::BackendName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(state_->sdl, &info) != 0 || !info.name) return "unknown";
+    return info.name;
+}
+
+int Renderer::OutputWidth() const {
+    return state_->OutputWidth();
+}
+int Renderer::OutputHeight() const {
+    return state_->OutputHeight();
+}
+
+// ---------------------------------------------------------------------------------------
+// Targets.
+
+void Renderer::SetTarget(RenderTexture* target) {
+    state_->target = target;
+    state_->targetAlive = target ? target->Watch() : WeakRef{};
+    state_->BindTarget();
+}
+
+RenderTexture* Renderer::Target() const {
+    return state_->LiveTarget();
+}
+
+TargetScope Renderer::PushTarget(RenderTexture* target) {
+    state_->savedTargets.push_back(
+        {state_->target, state_->targetAlive, std::exchange(state_->clips, {})});
+    SetTarget(target);
+    return TargetScope(this);
+}
+
+void Renderer::PopTarget() {
+    if (state_->savedTargets.empty()) return;
+    State::SavedTarget saved = std::move(state_->savedTargets.back());
+    state_->savedTargets.pop_back();
+    state_->clips = std::move(saved.clips);
+    state_->target = saved.alive ? saved.target : nullptr;
+    state_->targetAlive = saved.alive;
+    state_->BindTarget();
+    state_->ApplyClip();
+}
+
+int Renderer::TargetWidth() const {
+    return state_->TargetWidth();
+}
+int Renderer::TargetHeight() const {
+    return state_->TargetHeight();
+}
+
+// ---------------------------------------------------------------------------------------
+// Drawing.
+
+void Renderer::Clear(Color colour) {
+    if (!state_->BindTarget()) return;
+    const Color32 c = Color32::From(colour);
+    SDL_SetRenderDrawColor(state_->sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(state_->sdl);
+}
+
+void Renderer::DrawTriangles(std::span<const UIVertex> triangles, const DrawSettings& settings) {
+    State& s = *state_;
+    const size_t usable = triangles.size() - triangles.size() % 3;
+    if (usable == 0 || settings.alpha <= 0.0f) return;
+    triangles = triangles.first(usable);
+    const float height = static_cast<float>(s.TargetHeight());
+    s.vertices.clear();
+    s.vertices.reserve(usable);
+
+    if (settings.material && settings.material->Look() == MaterialLook::FillLevel) {
+        float yMin = std::numeric_limits<float>::max();
+        float yMax = std::numeric_limits<float>::lowest();
+        for (const UIVertex& v : triangles) {
+            yMin = std::min(yMin, v.position.y);
+            yMax = std::max(yMax, v.position.y);
+        }
+        const float level =
+            std::clamp(settings.material->GetFloat(Material::kBaseHeight, 1.0f), 0.0f, 1.0f);
+        const float fade = settings.material->GetFloat(Material::kFadeAlpha, 0.35f);
+        // The cut sits on a whole pixel row so that both halves meet without a seam.
+        const float cut = std::round(yMin + level * (yMax - yMin));
+        s.below.clear();
+        s.above.clear();
+        render_detail::SplitAtHeight(triangles, cut, s.below, s.above);
+        for (const UIVertex& v : s.below)
+            s.vertices.push_back(s.Convert(v, v.position.x, v.position.y, height, settings.alpha));
+        for (UIVertex v : s.above) {
+            v.color = render_detail::Faded(v.color, fade);
+            s.vertices.push_back(s.Convert(v, v.position.x, v.position.y, height, settings.alpha));
+        }
+    } else {
+        for (const UIVertex& v : triangles)
+            s.vertices.push_back(s.Convert(v, v.position.x, v.position.y, height, settings.alpha));
+    }
+    s.Submit(settings, false);
+}
+
+void Renderer::DrawMesh(const MeshBuilder& mesh, const Affine& toTarget,
+                        const DrawSettings& settings) {
+    State& s = *state_;
+    const auto& verts = mesh.Vertices();
+    const auto& idx = mesh.Indices();
+    if (idx.size() < 3 || settings.alpha <= 0.0f) return;
+    for (int i : idx)
+        if (i < 0 || static_cast<size_t>(i) >= verts.size()) {
+            Log::Error("[Renderer] DrawMesh: an index points past the vertices; not drawn");
+            return;
+        }
+    if (settings.material && settings.material->Look() != MaterialLook::Plain) {
+        // Looks that reshape geometry work on a triangle list in target pixels.
+        s.expanded.clear();
+        s.expanded.reserve(idx.size());
+        for (int i : idx) {
+            UIVertex v = verts[static_cast<size_t>(i)];
+            const Vec2 p = toTarget.Apply(v.position.xy());
+            v.position = {p.x, p.y, v.position.z};
+            s.expanded.push_back(v);
+        }
+        std::vector<UIVertex> list = std::move(s.expanded);
+        DrawTriangles(list, settings);
+        s.expanded = std::move(list);
+        return;
+    }
+    const float height = static_cast<float>(s.TargetHeight());
+    s.vertices.clear();
+    s.vertices.reserve(verts.size());
+    for (const UIVertex& v : verts) {
+        const Vec2 p = toTarget.Apply(v.position.xy());
+        s.vertices.push_back(s.Convert(v, p.x, p.y, height, settings.alpha));
+    }
+    s.indices.assign(idx.begin(), idx.end() - static_cast<std::ptrdiff_t>(idx.size() % 3));
+    s.Submit(settings, true);
+}
+
+// ---------------------------------------------------------------------------------------
+// Clipping.
+
+ClipScope Renderer::PushClip(Rect rect) {
+    State& s = *state_;
+    const size_t depth = s.clips.size();
+    const int x0 = static_cast<int>(std::lround(rect.x));
+    const int y0 = static_cast<int>(std::lround(rect.y));
+    const int x1 = static_cast<int>(std::lround(rect.xMax()));
+    const int y1 = static_cast<int>(std::lround(rect.yMax()));
+    PixelRect clip{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    if (!s.clips.empty()) clip = Intersect(clip, s.clips.back());
+    s.clips.push_back(clip);
+    s.BindTarget();
+    s.ApplyClip();
+    return ClipScope(this, depth);
+}
+
+void Renderer::PopClip(std::size_t depth) {
+    State& s = *state_;
+    if (s.clips.size() > depth) s.clips.resize(depth);
+    s.ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    state_->ApplyClip();
+}
+
+std::optional<PixelRect> Renderer::CurrentClip() const {
+    if (state_->clips.empty()) return std::nullopt;
+    return state_->clips.back();
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading back.
+
+std::optional<Image> Renderer::ReadPixels(PixelRect area) {
+    State& s = *state_;
+    if (!s.BindTarget()) return std::nullopt;
+    const int w = s.TargetWidth(), h = s.TargetHeight();
+    if (area.Empty() || area.x < 0 || area.y < 0 || area.x + area.width > w ||
+        area.y + area.height > h) {
+        Log::Error("[Renderer] ReadPixels: the area leaves the target (" + std::to_string(w) +
+                   " x " + std::to_string(h) + ")");
+        return std::nullopt;
+    }
+    Image image(area.width, area.height);
+    const SDL_Rect r{area.x, h - (area.y + area.height), area.width, area.height};
+    if (SDL_RenderReadPixels(s.sdl, &r, kPixelFormat, image.rgba.data(), area.width * 4) != 0) {
+        Log::Error(std::string("[Renderer] ReadPixels failed: ") + SDL_GetError());
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::optional<Image> Renderer::ReadPixels() {
+    return ReadPixels(PixelRect{0, 0, TargetWidth(), TargetHeight()});
+}
+
+std::optional<Image> Renderer::ReadPixels(RenderTexture& target) {
+    TargetScope scope = PushTarget(&target);
+    return ReadPixels();
+}
+
+// ---------------------------------------------------------------------------------------
+// Frames.
+
+void Renderer::Present() {
+    if (!state_->headless) SDL_RenderPresent(state_->sdl);
+    Sweep();
+    state_->stats = {};
+}
+
+void Renderer::Sweep() {
+    State& s = *state_;
+    std::erase_if(s.textures, [](auto& item) {
+        if (item.second.alive) return false;
+        if (item.second.texture) SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
+    std::erase_if(s.targets, [&s](auto& item) {
+        const GpuTarget& entry = item.second;
+        const bool gone = !entry.alive || entry.generation != item.first->Generation();
+        if (!gone) return false;
+        if (entry.texture) {
+            if (entry.texture == s.boundTarget) s.boundTarget = nullptr;
+            SDL_DestroyTexture(entry.texture);
+        }
+        return true;
+    });
+}
+
+DrawStats Renderer::Stats() const {
+    return state_->stats;
+}
+
+}  // namespace eng
