@@ -153,6 +153,7 @@ GameObject& GameObject::CreateChild(std::string name) {
     children_.push_back(Make(*engine_, std::move(name)));
     GameObject& child = *children_.back();
     child.parent_ = this;
+    child.layer_ = layer_;  // interface trees stay on the interface layer
     NotifyChildrenChanged();
     return child;
 }

@@ -50,6 +50,16 @@ TEST(ObjectTree, ChildrenKeepTheirOrderAndMoveByPosition) {
     EXPECT_EQ(other.Find("d/inner"), &d.GetChild(0));
 }
 
+TEST(ObjectTree, ChildrenStartOnTheirParentsLayer) {
+    Engine engine;
+    GameObject& canvas = engine.CreateObject("Canvas");
+    canvas.SetLayer(5);
+    GameObject& button = canvas.CreateChild("Button");
+    EXPECT_EQ(button.Layer(), 5);
+    EXPECT_EQ(button.CreateChild("Label").Layer(), 5);
+    EXPECT_EQ(engine.CreateObject("Other").Layer(), 0);
+}
+
 TEST(ObjectTree, FindFollowsNamesJoinedBySlashes) {
     Engine engine;
     GameObject& root = engine.CreateObject("Root");

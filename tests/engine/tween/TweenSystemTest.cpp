@@ -16,7 +16,8 @@ TEST(TweenSystem, AdvancesWithTheEngineFramesAndUnregisters) {
         TweenSystem tweens(engine);
         ASSERT_EQ(TweenSystem::Of(engine), &tweens.tweener());
         tweens.tweener()
-            .To(life.Watch(), &value, "value", [&] { return value; }, [&](float v) { value = v; },
+            .To(
+                life.Watch(), &value, "value", [&] { return value; }, [&](float v) { value = v; },
                 1.0f, 0.5f)
             .SetEase(Ease::Linear);
         engine.StepFrames(15);

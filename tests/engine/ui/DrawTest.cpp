@@ -1,0 +1,109 @@
+// Drawing through the software renderer: screen-space canvases on top of what cameras draw,
+// rect masks clip, faders multiply alpha, a camera renders once into a render texture.
+
+#include <gtest/gtest.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/UIImage.h"
+#include "tests/engine/ui/UiWorld.h"
+
+namespace eng {
+namespace {
+
+using testing::UiWorld;
+
+// The pixel whose lower-left corner is (x, y), y up.
+Color32 PixelAt(const Image& image, int x, int y) {
+    return image.At(x, image.height - 1 - y);
+}
+
+UIImage& Box(UiWorld& w, GameObject& parent, float x, float y, float size, Color colour) {
+    UIImage& image = w.AddBox(parent, "Box", x, y, size, size).gameObject().AddComponent<UIImage>();
+    image.SetColor(colour);
+    return image;
+}
+
+TEST(Draw, ScreenCanvasWithMaskAndFaderOverACamera) {
+    UiWorld w;
+    auto created = Renderer::CreateHeadless(60, 80);
+    ASSERT_TRUE(created) << created.error;
+    Renderer& renderer = *created.renderer;
+    w.ui.SetRenderer(&renderer);
+    w.canvas->SetReferenceWidth(0);  // one unit per pixel
+
+    GameObject& camObject = w.engine.CreateObject("Camera");
+    camObject.transform().SetLocalPosition({0, 0, -10});
+    camObject.AddComponent<Camera>().SetBackgroundColor({0, 0, 1, 1});
+
+    // A mask over the left half of the screen, holding a red square that crosses its edge.
+    GameObject& mask = w.AddBox("Mask", 15, 40, 30, 80).gameObject();
+    mask.AddComponent<RectMask2D>();
+    Box(w, mask, 30, 40, 20, {1, 0, 0, 1});  // centred on the mask's right edge (x 30)
+    // A white square behind a half-transparent fader.
+    GameObject& faded = w.AddBox("Faded", 45, 10, 20, 20).gameObject();
+    faded.AddComponent<CanvasGroup>().SetAlpha(0.5f);
+    Box(w, faded, 10, 10, 20, {1, 1, 1, 1});
+
+    w.engine.Step();
+    const auto frame = renderer.ReadPixels();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(PixelAt(*frame, 25, 40), (Color32{255, 0, 0, 255})) << "inside the mask";
+    EXPECT_EQ(PixelAt(*frame, 35, 40), (Color32{0, 0, 255, 255})) << "clipped: the camera's blue";
+    EXPECT_EQ(PixelAt(*frame, 45, 60), (Color32{0, 0, 255, 255}));
+    const Color32 half = PixelAt(*frame, 45, 10);
+    EXPECT_NEAR(half.r, 127, 2);
+    EXPECT_NEAR(half.b, 255, 2) << "half white over blue";
+    w.ui.SetRenderer(nullptr);
+}
+
+TEST(Draw, CameraRendersWorldCanvasOnceIntoItsTexture) {
+    UiWorld w;
+    auto created = Renderer::CreateHeadless(40, 40);
+    ASSERT_TRUE(created) << created.error;
+    Renderer& renderer = *created.renderer;
+    w.ui.SetRenderer(&renderer);
+
+    RenderTexture target(20, 20);
+    GameObject& camObject = w.engine.CreateObject("Capture");
+    camObject.transform().SetLocalPosition({0, 0, -10});
+    Camera& capture = camObject.AddComponent<Camera>();
+    capture.SetOrthographicSize(1);  // 2 x 2 world units over 20 x 20 pixels
+    capture.SetTargetTexture(&target);
+    capture.SetBackgroundColor({0, 0, 0, 1});
+
+    GameObject& world = w.engine.CreateObject("World");
+    RectTransform& worldRect = EnsureRectTransform(world);
+    worldRect.SetSizeDelta({1, 1});  // the middle half of the view
+    world.AddComponent<Canvas>().SetRenderMode(RenderMode::WorldSpace);
+    w.AddRect(world, "Picture", {0, 0}, {1, 1}, {0, 0}, {0, 0})
+        .gameObject()
+        .AddComponent<RawImage>()
+        .SetColor({0, 1, 0, 1});
+
+    w.engine.Step();
+    auto image = renderer.ReadPixels(target);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(PixelAt(*image, 10, 10), (Color32{0, 0, 0, 0})) << "not drawn until asked";
+
+    capture.RequestRender();
+    w.engine.Step();
+    image = renderer.ReadPixels(target);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(PixelAt(*image, 10, 10), (Color32{0, 255, 0, 255}));
+    EXPECT_EQ(PixelAt(*image, 2, 2), (Color32{0, 0, 0, 255}));
+
+    // Rendering at once (from game code) draws the current state.
+    world.GetComponentInChildren<RawImage>()->SetColor({1, 0, 1, 1});
+    capture.Render();
+    image = renderer.ReadPixels(target);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(PixelAt(*image, 10, 10), (Color32{255, 0, 255, 255}));
+    w.ui.SetRenderer(nullptr);
+}
+
+}  // namespace
+}  // namespace eng
