@@ -1,23 +1,73 @@
 // numbloom-picture: the content authors' tool for picture files.
 //
+//   numbloom-picture compile IN -o OUT [--colors N] [--min-region PX] [--outline PX]
+//                            [--painted FILE.png]
+//                                   turn a PNG, JPEG or SVG image into a picture file
+//   numbloom-picture check FILE     print every way the picture breaks what the game relies
+//                                   on (exit 1), or nothing (exit 0)
 //   numbloom-picture inspect FILE   print the picture as JSON (exit 0), or the read error
 //                                   on stderr (exit 1)
+//   numbloom-picture preview FILE -o OUT.png [--filled] [--width PX] [--zoom SIZE]
+//                                   draw the picture as the colouring screen draws it
+//
+// Errors are one line on stderr and exit status 1; a wrong command line prints the usage
+// and exits with status 2. Outputs are written whole or not at all.
 
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "content/Check.h"
+#include "content/Compiler.h"
 #include "content/Inspect.h"
+#include "content/OutputFile.h"
+#include "content/Progress.h"
+#include "content/SourceImage.h"
+#include "content/preview/Preview.h"
+#include "engine/platform/ImageCodec.h"
 #include "game/data/LoadWorker.h"
+#include "game/data/PictureFile.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: numbloom-picture inspect FILE\n"
-    "  inspect FILE   print the picture file as JSON\n";
+    "usage: numbloom-picture compile IN -o OUT [--colors N] [--min-region PX] [--outline PX]\n"
+    "                                [--painted FILE.png]\n"
+    "       numbloom-picture check FILE\n"
+    "       numbloom-picture inspect FILE\n"
+    "       numbloom-picture preview FILE -o OUT.png [--filled] [--width PX] [--zoom SIZE]\n"
+    "  compile   turn a PNG, JPEG or SVG image into a picture file\n"
+    "              --colors N        most palette colours (default 24; flat art keeps its own)\n"
+    "              --min-region PX   regions smaller than PX pixels join a neighbour\n"
+    "                                (default: the picture's area / 4000, at least 16)\n"
+    "              --outline PX      width of the lines between regions (default: the\n"
+    "                                shorter side / 400, at least 1.5)\n"
+    "              --painted FILE    also write the source at picture size as a PNG\n"
+    "  check     print what breaks the picture's invariants (exit 1), or nothing (exit 0)\n"
+    "  inspect   print the picture file as JSON\n"
+    "  preview   draw the picture as the game does: white regions on black with their\n"
+    "            numbers, or --filled in their colours\n"
+    "              --width PX        width of the image (default 1200)\n"
+    "              --zoom SIZE       show only the numbers the game shows at this camera\n"
+    "                                size (6: whole picture, 0.2: fully zoomed in;\n"
+    "                                default 0: every number)\n";
+
+constexpr const char* kTool = "numbloom-picture: ";
+
+int Fail(const std::string& message) {
+    std::cerr << kTool << message << "\n";
+    return 1;
+}
+
+int Usage() {
+    std::cerr << kUsage;
+    return 2;
+}
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& why) {
     std::ifstream in(path, std::ios::binary);
@@ -33,32 +83,183 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, st
     return true;
 }
 
-int Inspect(const std::string& path) {
+// Reads a picture file; prints the reason and returns none when it cannot be read.
+std::shared_ptr<nb::ShapesData> ReadPictureFile(const std::string& path) {
     std::vector<std::uint8_t> bytes;
     std::string error;
     if (!ReadWholeFile(path, bytes, error)) {
-        std::cerr << "numbloom-picture: " << error << "\n";
-        return 1;
+        Fail(error);
+        return nullptr;
     }
     auto picture = nb::ReadPicture(std::move(bytes), error);
     if (!picture) {
         while (!error.empty() && error.back() == '\n') error.pop_back();
-        std::cerr << "numbloom-picture: " << path << ": " << error << "\n";
-        return 1;
+        Fail(path + ": " + error);
     }
+    return picture;
+}
+
+int Inspect(const std::string& path) {
+    auto picture = ReadPictureFile(path);
+    if (!picture) return 1;
     std::cout << content::InspectJson(*picture).dump(2) << "\n";
     return 0;
+}
+
+int Check(const std::string& path) {
+    auto picture = ReadPictureFile(path);
+    if (!picture) return 1;
+    const std::vector<std::string> breaches = content::CheckPicture(*picture);
+    for (const std::string& b : breaches) std::cout << path << ": " << b << "\n";
+    return breaches.empty() ? 0 : 1;
+}
+
+// A whole number option value, or none.
+std::optional<long> ParseInt(const std::string& text) {
+    try {
+        size_t used = 0;
+        const long v = std::stol(text, &used);
+        if (used == text.size()) return v;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+std::optional<double> ParseNumber(const std::string& text) {
+    try {
+        size_t used = 0;
+        const double v = std::stod(text, &used);
+        if (used == text.size()) return v;
+    } catch (const std::exception&) {
+    }
+    return std::nullopt;
+}
+
+int Compile(const std::vector<std::string>& args) {
+    std::string in, out, painted;
+    content::CompileOptions options;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "-o" && hasValue) {
+            out = args[++i];
+        } else if (a == "--painted" && hasValue) {
+            painted = args[++i];
+        } else if (a == "--colors" && hasValue) {
+            const auto v = ParseInt(args[++i]);
+            if (!v || *v < 1 || *v > 256)
+                return Fail("--colors takes a whole number from 1 to 256");
+            options.colors = static_cast<int>(*v);
+        } else if (a == "--min-region" && hasValue) {
+            const auto v = ParseInt(args[++i]);
+            if (!v || *v < 1 || *v > 100'000'000) {
+                return Fail("--min-region takes a whole number of pixels, at least 1");
+            }
+            options.minRegion = static_cast<int>(*v);
+        } else if (a == "--outline" && hasValue) {
+            const auto v = ParseNumber(args[++i]);
+            if (!v || !(*v >= 0 && *v <= 100))
+                return Fail("--outline takes a width in pixels from 0 to 100");
+            options.outline = *v;
+        } else if (!a.empty() && a[0] == '-') {
+            return Usage();
+        } else if (in.empty()) {
+            in = a;
+        } else {
+            return Usage();
+        }
+    }
+    if (in.empty() || out.empty()) return Usage();
+
+    std::string error;
+    std::optional<eng::Image> image = content::LoadSourceImage(in, error);
+    if (!image) return Fail(error);
+
+    content::TerminalProgress progress(kTool + in, content::TerminalProgress::TerminalStderr());
+    content::CompileStats stats;
+    std::optional<nb::ShapesData> picture = content::CompilePicture(
+        *image, options, error,
+        [&progress](std::string_view stage, double fraction) { progress.Update(stage, fraction); },
+        &stats);
+    progress.Finish();
+    if (!picture) return Fail(in + ": " + error);
+
+    const std::vector<std::uint8_t> bytes = nb::WritePictureFile(*picture);
+    std::optional<std::vector<std::uint8_t>> png;
+    if (!painted.empty()) {
+        png = eng::EncodePng(*image, 9);
+        if (!png) return Fail(painted + ": cannot encode the painted image");
+    }
+    if (!content::WriteFileAtomically(out, bytes, error)) return Fail(error);
+    if (png && !content::WriteFileAtomically(painted, *png, error)) {
+        std::remove(out.c_str());
+        return Fail(error);
+    }
+    std::cout << out << ": " << picture->imageWidth << " x " << picture->imageHeight << ", "
+              << picture->colors.size() << " colours, " << picture->shapes.size() << " regions"
+              << (stats.flat ? " (flat art)" : "") << "\n";
+    return 0;
+}
+
+int Preview(const std::vector<std::string>& args) {
+    std::string in, out;
+    content::PreviewOptions options;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "-o" && hasValue) {
+            out = args[++i];
+        } else if (a == "--filled") {
+            options.filled = true;
+        } else if (a == "--width" && hasValue) {
+            const auto v = ParseInt(args[++i]);
+            if (!v || *v < 16 || *v > 8192)
+                return Fail("--width takes a whole number from 16 to 8192");
+            options.width = static_cast<int>(*v);
+        } else if (a == "--zoom" && hasValue) {
+            const auto v = ParseNumber(args[++i]);
+            if (!v || !(*v >= 0 && *v <= 1000))
+                return Fail("--zoom takes a camera size, 0 or more");
+            options.zoom = static_cast<float>(*v);
+        } else if (!a.empty() && a[0] == '-') {
+            return Usage();
+        } else if (in.empty()) {
+            in = a;
+        } else {
+            return Usage();
+        }
+    }
+    if (in.empty() || out.empty()) return Usage();
+    auto picture = ReadPictureFile(in);
+    if (!picture) return 1;
+    std::string error;
+    std::optional<eng::Image> image = content::RenderPreview(*picture, options, error);
+    if (!image) return Fail(in + ": " + error);
+    std::optional<std::vector<std::uint8_t>> png = eng::EncodePng(*image);
+    if (!png) return Fail(out + ": cannot encode the preview");
+    if (!content::WriteFileAtomically(out, *png, error)) return Fail(error);
+    return 0;
+}
+
+int Run(const std::vector<std::string>& args) {
+    if (args.empty()) return Usage();
+    const std::string& command = args[0];
+    if (command == "inspect" && args.size() == 2) return Inspect(args[1]);
+    if (command == "check" && args.size() == 2) return Check(args[1]);
+    if (command == "compile") return Compile(args);
+    if (command == "preview") return Preview(args);
+    if (args.size() == 1 && (command == "--help" || command == "-h")) {
+        std::cout << kUsage;
+        return 0;
+    }
+    return Usage();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (args.size() == 2 && args[0] == "inspect") return Inspect(args[1]);
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        std::cout << kUsage;
-        return 0;
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        return Fail("out of memory");
     }
-    std::cerr << kUsage;
-    return 2;
 }

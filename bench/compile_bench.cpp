@@ -1,0 +1,196 @@
+// The picture compiler on two generated 1024 x 1024 sources: flat art with about 300
+// regions (anti-aliased shapes in a few exact colours) and a photo-like image (smooth
+// gradients, soft blobs and grain) quantised to 16 colours.
+//
+// Besides the time per compile, each case reports the peak of live heap bytes during one
+// compile (counted by the replaced operator new below, which GEOS's allocations go through
+// too) and the process's maximum resident size so far.
+//
+//   build/default/bench/bench_compile
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <numbers>
+
+#include "content/Compiler.h"
+#include "engine/platform/Image.h"
+
+namespace {
+
+std::atomic<std::int64_t> gLive{0};
+std::atomic<std::int64_t> gPeak{0};
+
+void Track(std::int64_t delta) {
+    const std::int64_t now = gLive.fetch_add(delta) + delta;
+    std::int64_t peak = gPeak.load();
+    while (now > peak && !gPeak.compare_exchange_weak(peak, now)) {
+    }
+}
+
+}  // namespace
+
+// Every allocation carries its size in front of it so that deletes can be counted.
+void* operator new(std::size_t size) {
+    auto* p = static_cast<std::size_t*>(std::malloc(size + sizeof(std::max_align_t)));
+    if (!p) throw std::bad_alloc();
+    *p = size;
+    Track(static_cast<std::int64_t>(size));
+    return reinterpret_cast<char*>(p) + sizeof(std::max_align_t);
+}
+void operator delete(void* ptr) noexcept {
+    if (!ptr) return;
+    char* base = static_cast<char*>(ptr) - sizeof(std::max_align_t);
+    Track(-static_cast<std::int64_t>(*reinterpret_cast<std::size_t*>(base)));
+    std::free(base);
+}
+void operator delete(void* ptr, std::size_t) noexcept {
+    operator delete(ptr);
+}
+
+namespace {
+
+constexpr int kSide = 1024;
+
+std::uint32_t Hash(std::uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+double Unit(std::uint32_t seed) {
+    return (Hash(seed) & 0xFFFFFF) / double(0xFFFFFF);
+}
+
+// A sky-blue field with 306 discs and rings in 15 colours on an 18 x 17 grid, each pixel
+// sampled 4 x 4 times so that the edges are anti-aliased as a renderer would draw them.
+eng::Image FlatArt() {
+    const eng::Color32 palette[] = {{231, 76, 60, 255},  {46, 204, 113, 255},  {52, 152, 219, 255},
+                                    {241, 196, 15, 255}, {155, 89, 182, 255},  {230, 126, 34, 255},
+                                    {26, 188, 156, 255}, {236, 240, 241, 255}, {52, 73, 94, 255},
+                                    {192, 57, 43, 255},  {39, 174, 96, 255},   {41, 128, 185, 255},
+                                    {243, 156, 18, 255}, {142, 68, 173, 255},  {211, 84, 0, 255}};
+    const eng::Color32 background{135, 206, 235, 255};
+    struct Disc {
+        double x, y, r, hole;
+        int colour;
+    };
+    std::vector<Disc> discs;
+    const int columns = 18, rows = 17;
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columns; ++i) {
+            const auto seed = static_cast<std::uint32_t>(j * columns + i);
+            const double cell = double(kSide) / columns;
+            const double r = cell * (0.25 + 0.2 * Unit(seed * 3 + 1));
+            discs.push_back({(i + 0.5) * cell + (Unit(seed * 3 + 2) - 0.5) * 6,
+                             (j + 0.5) * (double(kSide) / rows), r,
+                             Unit(seed * 7) < 0.3 ? r * 0.45 : 0, int(Hash(seed) % 15)});
+        }
+    }
+    eng::Image image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            double acc[3] = {0, 0, 0};
+            for (int s = 0; s < 16; ++s) {
+                const double px = x + (s % 4 + 0.5) / 4, py = y + (s / 4 + 0.5) / 4;
+                const int ci = std::min(columns - 1, int(px / (double(kSide) / columns)));
+                const int cj = std::min(rows - 1, int(py / (double(kSide) / rows)));
+                const Disc& d = discs[size_t(cj * columns + ci)];
+                const double dist = std::hypot(px - d.x, py - d.y);
+                const eng::Color32 c =
+                    dist <= d.r && dist >= d.hole ? palette[d.colour] : background;
+                acc[0] += c.r;
+                acc[1] += c.g;
+                acc[2] += c.b;
+            }
+            image.Set(
+                x, y,
+                {std::uint8_t(std::lround(acc[0] / 16)), std::uint8_t(std::lround(acc[1] / 16)),
+                 std::uint8_t(std::lround(acc[2] / 16)), 255});
+        }
+    }
+    return image;
+}
+
+// A landscape-like photo: a sky gradient, rolling hills, soft sunlit blobs and per-pixel
+// grain, so that nearly every pixel has a colour of its own.
+eng::Image PhotoLike() {
+    eng::Image image(kSide, kSide);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const double u = double(x) / kSide, v = double(y) / kSide;
+            const double hill = 0.55 + 0.08 * std::sin(u * 7.0) + 0.05 * std::sin(u * 17.0 + 1.3);
+            double r, g, b;
+            if (v < hill) {  // sky, top-down
+                r = 90 + 120 * v;
+                g = 150 + 80 * v;
+                b = 235 - 30 * v;
+                const double sun = std::exp(-(std::pow(u - 0.75, 2) + std::pow(v - 0.2, 2)) * 60);
+                r += 140 * sun;
+                g += 110 * sun;
+                b -= 60 * sun;
+            } else {  // fields with stripes and shade
+                const double shade = 0.6 + 0.4 * std::sin(u * 30 + v * 12) * std::sin(v * 25);
+                r = 60 + 70 * shade + 40 * std::sin(u * 5);
+                g = 110 + 80 * shade;
+                b = 40 + 30 * shade;
+            }
+            for (int k = 0; k < 6; ++k) {  // soft blobs: trees, rocks
+                const double bx = Unit(100 + k), by = 0.6 + 0.35 * Unit(200 + k);
+                const double w = std::exp(-(std::pow(u - bx, 2) + std::pow(v - by, 2)) * 900);
+                r = r * (1 - w) + (40 + 20 * k) * w;
+                g = g * (1 - w) + 70 * w;
+                b = b * (1 - w) + (30 + 10 * k) * w;
+            }
+            const double grain = (Unit(std::uint32_t(y * kSide + x)) - 0.5) * 24;
+            auto q = [&](double c) { return std::uint8_t(std::clamp(c + grain, 0.0, 255.0)); };
+            image.Set(x, y, {q(r), q(g), q(b), 255});
+        }
+    }
+    return image;
+}
+
+void RunCompile(benchmark::State& state, const eng::Image& image, int colours) {
+    content::CompileOptions options;
+    options.colors = colours;
+    std::int64_t peak = 0;
+    content::CompileStats stats;
+    for (auto _ : state) {
+        const std::int64_t before = gLive.load();
+        gPeak.store(before);
+        std::string error;
+        auto picture = content::CompilePicture(image, options, error, {}, &stats);
+        if (!picture) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(picture);
+        peak = std::max(peak, gPeak.load() - before);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_heap_MB"] = double(peak) / (1024.0 * 1024.0);
+    state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["regions"] = stats.shapes;
+    state.counters["flat"] = stats.flat ? 1 : 0;
+}
+
+void BM_CompileFlatArt(benchmark::State& state) {
+    static const eng::Image image = FlatArt();
+    RunCompile(state, image, 16);
+}
+BENCHMARK(BM_CompileFlatArt)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_CompilePhoto(benchmark::State& state) {
+    static const eng::Image image = PhotoLike();
+    RunCompile(state, image, 16);
+}
+BENCHMARK(BM_CompilePhoto)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

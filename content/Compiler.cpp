@@ -1,0 +1,138 @@
+#include "content/Compiler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/Check.h"
+#include "content/Geos.h"
+#include "content/Quantize.h"
+#include "content/Regions.h"
+#include "content/ShapeBuilder.h"
+#include "content/Trace.h"
+
+namespace content {
+
+int DefaultMinRegion(int width, int height) {
+    const double area = static_cast<double>(width) * static_cast<double>(height);
+    return std::max(16, static_cast<int>(std::lround(area / 4000.0)));
+}
+
+double DefaultOutline(int width, int height) {
+    return std::max(1.5, std::min(width, height) / 400.0);
+}
+
+namespace {
+
+void Report(const CompileProgress& progress, std::string_view stage, double fraction) {
+    if (progress) progress(stage, fraction);
+}
+
+// Orders shapes from the top of the picture down and left to right, then numbers the
+// palette in order of first appearance and drops colours no shape uses.
+void OrderShapes(std::vector<nb::Shape>& shapes, const std::vector<eng::Color32>& palette,
+                 nb::ShapesData& out) {
+    std::stable_sort(shapes.begin(), shapes.end(), [](const nb::Shape& a, const nb::Shape& b) {
+        if (a.bounds.maxY != b.bounds.maxY) return a.bounds.maxY > b.bounds.maxY;
+        if (a.bounds.minX != b.bounds.minX) return a.bounds.minX < b.bounds.minX;
+        return a.colorIndex < b.colorIndex;
+    });
+    std::vector<int> remap(palette.size(), -1);
+    for (nb::Shape& s : shapes) {
+        if (s.colorIndex < 0) {
+            s.colorIndex = -1;
+            continue;
+        }
+        int& to = remap[static_cast<size_t>(s.colorIndex)];
+        if (to < 0) {
+            to = static_cast<int>(out.colors.size());
+            const eng::Color32 c = palette[static_cast<size_t>(s.colorIndex)];
+            out.colors.push_back({c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, 1.0f});
+        }
+        s.colorIndex = to;
+    }
+    for (size_t i = 0; i < shapes.size(); ++i) shapes[i].id = static_cast<std::int32_t>(i);
+    out.shapes = std::move(shapes);
+}
+
+}  // namespace
+
+std::optional<nb::ShapesData> CompilePicture(const eng::Image& image, const CompileOptions& options,
+                                             std::string& error, const CompileProgress& progress,
+                                             CompileStats* statsOut) {
+    CompileStats stats;
+    if (image.Empty()) {
+        error = "the image is empty";
+        return std::nullopt;
+    }
+    if (options.colors < 1 || options.colors > 256) {
+        error = "--colors must be between 1 and 256";
+        return std::nullopt;
+    }
+    stats.minRegion = options.minRegion < 0 ? DefaultMinRegion(image.width, image.height)
+                                            : std::max(1, options.minRegion);
+    stats.outline =
+        options.outline < 0 ? DefaultOutline(image.width, image.height) : options.outline;
+    if (!std::isfinite(stats.outline) || stats.outline > 100) {
+        error = "--outline must be between 0 and 100 pixels";
+        return std::nullopt;
+    }
+
+    Report(progress, "quantising", 0);
+    QuantizeResult quantized = Quantize(image, options.colors);
+    stats.flat = quantized.flat;
+    IndexedImage& indexed = quantized.indexed;
+    if (indexed.palette.empty()) {
+        error = "the image is fully transparent: nothing to colour";
+        return std::nullopt;
+    }
+
+    Report(progress, "finding regions", 0);
+    const AbsorbStats absorbed = AbsorbSmallRegions(indexed, stats.minRegion);
+    stats.regionsFound = absorbed.regionsBefore;
+    stats.regionsKept = absorbed.regionsAfter;
+
+    Report(progress, "tracing", 0);
+    std::vector<TracedRegion> traced;
+    if (!TraceRegions(indexed, traced, error)) return std::nullopt;
+    indexed.index.clear();
+    indexed.index.shrink_to_fit();
+
+    GeosContext geos;
+    ShapeBuildOptions buildOptions{image.width, image.height, stats.outline / 2};
+    ShapeBuildStats buildStats;
+    std::vector<nb::Shape> shapes;
+    shapes.reserve(traced.size());
+    for (size_t i = 0; i < traced.size(); ++i) {
+        if (i % 16 == 0)
+            Report(progress, "building shapes", static_cast<double>(i) / traced.size());
+        if (auto shape = BuildShape(geos, traced[i], buildOptions, buildStats)) {
+            shapes.push_back(std::move(*shape));
+        }
+    }
+    Report(progress, "building shapes", 1);
+
+    nb::ShapesData picture;
+    picture.imageWidth = image.width;
+    picture.imageHeight = image.height;
+    OrderShapes(shapes, indexed.palette, picture);
+    if (picture.colors.empty()) {
+        error = "no region is large enough to colour";
+        return std::nullopt;
+    }
+
+    // Every step keeps the invariants; this makes sure no picture that breaks one leaves.
+    if (const std::vector<std::string> breaches = CheckPicture(picture); !breaches.empty()) {
+        error = "the compiled picture is broken: " + breaches.front();
+        return std::nullopt;
+    }
+
+    stats.shapes = static_cast<int>(picture.shapes.size());
+    stats.shrunkLess = buildStats.shrunkLess;
+    stats.simplified = buildStats.simplified;
+    stats.rejectedTriangles = buildStats.rejectedTriangles;
+    stats.dropped = buildStats.dropped;
+    if (statsOut) *statsOut = stats;
+    return picture;
+}
+
+}  // namespace content

@@ -1,0 +1,61 @@
+#pragma once
+// The picture compiler: an image in, a picture (the game's model) out.
+//
+//   quantise   at most `colors` colours, compared in OKLab (content/Quantize.h)
+//   regions    4-connected regions; those under `minRegion` pixels are absorbed into their
+//              best neighbour (content/Regions.h)
+//   trace      each region's outline with its holes, by potrace (content/Trace.h)
+//   shapes     shrink by outline / 2, triangulate, label (content/ShapeBuilder.h)
+//   order      shapes from the top of the picture down, left to right; palette numbered in
+//              order of first appearance among the shapes, unused colours left out
+//
+// Transparent pixels become shapes with colorIndex -1. The result always satisfies
+// CheckPicture (content/Check.h).
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/Image.h"
+#include "game/data/ShapesData.h"
+
+namespace content {
+
+struct CompileOptions {
+    int colors = 24;      // most palette colours; flat art with fewer keeps all of its own
+    int minRegion = -1;   // smallest region in pixels; -1: DefaultMinRegion of the image
+    double outline = -1;  // width of the lines between regions in pixels; -1: DefaultOutline
+};
+
+// One region per 4000th of the picture's area, at least 16 pixels (a 1024 x 1024 picture:
+// 262 pixels, a region of about 16 x 16).
+int DefaultMinRegion(int width, int height);
+// A line 1/400 of the picture's shorter side wide, at least 1.5 pixels (1024: 2.56).
+double DefaultOutline(int width, int height);
+
+// Where the compile is, for progress displays: a stage name and its fraction done (0..1).
+using CompileProgress = std::function<void(std::string_view stage, double fraction)>;
+
+struct CompileStats {
+    bool flat = false;     // the flat-art quantiser was used
+    int regionsFound = 0;  // 4-connected regions after quantising
+    int regionsKept = 0;   // after absorbing small ones
+    int shapes = 0;        // shapes written
+    int shrunkLess = 0;    // regions too thin for the full shrink
+    int simplified = 0;    // regions simplified to fit 65,535 vertices
+    int rejectedTriangles = 0;
+    int dropped = 0;    // regions that left nothing drawable
+    int minRegion = 0;  // the values used
+    double outline = 0;
+};
+
+// Compiles image. None (with a one-line error) for an empty or fully transparent image or
+// options out of range.
+[[nodiscard]] std::optional<nb::ShapesData> CompilePicture(const eng::Image& image,
+                                                           const CompileOptions& options,
+                                                           std::string& error,
+                                                           const CompileProgress& progress = {},
+                                                           CompileStats* stats = nullptr);
+
+}  // namespace content

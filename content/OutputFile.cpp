@@ -1,0 +1,56 @@
+#include "content/OutputFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace content {
+
+bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
+                         std::string& error) {
+    std::string pattern = path + ".tmp-XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = mkstemp(name.data());
+    if (fd < 0) {
+        error = path + ": cannot write (" + std::strerror(errno) + ")";
+        return false;
+    }
+    auto fail = [&](const char* what) {
+        error = path + ": " + what + " (" + std::strerror(errno) + ")";
+        close(fd);
+        unlink(name.data());
+        return false;
+    };
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return fail("cannot write");
+        }
+        done += static_cast<size_t>(n);
+    }
+    // mkstemp makes the file private; outputs are ordinary files.
+    const mode_t mask = umask(0);
+    umask(mask);
+    if (fchmod(fd, 0666 & ~mask) != 0) return fail("cannot set permissions");
+    if (close(fd) != 0) {
+        error = path + ": cannot write (" + std::strerror(errno) + ")";
+        unlink(name.data());
+        return false;
+    }
+    if (std::rename(name.data(), path.c_str()) != 0) {
+        error = path + ": cannot write (" + std::strerror(errno) + ")";
+        unlink(name.data());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace content

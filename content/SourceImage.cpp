@@ -1,0 +1,221 @@
+#include "content/SourceImage.h"
+
+#include <librsvg/rsvg.h>
+#include <turbojpeg.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/ImageCodec.h"
+
+namespace content {
+namespace {
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) |
+           std::uint32_t{p[3]};
+}
+
+bool LooksLikeSvg(std::span<const std::uint8_t> bytes) {
+    const size_t n = std::min<size_t>(bytes.size(), 4096);
+    const std::string head(reinterpret_cast<const char*>(bytes.data()), n);
+    return head.find("<svg") != std::string::npos;
+}
+
+// The size stored in a PNG's IHDR chunk, which the signature is followed by.
+bool PngSize(std::span<const std::uint8_t> bytes, std::int64_t& w, std::int64_t& h) {
+    if (bytes.size() < 24 || std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return false;
+    w = BigEndian32(bytes.data() + 16);
+    h = BigEndian32(bytes.data() + 20);
+    return true;
+}
+
+bool JpegSize(std::span<const std::uint8_t> bytes, std::int64_t& w, std::int64_t& h) {
+    tjhandle tj = tjInitDecompress();
+    if (!tj) return false;
+    int width = 0, height = 0, subsamp = 0, colorspace = 0;
+    const int rc = tjDecompressHeader3(tj, bytes.data(), static_cast<unsigned long>(bytes.size()),
+                                       &width, &height, &subsamp, &colorspace);
+    tjDestroy(tj);
+    if (rc != 0) return false;
+    w = width;
+    h = height;
+    return true;
+}
+
+// Decodes through the engine's codec, catching the warning it logs as the reason.
+std::optional<eng::Image> DecodeRaster(std::span<const std::uint8_t> bytes, std::string& reason) {
+    std::string warning;
+    const int sink = eng::Log::AddSink([&warning](eng::LogLevel, const std::string& line) {
+        if (warning.empty()) warning = line;
+    });
+    std::optional<eng::Image> image = eng::DecodeImage(bytes);
+    eng::Log::RemoveSink(sink);
+    if (!image) {
+        const std::string prefix = "warning: ";
+        if (warning.rfind(prefix, 0) == 0) warning.erase(0, prefix.size());
+        reason = warning.empty() ? "the image data is damaged" : warning;
+    }
+    return image;
+}
+
+struct GObjectUnref {
+    void operator()(gpointer p) const { g_object_unref(p); }
+};
+
+std::optional<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes, std::string& reason) {
+    GError* gerror = nullptr;
+    std::unique_ptr<RsvgHandle, GObjectUnref> handle(
+        rsvg_handle_new_from_data(bytes.data(), bytes.size(), &gerror));
+    if (!handle) {
+        reason = std::string("not a readable SVG: ") + (gerror ? gerror->message : "parse error");
+        if (gerror) g_error_free(gerror);
+        return std::nullopt;
+    }
+    rsvg_handle_set_dpi(handle.get(), 96.0);
+    double w = 0, h = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(handle.get(), &w, &h)) {
+        // No absolute width and height: fall back to the view box.
+        gboolean hasW = FALSE, hasH = FALSE, hasViewBox = FALSE;
+        RsvgLength lw{}, lh{};
+        RsvgRectangle viewBox{};
+        rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasW, &lw, &hasH, &lh, &hasViewBox,
+                                             &viewBox);
+        if (!hasViewBox) {
+            reason = "the SVG has neither an absolute width and height nor a viewBox";
+            return std::nullopt;
+        }
+        w = viewBox.width;
+        h = viewBox.height;
+    }
+    if (!std::isfinite(w) || !std::isfinite(h)) {
+        reason = "the SVG's size is not a number";
+        return std::nullopt;
+    }
+    const auto width = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(w, 1e9))));
+    const auto height = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(h, 1e9))));
+    if (!CheckSourceSize(width, height, reason)) return std::nullopt;
+
+    cairo_surface_t* surface = cairo_image_surface_create(
+        CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        reason = "cannot make a drawing surface of that size";
+        return std::nullopt;
+    }
+    cairo_t* cr = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    const gboolean ok = rsvg_handle_render_document(handle.get(), cr, &viewport, &gerror);
+    cairo_destroy(cr);
+    if (!ok) {
+        reason = std::string("cannot render the SVG: ") + (gerror ? gerror->message : "error");
+        if (gerror) g_error_free(gerror);
+        cairo_surface_destroy(surface);
+        return std::nullopt;
+    }
+    cairo_surface_flush(surface);
+
+    // Cairo's ARGB32 is premultiplied, one native-endian 32-bit word per pixel.
+    eng::Image image(static_cast<int>(width), static_cast<int>(height));
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < image.height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(
+            data + static_cast<size_t>(y) * static_cast<size_t>(stride));
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24;
+            auto un = [a](std::uint32_t c) -> std::uint8_t {
+                if (a == 0) return 0;
+                return static_cast<std::uint8_t>(
+                    std::min<std::uint32_t>(255, (c * 255 + a / 2) / a));
+            };
+            image.Set(x, y,
+                      {un((p >> 16) & 0xff), un((p >> 8) & 0xff), un(p & 0xff),
+                       static_cast<std::uint8_t>(a)});
+        }
+    }
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+// Library messages may hold line breaks; errors are one line.
+std::string OneLine(std::string text) {
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+        text.pop_back();
+    }
+    for (char& c : text) {
+        if (c == '\n' || c == '\r') c = ' ';
+    }
+    return text;
+}
+
+}  // namespace
+
+bool CheckSourceSize(std::int64_t width, std::int64_t height, std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "the image is empty (" + std::to_string(width) + " x " + std::to_string(height) +
+                " pixels)";
+        return false;
+    }
+    if (width > kMaxSourceSide || height > kMaxSourceSide || width * height > kMaxSourcePixels) {
+        error = "the image is too large (" + std::to_string(width) + " x " +
+                std::to_string(height) + " pixels; at most " + std::to_string(kMaxSourceSide) +
+                " on a side and " + std::to_string(kMaxSourcePixels / 1'000'000) +
+                " million pixels)";
+        return false;
+    }
+    return true;
+}
+
+std::optional<eng::Image> DecodeSourceImage(std::span<const std::uint8_t> bytes,
+                                            const std::string& name, std::string& error) {
+    std::string reason;
+    std::optional<eng::Image> image;
+    std::int64_t w = 0, h = 0;
+    if (bytes.empty()) {
+        reason = "the file is empty";
+    } else if (eng::LooksLikePng(bytes)) {
+        if (!PngSize(bytes, w, h)) {
+            reason = "a damaged PNG file (no image header)";
+        } else if (CheckSourceSize(w, h, reason)) {
+            image = DecodeRaster(bytes, reason);
+        }
+    } else if (eng::LooksLikeJpeg(bytes)) {
+        if (!JpegSize(bytes, w, h)) {
+            reason = "a damaged JPEG file (no readable header)";
+        } else if (CheckSourceSize(w, h, reason)) {
+            image = DecodeRaster(bytes, reason);
+        }
+    } else if (LooksLikeSvg(bytes)) {
+        image = RenderSvg(bytes, reason);
+    } else {
+        reason = "not a PNG, JPEG or SVG image";
+    }
+    if (image && !CheckSourceSize(image->width, image->height, reason)) image.reset();
+    if (!image) error = name + ": " + OneLine(reason);
+    return image;
+}
+
+std::optional<eng::Image> LoadSourceImage(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot open (" + std::strerror(errno) + ")";
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = path + ": cannot read (" + std::strerror(errno) + ")";
+        return std::nullopt;
+    }
+    return DecodeSourceImage(bytes, path, error);
+}
+
+}  // namespace content

@@ -1,0 +1,36 @@
+#pragma once
+// Source images of the picture compiler: PNG and JPEG files (decoded by the engine's codecs)
+// and SVG files (rendered by librsvg at their intrinsic size, 96 dpi).
+//
+// The image's size is read from its header before any pixel memory is reserved, so that a
+// damaged or hostile file cannot make the compiler allocate gigabytes.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/platform/Image.h"
+
+namespace content {
+
+// Largest source the compiler takes: a compile needs up to about 20 bytes per pixel.
+inline constexpr int kMaxSourceSide = 16384;
+inline constexpr std::int64_t kMaxSourcePixels = 25'000'000;
+
+// Reads and decodes the image file at path. On failure returns none and sets error to one
+// line without a trailing newline, naming the file and the reason.
+[[nodiscard]] std::optional<eng::Image> LoadSourceImage(const std::string& path,
+                                                        std::string& error);
+
+// Decodes the bytes of a PNG, JPEG or SVG file (told apart by content). name is used in
+// error messages only.
+[[nodiscard]] std::optional<eng::Image> DecodeSourceImage(std::span<const std::uint8_t> bytes,
+                                                          const std::string& name,
+                                                          std::string& error);
+
+// Refuses sizes the compiler cannot take (zero, or larger than the limits above); the
+// error text is the reason only.
+[[nodiscard]] bool CheckSourceSize(std::int64_t width, std::int64_t height, std::string& error);
+
+}  // namespace content

@@ -1,0 +1,97 @@
+#include "engine/platform/Window.h"
+
+#include <SDL.h>
+
+#include "engine/platform/Input.h"
+#include "engine/platform/LowMemory.h"
+
+namespace eng {
+
+Window::Opened Window::Open(const WindowSettings& settings) {
+    Opened result;
+    if (settings.width < 1 || settings.height < 1) {
+        result.error = "window size must be at least 1x1";
+        return result;
+    }
+    if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
+        result.error = "a window is open already (one per process)";
+        return result;
+    }
+
+    // A touch is a touch and a click is a click: Input makes its own mouse from the first
+    // finger, so SDL should not turn the mouse into touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // On Android the back key arrives as SDLK_AC_BACK instead of closing the activity.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (settings.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+
+    std::unique_ptr<Window> w(new Window());
+    w->headless_ = settings.headless;
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        result.error = std::string("SDL could not start: ") + SDL_GetError();
+        SDL_Quit();
+        return result;
+    }
+    w->sdlStarted_ = true;
+
+    if (settings.headless) {
+        w->width_ = w->windowWidth_ = settings.width;
+        w->height_ = w->windowHeight_ = settings.height;
+    } else {
+        w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
+                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!w->window_) {
+            result.error = std::string("no window: ") + SDL_GetError();
+            return result;
+        }
+        w->RefreshSize();
+    }
+    result.window = std::move(w);
+    return result;
+}
+
+Window::~Window() {
+    if (window_) SDL_DestroyWindow(window_);
+    if (sdlStarted_) SDL_Quit();
+}
+
+void Window::RefreshSize() {
+    if (!window_) return;
+    SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
+    SDL_GetWindowSizeInPixels(window_, &width_, &height_);
+}
+
+void Window::Pump(Input& input, LowMemory& lowMemory) {
+    bool sizeChanged = false;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                quitRequested_ = true;
+                break;
+            case SDL_APP_LOWMEMORY:
+                lowMemory.Notify();
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) sizeChanged = true;
+                input.Push(event);
+                break;
+            default:
+                input.Push(event);
+                break;
+        }
+    }
+    if (sizeChanged) {
+        const int oldWidth = width_;
+        const int oldHeight = height_;
+        RefreshSize();
+        if (width_ != oldWidth || height_ != oldHeight) resized.Emit(width_, height_);
+    }
+    input.SetScreenSize(width_, height_, windowWidth_, windowHeight_);
+}
+
+}  // namespace eng

@@ -1,0 +1,265 @@
+#include "game/shell/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/ImageCodec.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Services.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/shell/AssetsRoot.h"
+#include "game/shell/LogSinks.h"
+#include "game/shell/ObjectLocator.h"
+#include "game/shell/Options.h"
+#include "game/shell/ScriptCommands.h"
+#include "game/shell/ScriptRunner.h"
+#include "game/shell/ShowcaseScreen.h"
+
+namespace nb {
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+
+// A run with a real-time clock draws at most this often, whatever vsync does.
+constexpr double kMinFrameSeconds = 1.0 / 120.0;
+
+std::optional<std::string> Environment(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+// Writes the frame just drawn (the current target of renderer) to file as PNG.
+std::string WriteScreenshot(eng::Renderer& renderer, const std::string& file) {
+    const std::optional<eng::Image> frame = renderer.ReadPixels();
+    if (!frame) return "the frame could not be read";
+    const auto png = eng::EncodePng(*frame);
+    if (!png) return "the frame could not be encoded as PNG";
+    const std::filesystem::path path = std::filesystem::absolute(file);
+    if (path.has_parent_path() && !eng::CreateFolder(path.parent_path()))
+        return "cannot create the folder of '" + file + "'";
+    std::error_code ec;
+    if (!eng::WriteFileAtomic(path, *png, &ec))
+        return "cannot write '" + file + "': " + ec.message();
+    eng::Log::Info("screenshot: " + file + " (" + std::to_string(frame->width) + "x" +
+                   std::to_string(frame->height) + ")");
+    return {};
+}
+
+// Everything one run of the program owns, in the order it is made (and the reverse order
+// it goes).
+class Program {
+  public:
+    explicit Program(Options options) : options_(std::move(options)) {}
+
+    int Run(const char* argv0) {
+        if (!options_.logFile.empty() && !log_.OpenFile(options_.logFile)) {
+            std::fprintf(stderr, "numbloom: --log: cannot write '%s'\n", options_.logFile.c_str());
+            return kExitUsage;
+        }
+        if (!options_.scriptFile.empty()) {
+            script_ = LoadScript(options_.scriptFile, commands_.Names());
+            if (!script_->ok()) {
+                eng::Log::Error(Script::Where(script_->file, script_->errorLine, script_->error));
+                return kExitFailed;
+            }
+        }
+        if (!StartServices(argv0) || !OpenDisplay() || !StartEngine() || !OpenFirstScreen())
+            return kExitFailed;
+        StartScript();
+        return Loop();
+    }
+
+  private:
+    // The built-in resources, the settings store and the data folder.
+    bool StartServices(const char* argv0) {
+        std::error_code ec;
+        const AssetsLookup assets =
+            FindAssetsRoot(ExecutablePath(argv0), std::filesystem::current_path(ec), Environment);
+        if (!assets.error.empty()) {
+            eng::Log::Error(assets.error);
+            return false;
+        }
+        if (!assets.root) {
+            std::string places;
+            for (const auto& c : assets.candidates)
+                places += (places.empty() ? "" : ", ") + c.string();
+            eng::Log::Warning("no assets folder found (looked in " + places +
+                              "); built-in resources are unavailable");
+        }
+        services_ = eng::Services::ForDesktop(assets.root.value_or(assets.candidates.front()),
+                                              options_.dataDir);
+        return true;
+    }
+
+    // The window (or the headless frame) and the renderer that draws into it.
+    bool OpenDisplay() {
+        auto opened = eng::Window::Open({options_.width, options_.height, options_.headless});
+        if (!opened) {
+            eng::Log::Error("cannot open the window: " + opened.error);
+            return false;
+        }
+        window_ = std::move(opened.window);
+        auto created = options_.headless
+                           ? eng::Renderer::CreateHeadless(options_.width, options_.height)
+                           : eng::Renderer::CreateForWindow(window_->SdlWindow());
+        if (!created) {
+            eng::Log::Error("cannot draw: " + created.error);
+            return false;
+        }
+        renderer_ = std::move(created.renderer);
+        input_.SetScreenSize(window_->Width(), window_->Height());
+        return true;
+    }
+
+    // The engine with its clock, the input phase and the interface.
+    bool StartEngine() {
+        const bool fixed = options_.headless || options_.frameTime;
+        engine_ = std::make_unique<eng::Engine>(
+            fixed ? eng::FrameClock::Fixed(
+                        options_.frameTime.value_or(eng::FrameClock::kDefaultFrameTime))
+                  : eng::FrameClock::RealTime());
+        engine_->SetServices(services_.get());
+        inputHook_ = engine_->AddFrameHook(eng::FramePhase::Input, [this] { input_.Update(); });
+        engine_->RegisterSystem<eng::Input>(&input_);
+        tweens_ = std::make_unique<eng::TweenSystem>(*engine_);
+        // The interface exists before any of its objects wakes.
+        ui_ = std::make_unique<eng::UISystem>(*engine_, renderer_.get(), &input_);
+        ApplySafeArea();
+        resizedConnection_ = window_->resized.Connect([this](int, int) { ApplySafeArea(); });
+        eng::Log::Info(std::string("numbloom: ") + (options_.headless ? "headless " : "window ") +
+                       std::to_string(window_->Width()) + "x" + std::to_string(window_->Height()) +
+                       ", renderer " + renderer_->BackendName() + ", data folder " +
+                       services_->dataFolder->Path());
+        return true;
+    }
+
+    // The screens, and the one shown first.
+    bool OpenFirstScreen() {
+        showcase_ = std::make_unique<ShowcaseScreen>(fonts_);
+        if (const std::string error = showcase_->LoadFonts(); !error.empty()) {
+            eng::Log::Error(error);
+            return false;
+        }
+        engine_->RegisterScreen(std::string(ShowcaseScreen::kName),
+                                [this](eng::GameObject& root) { showcase_->Build(root); });
+        if (options_.open)
+            eng::Log::Info("--open " + options_.open->category + " " + options_.open->image +
+                           ": the colouring screen is not available yet; opening the showcase");
+        return engine_->LoadScreen(std::string(ShowcaseScreen::kName));
+    }
+
+    // The automation script's runner, when there is a script.
+    void StartScript() {
+        if (!script_) return;
+        ScriptHost host;
+        host.engine = engine_.get();
+        host.input = &input_;
+        host.log = &log_.Memory();
+        host.commands = &commands_;
+        host.locate = [this](const std::string& path) { return LocateObject(*engine_, path); };
+        host.screenshot = [this](const std::string& file) {
+            return WriteScreenshot(*renderer_, file);
+        };
+        runner_.emplace(std::move(*script_), std::move(host));
+    }
+
+    int Loop() {
+        using Clock = std::chrono::steady_clock;
+        // A scripted run with a fixed frame time goes as fast as it can; anything else keeps
+        // to real time (a fixed clock at its frame time).
+        const eng::FrameClock& clock = engine_->clock();
+        const bool limit = !(runner_ && clock.IsFixed());
+        const double minSeconds = clock.IsFixed() ? clock.FrameTime() : kMinFrameSeconds;
+        auto last = Clock::now();
+        for (;;) {
+            window_->Pump(input_, services_->lowMemory);
+            if (window_->QuitRequested()) break;
+            if (runner_) {
+                runner_->BeforeFrame();
+                if (runner_->Done()) break;
+            }
+            engine_->Step();
+            if (runner_) runner_->AfterDraw();
+            renderer_->Present();
+            if (limit) {
+                const auto next = last + std::chrono::duration<double>(minSeconds);
+                if (Clock::now() < next) std::this_thread::sleep_until(next);
+                last = Clock::now();
+            }
+        }
+        if (runner_ && runner_->state() == ScriptRunner::State::Failed) {
+            eng::Log::Error(runner_->Failure());
+            return kExitFailed;
+        }
+        return kExitOk;
+    }
+
+    // The safe area: the one given (pixels, origin bottom-left), kept inside the window as
+    // it is resized; else the whole window, whatever its size.
+    void ApplySafeArea() {
+        if (!options_.safeArea) {
+            ui_->ResetSafeArea();
+            return;
+        }
+        const float w = static_cast<float>(window_->Width());
+        const float h = static_cast<float>(window_->Height());
+        const PixelArea& a = *options_.safeArea;
+        const float x = std::min(static_cast<float>(a.x), w);
+        const float y = std::min(static_cast<float>(a.y), h);
+        ui_->SetSafeArea({x, y, std::min(static_cast<float>(a.width), w - x),
+                          std::min(static_cast<float>(a.height), h - y)});
+    }
+
+    Options options_;
+    LogSinks log_;
+    std::optional<Script> script_;
+    ScriptCommands commands_;
+    std::unique_ptr<eng::Services> services_;
+    std::unique_ptr<eng::Window> window_;
+    std::unique_ptr<eng::Renderer> renderer_;
+    eng::Input input_;
+    eng::FontLibrary fonts_;
+    std::unique_ptr<eng::Engine> engine_;
+    eng::Connection inputHook_;
+    std::unique_ptr<eng::TweenSystem> tweens_;  // goes before the engine
+    std::unique_ptr<eng::UISystem> ui_;         // goes before the engine
+    eng::Connection resizedConnection_;
+    std::unique_ptr<ShowcaseScreen> showcase_;
+    std::optional<ScriptRunner> runner_;
+};
+
+}  // namespace
+
+int RunNumbloom(int argc, char** argv) {
+    const ParsedOptions parsed = ParseOptions(argc, argv);
+    if (!parsed.ok()) {
+        std::fprintf(stderr, "numbloom: %s\n", parsed.error.c_str());
+        return kExitUsage;
+    }
+    if (parsed.options.help) {
+        std::fputs(Usage().c_str(), stdout);
+        return kExitOk;
+    }
+    Program program(parsed.options);
+    return program.Run(argc > 0 ? argv[0] : nullptr);
+}
+
+}  // namespace nb

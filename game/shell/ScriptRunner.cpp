@@ -1,0 +1,303 @@
+#include "game/shell/ScriptRunner.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "game/shell/ScriptEvents.h"
+
+namespace nb {
+namespace {
+
+// Game-time comparisons allow for the sum of many frame times in doubles.
+constexpr double kTimeEpsilon = 1e-9;
+
+std::string Number(double v) {
+    char buffer[32];
+    if (std::floor(v) == v && std::fabs(v) < 1e15)
+        std::snprintf(buffer, sizeof buffer, "%.0f", v);
+    else
+        std::snprintf(buffer, sizeof buffer, "%.2f", v);
+    return buffer;
+}
+
+eng::Vec2 Lerp(eng::Vec2 a, eng::Vec2 b, float t) {
+    return a + (b - a) * t;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Script script, ScriptHost host)
+    : script_(std::move(script)), host_(std::move(host)) {
+    if (!script_.ok()) {
+        state_ = State::Failed;
+        failure_ = Script::Where(script_.file, script_.errorLine, script_.error);
+    }
+    if (host_.engine) {
+        eng::Engine* engine = host_.engine;
+        screenFrame_ = engine->clock().FrameCount();
+        screenChanged_ = engine->screenChanged.Connect(
+            [this, engine](const std::string&) { screenFrame_ = engine->clock().FrameCount(); });
+    }
+}
+
+int ScriptRunner::CurrentLine() const {
+    return index_ < script_.commands.size() ? script_.commands[index_].line : 0;
+}
+
+void ScriptRunner::BeforeFrame() {
+    while (state_ == State::Running) {
+        if (index_ >= script_.commands.size()) {
+            state_ = State::Passed;
+            return;
+        }
+        const ScriptCommand& c = script_.commands[index_];
+        if (step_ == 0) startTime_ = Now();
+        switch (Advance(c)) {
+            case Progress::Fail:
+                state_ = State::Failed;
+                return;
+            case Progress::Done:
+                ++index_;
+                step_ = 0;
+                continue;
+            case Progress::Yield:
+                ++step_;
+                return;
+        }
+    }
+}
+
+void ScriptRunner::AfterDraw() {
+    if (!pendingScreenshot_ || state_ != State::Running) return;
+    const std::string file = *std::exchange(pendingScreenshot_, std::nullopt);
+    const std::string error = host_.screenshot ? host_.screenshot(file) : "no frame to read";
+    if (!error.empty()) {
+        Fail(script_.commands[index_], error);
+        state_ = State::Failed;
+    }
+}
+
+ScriptRunner::Progress ScriptRunner::Fail(const ScriptCommand& c, const std::string& reason) {
+    failure_ = Script::Where(script_.file, c.line, c.name + ": " + reason);
+    return Progress::Fail;
+}
+
+double ScriptRunner::Now() const {
+    return host_.engine ? host_.engine->clock().Time() : 0.0;
+}
+
+eng::Vec2 ScriptRunner::FromScript(double x, double y) const {
+    return {static_cast<float>(x),
+            static_cast<float>(host_.input->ScreenHeight()) - static_cast<float>(y)};
+}
+
+std::string ScriptRunner::ScriptPoint(eng::Vec2 screen) const {
+    const double y = static_cast<double>(host_.input->ScreenHeight()) - screen.y;
+    return "(" + Number(screen.x) + ", " + Number(y) + ")";
+}
+
+bool ScriptRunner::OnScreen(eng::Vec2 p) const {
+    return p.x >= 0 && p.y >= 0 && p.x <= static_cast<float>(host_.input->ScreenWidth()) &&
+           p.y <= static_cast<float>(host_.input->ScreenHeight());
+}
+
+void ScriptRunner::Finger(unsigned type, std::int64_t finger, eng::Vec2 at, eng::Vec2 from) {
+    host_.input->Push(FingerEvent(*host_.input, type, finger, at, from));
+}
+
+ScriptRunner::Progress ScriptRunner::Advance(const ScriptCommand& c) {
+    switch (c.kind) {
+        case CommandKind::WaitFrames:
+            return step_ < static_cast<int>(c.numbers[0]) ? Progress::Yield : Progress::Done;
+
+        case CommandKind::Wait:
+            return Now() + kTimeEpsilon >= startTime_ + c.numbers[0] ? Progress::Done
+                                                                     : Progress::Yield;
+
+        case CommandKind::Tap:
+            if (step_ == 0) {
+                tapPoint_ = FromScript(c.numbers[0], c.numbers[1]);
+                if (!OnScreen(tapPoint_))
+                    return Fail(c, ScriptPoint(tapPoint_) + " is outside the " +
+                                       std::to_string(host_.input->ScreenWidth()) + "x" +
+                                       std::to_string(host_.input->ScreenHeight()) + " screen");
+            }
+            return Tap(c, tapPoint_);
+
+        case CommandKind::Drag:
+            return Drag(c);
+        case CommandKind::Pinch:
+            return Pinch(c);
+        case CommandKind::Wheel:
+            return Wheel(c);
+
+        case CommandKind::Key:
+            if (step_ == 0) {
+                host_.input->Push(BackKeyEvent(SDL_KEYDOWN));
+                return Progress::Yield;
+            }
+            if (step_ == 1) {
+                host_.input->Push(BackKeyEvent(SDL_KEYUP));
+                return Progress::Yield;
+            }
+            return Progress::Done;
+
+        case CommandKind::TapObject:
+            if (step_ == 0) {
+                if (!host_.locate) return Fail(c, "objects cannot be located in this program");
+                const CommandOutcome found = host_.locate(c.text);
+                if (!found.error.empty()) return Fail(c, found.error);
+                if (!found.tapAt) return Fail(c, "'" + c.text + "' has no screen position");
+                tapPoint_ = *found.tapAt;
+                if (!OnScreen(tapPoint_))
+                    return Fail(c, "the centre of '" + c.text + "' " + ScriptPoint(tapPoint_) +
+                                       " is off the screen");
+            }
+            return Tap(c, tapPoint_);
+
+        case CommandKind::TapRegion:
+            return RunExtra(c, "tap-region");
+        case CommandKind::Extra:
+            return RunExtra(c, c.name);
+
+        case CommandKind::WaitScene: {
+            const std::string& active = host_.engine->ActiveScreenName();
+            if (active == c.text && host_.engine->clock().FrameCount() > screenFrame_)
+                return Progress::Done;
+            if (Now() + kTimeEpsilon >= startTime_ + c.numbers[0])
+                return Fail(c, "screen '" + c.text + "' is not active after " +
+                                   Number(c.numbers[0]) + " s (the open screen is '" + active +
+                                   "')");
+            return Progress::Yield;
+        }
+
+        case CommandKind::Screenshot:
+            if (step_ == 0) {
+                pendingScreenshot_ = c.text;
+                return Progress::Yield;
+            }
+            return Progress::Done;
+
+        case CommandKind::ExpectLog:
+            if (host_.log && host_.log->Contains(c.text)) return Progress::Done;
+            return Fail(c, "no log line contains '" + c.text + "'");
+
+        case CommandKind::Quit:
+            state_ = State::Passed;
+            return Progress::Yield;
+    }
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::Tap(const ScriptCommand&, eng::Vec2 at) {
+    if (step_ == 0) {
+        Finger(SDL_FINGERDOWN, kFirstFinger, at, at);
+        return Progress::Yield;
+    }
+    if (step_ == 1) {
+        Finger(SDL_FINGERUP, kFirstFinger, at, at);
+        return Progress::Yield;
+    }
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::Drag(const ScriptCommand& c) {
+    const eng::Vec2 from = FromScript(c.numbers[0], c.numbers[1]);
+    const eng::Vec2 to = FromScript(c.numbers[2], c.numbers[3]);
+    const int frames = static_cast<int>(c.numbers[4]);
+    if (step_ == 0) {
+        for (eng::Vec2 p : {from, to})
+            if (!OnScreen(p)) return Fail(c, ScriptPoint(p) + " is outside the screen");
+        Finger(SDL_FINGERDOWN, kFirstFinger, from, from);
+        return Progress::Yield;
+    }
+    if (step_ <= frames) {
+        const auto at = [&](int s) { return Lerp(from, to, static_cast<float>(s) / frames); };
+        Finger(SDL_FINGERMOTION, kFirstFinger, at(step_), at(step_ - 1));
+        return Progress::Yield;
+    }
+    if (step_ == frames + 1) {
+        Finger(SDL_FINGERUP, kFirstFinger, to, to);
+        return Progress::Yield;
+    }
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::Pinch(const ScriptCommand& c) {
+    const eng::Vec2 centre = FromScript(c.numbers[0], c.numbers[1]);
+    const float fromDistance = static_cast<float>(c.numbers[2]);
+    const float toDistance = static_cast<float>(c.numbers[3]);
+    const int frames = static_cast<int>(c.numbers[4]);
+    // The two fingers lie on a horizontal line through the centre.
+    const auto fingers = [&](int s) {
+        const float d = Lerp(eng::Vec2{fromDistance, 0}, eng::Vec2{toDistance, 0},
+                             static_cast<float>(std::min(s, frames)) / frames)
+                            .x;
+        return std::pair{centre - eng::Vec2{d / 2, 0}, centre + eng::Vec2{d / 2, 0}};
+    };
+    if (step_ == 0) {
+        for (int s : {0, frames}) {
+            const auto [a, b] = fingers(s);
+            for (eng::Vec2 p : {a, b})
+                if (!OnScreen(p))
+                    return Fail(c, "a finger at " + ScriptPoint(p) + " would leave the screen");
+        }
+        const auto [a, b] = fingers(0);
+        Finger(SDL_FINGERDOWN, kFirstFinger, a, a);
+        Finger(SDL_FINGERDOWN, kSecondFinger, b, b);
+        return Progress::Yield;
+    }
+    if (step_ <= frames) {
+        const auto [a, b] = fingers(step_);
+        const auto [a0, b0] = fingers(step_ - 1);
+        Finger(SDL_FINGERMOTION, kFirstFinger, a, a0);
+        Finger(SDL_FINGERMOTION, kSecondFinger, b, b0);
+        return Progress::Yield;
+    }
+    if (step_ == frames + 1) {
+        const auto [a, b] = fingers(frames);
+        Finger(SDL_FINGERUP, kFirstFinger, a, a);
+        Finger(SDL_FINGERUP, kSecondFinger, b, b);
+        return Progress::Yield;
+    }
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::Wheel(const ScriptCommand& c) {
+    const eng::Vec2 at = FromScript(c.numbers[0], c.numbers[1]);
+    const int steps = static_cast<int>(c.numbers[2]);
+    if (step_ == 0 && !OnScreen(at)) return Fail(c, ScriptPoint(at) + " is outside the screen");
+    if (step_ < std::abs(steps)) {
+        host_.input->Push(MouseMotionEvent(*host_.input, at));
+        host_.input->Push(MouseWheelEvent(*host_.input, at, steps > 0 ? 1 : -1));
+        return Progress::Yield;
+    }
+    return Progress::Done;
+}
+
+ScriptRunner::Progress ScriptRunner::RunExtra(const ScriptCommand& c,
+                                              const std::string& handlerName) {
+    if (step_ == 0) {
+        const ScriptCommands::Handler* handler =
+            host_.commands ? host_.commands->Find(handlerName) : nullptr;
+        if (!handler) {
+            if (c.kind == CommandKind::TapRegion)
+                return Fail(c, "needs the colouring screen, which is not available");
+            return Fail(c, "the command is not available any more");
+        }
+        const CommandOutcome outcome = (*handler)(c.words);
+        if (!outcome.error.empty()) return Fail(c, outcome.error);
+        if (!outcome.tapAt) return Progress::Done;
+        tapPoint_ = *outcome.tapAt;
+        if (!OnScreen(tapPoint_)) return Fail(c, ScriptPoint(tapPoint_) + " is off the screen");
+    }
+    return Tap(c, tapPoint_);
+}
+
+}  // namespace nb

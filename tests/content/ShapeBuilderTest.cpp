@@ -1,0 +1,117 @@
+// Building one shape from a traced outline: the vertex limit, thin regions, labels and
+// number sizes.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "content/Check.h"
+#include "content/MeshContains.h"
+#include "content/NumberSize.h"
+#include "content/ShapeBuilder.h"
+
+namespace {
+
+// A disc of radius r around (cx, cy) with a wavy edge of n points.
+content::TracedRegion WavyDisc(double cx, double cy, double r, int n) {
+    content::TracedRegion region;
+    region.colour = 0;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2 * std::numbers::pi * i / n;
+        const double rr = r + 1.5 * std::sin(a * 40);
+        region.outer.push_back({cx + rr * std::cos(a), cy + rr * std::sin(a)});
+    }
+    return region;
+}
+
+nb::ShapesData OneShapePicture(const nb::Shape& s, int w, int h) {
+    nb::ShapesData p;
+    p.imageWidth = w;
+    p.imageHeight = h;
+    p.colors = {{1, 0, 0, 1}};
+    p.shapes = {s};
+    return p;
+}
+
+TEST(ShapeBuilder, SimplifiesAShapeThatWouldExceedTheVertexLimit) {
+    content::GeosContext geos;
+    content::ShapeBuildStats stats;
+    content::ShapeBuildOptions options{200, 200, 1.0};
+    const content::TracedRegion region = WavyDisc(100, 100, 60, 2000);
+    const auto full = content::BuildShape(geos, region, options, stats);
+    ASSERT_TRUE(full);
+    ASSERT_GT(full->vertices.size(), 300u);
+    EXPECT_EQ(stats.simplified, 0);
+
+    options.maxVertices = 300;
+    const auto limited = content::BuildShape(geos, region, options, stats);
+    ASSERT_TRUE(limited);
+    EXPECT_LE(limited->vertices.size(), 300u);
+    EXPECT_EQ(stats.simplified, 1);
+    EXPECT_TRUE(content::CheckPicture(OneShapePicture(*limited, 200, 200)).empty());
+}
+
+TEST(ShapeBuilder, ShrinksByTheGivenAmountAndLeavesHolesOpen) {
+    content::GeosContext geos;
+    content::ShapeBuildStats stats;
+    content::TracedRegion square;
+    square.outer = {{10, 10}, {50, 10}, {50, 50}, {10, 50}};
+    square.holes = {{{20, 20}, {40, 20}, {40, 40}, {20, 40}}};
+    const auto shape = content::BuildShape(geos, square, {60, 60, 2.0}, stats);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->bounds, nb::Shape::ShapeBounds(12, 12, 47, 47));
+    struct Probe {
+        float x, y;
+        bool inside;
+    };
+    for (const Probe p : {Probe{15, 15, true}, Probe{11, 30, false}, Probe{30, 30, false},
+                          Probe{19, 30, false}, Probe{17, 30, true}, Probe{48.5f, 48.5f, false}}) {
+        EXPECT_EQ(content::ShapeContains(*shape, p.x, p.y), p.inside) << p.x << ", " << p.y;
+    }
+    // The label sits in the ring, not in the hole.
+    EXPECT_TRUE(content::ShapeContains(*shape, float(shape->numberX), float(shape->numberY)));
+}
+
+TEST(ShapeBuilder, ARegionTooThinForTheShrinkIsShrunkLessRatherThanLost) {
+    content::GeosContext geos;
+    content::ShapeBuildStats stats;
+    content::TracedRegion strip;
+    strip.outer = {{0, 10}, {80, 10}, {80, 12}, {0, 12}};  // two pixels high
+    const auto shape = content::BuildShape(geos, strip, {80, 40, 1.5}, stats);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(stats.shrunkLess, 1);
+    EXPECT_TRUE(content::CheckPicture(OneShapePicture(*shape, 80, 40)).empty());
+}
+
+TEST(ShapeBuilder, ClipsOutlinesToThePicture) {
+    content::GeosContext geos;
+    content::ShapeBuildStats stats;
+    content::TracedRegion beyond;
+    beyond.outer = {{-5, -5}, {25, -5}, {25, 25}, {-5, 25}};
+    const auto shape = content::BuildShape(geos, beyond, {20, 20, 0.0}, stats);
+    ASSERT_TRUE(shape);
+    EXPECT_EQ(shape->bounds, nb::Shape::ShapeBounds(0, 0, 19, 19));
+}
+
+TEST(NumberSize, FollowsTheInscribedCircleInCanvasUnits) {
+    struct Case {
+        double radius;
+        int w, h;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {50, 600, 800, 60},    // a picture as large as the canvas: 1.2 x radius
+        {50, 1200, 1600, 30},  // twice the canvas: half the size
+        {50, 300, 800, 60},    // narrow: the height fits, 1 unit per pixel
+        {50, 1200, 800, 30},   // wide: the width fits, 0.5 units per pixel
+        {0.3, 600, 800, 2},    // the smallest label, shown at the deepest zoom
+        {0, 600, 800, 2},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(content::NumberSizeFor(c.radius, c.w, c.h), c.expected)
+            << c.radius << " in " << c.w << " x " << c.h;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+# Runs numbloom once and checks the outcome; called by ctest with -D variables:
+#   PROGRAM          the numbloom executable
+#   ARGS             its arguments, joined by "|"
+#   WORKDIR          the folder to run in (made empty first)
+#   EXPECT_STATUS    the exit status wanted
+#   EXPECT_OUTPUT    a regular expression stdout + stderr must match (optional)
+#   REJECT_OUTPUT    a regular expression stdout + stderr must not match (optional)
+#   EXPECT_FILES     files (relative to WORKDIR) that must exist afterwards (optional, joined by "|")
+#   EXPECT_PNG       "FILE|W|H": FILE (relative to WORKDIR) must be a W x H PNG (optional)
+#   EXPECT_LOG_LINES the number of lines stderr must have (optional)
+string(REPLACE "|" ";" ARGS "${ARGS}")
+string(REPLACE "|" ";" EXPECT_PNG "${EXPECT_PNG}")
+string(REPLACE "|" ";" EXPECT_FILES "${EXPECT_FILES}")
+file(REMOVE_RECURSE "${WORKDIR}")
+file(MAKE_DIRECTORY "${WORKDIR}")
+execute_process(
+  COMMAND "${PROGRAM}" ${ARGS}
+  WORKING_DIRECTORY "${WORKDIR}"
+  RESULT_VARIABLE status
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE err
+  TIMEOUT 100)
+set(all "${out}${err}")
+message(STATUS "numbloom ${ARGS}\n--- output ---\n${all}--- exit status ${status} ---")
+if(NOT "${status}" STREQUAL "${EXPECT_STATUS}")
+  message(FATAL_ERROR "exit status ${status}, expected ${EXPECT_STATUS}")
+endif()
+if(DEFINED EXPECT_OUTPUT AND NOT all MATCHES "${EXPECT_OUTPUT}")
+  message(FATAL_ERROR "the output does not match '${EXPECT_OUTPUT}'")
+endif()
+if(DEFINED REJECT_OUTPUT AND all MATCHES "${REJECT_OUTPUT}")
+  message(FATAL_ERROR "the output matches '${REJECT_OUTPUT}'")
+endif()
+foreach(f IN LISTS EXPECT_FILES)
+  if(NOT EXISTS "${WORKDIR}/${f}")
+    message(FATAL_ERROR "${f} was not written")
+  endif()
+endforeach()
+if(DEFINED EXPECT_LOG_LINES)
+  string(REGEX MATCHALL "\n" breaks "${err}")
+  list(LENGTH breaks lines)
+  if(NOT lines EQUAL EXPECT_LOG_LINES)
+    message(FATAL_ERROR "stderr has ${lines} lines, expected ${EXPECT_LOG_LINES}")
+  endif()
+endif()
+if(EXPECT_PNG)
+  list(GET EXPECT_PNG 0 png)
+  list(GET EXPECT_PNG 1 want_w)
+  list(GET EXPECT_PNG 2 want_h)
+  # The signature, then the IHDR chunk: length, "IHDR", width and height (big-endian).
+  file(READ "${WORKDIR}/${png}" head LIMIT 24 HEX)
+  string(SUBSTRING "${head}" 0 16 signature)
+  if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${png} is not a PNG file")
+  endif()
+  string(SUBSTRING "${head}" 32 8 w_hex)
+  string(SUBSTRING "${head}" 40 8 h_hex)
+  math(EXPR w "0x${w_hex}")
+  math(EXPR h "0x${h_hex}")
+  if(NOT w EQUAL want_w OR NOT h EQUAL want_h)
+    message(FATAL_ERROR "${png} is ${w}x${h}, expected ${want_w}x${want_h}")
+  endif()
+endif()

@@ -1,0 +1,87 @@
+#include "game/shell/Options.h"
+
+#include <gtest/gtest.h>
+
+namespace nb {
+namespace {
+
+TEST(Options, DefaultsWithNoArguments) {
+    const ParsedOptions p = ParseOptions(std::vector<std::string>{});
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(p.options.width, 540);
+    EXPECT_EQ(p.options.height, 960);
+    EXPECT_FALSE(p.options.headless);
+    EXPECT_FALSE(p.options.safeArea);
+    EXPECT_FALSE(p.options.frameTime);
+    EXPECT_FALSE(p.options.open);
+    EXPECT_TRUE(p.options.scriptFile.empty());
+}
+
+TEST(Options, EveryOptionIsRead) {
+    const ParsedOptions p = ParseOptions(
+        std::vector<std::string>{"--data-dir", "/tmp/d", "--size", "300x400", "--safe-area",
+                                 "0,20,300,360", "--log", "run.log", "--headless", "--frame-time",
+                                 "0.05", "--script", "s.nbs", "--open", "Animals", "cat"});
+    ASSERT_TRUE(p.ok()) << p.error;
+    const Options& o = p.options;
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.width, 300);
+    EXPECT_EQ(o.height, 400);
+    EXPECT_EQ(o.safeArea, (PixelArea{0, 20, 300, 360}));
+    EXPECT_EQ(o.logFile, "run.log");
+    EXPECT_TRUE(o.headless);
+    EXPECT_DOUBLE_EQ(*o.frameTime, 0.05);
+    EXPECT_EQ(o.scriptFile, "s.nbs");
+    EXPECT_EQ(o.open, (OpenRequest{"Animals", "cat"}));
+}
+
+TEST(Options, ValueAfterEqualsSign) {
+    const ParsedOptions p = ParseOptions(std::vector<std::string>{"--size=200x100", "--help"});
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(p.options.width, 200);
+    EXPECT_EQ(p.options.height, 100);
+    EXPECT_TRUE(p.options.help);
+}
+
+// The safe area is checked against the final size, whichever option comes first.
+TEST(Options, SafeAreaMustFitTheWindowGivenLater) {
+    EXPECT_TRUE(ParseOptions({"--safe-area", "0,0,100,100", "--size", "100x100"}).ok());
+    const ParsedOptions p = ParseOptions({"--safe-area", "0,0,100,101", "--size", "100x100"});
+    EXPECT_NE(p.error.find("does not fit in the 100x100 window"), std::string::npos) << p.error;
+}
+
+TEST(Options, BadCommandLinesGiveOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* expected;  // part of the error
+    };
+    const Case cases[] = {
+        {{"--size"}, "--size: missing WxH"},
+        {{"--size", "540"}, "--size: expected WxH"},
+        {{"--size", "0x960"}, "--size: expected WxH"},
+        {{"--size", "540x960x2"}, "--size: expected WxH"},
+        {{"--size", "-5x10"}, "--size: expected WxH"},
+        {{"--safe-area", "1,2,3"}, "--safe-area: expected X,Y,W,H"},
+        {{"--safe-area", "0,0,0,10"}, "W and H at least 1"},
+        {{"--safe-area", "-1,0,10,10"}, "X and Y must be 0 or more"},
+        {{"--frame-time", "0"}, "--frame-time: expected seconds"},
+        {{"--frame-time", "fast"}, "--frame-time: expected seconds"},
+        {{"--frame-time", "inf"}, "--frame-time: expected seconds"},
+        {{"--open", "Animals"}, "--open: missing CATEGORY IMAGE"},
+        {{"--script"}, "--script: missing FILE"},
+        {{"--log", ""}, "--log: missing FILE"},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--fullscreen"}, "unknown option '--fullscreen'"},
+        {{"extra"}, "unexpected argument 'extra'"},
+    };
+    for (const Case& c : cases) {
+        const ParsedOptions p = ParseOptions(c.args);
+        EXPECT_FALSE(p.ok()) << c.args[0];
+        EXPECT_NE(p.error.find(c.expected), std::string::npos)
+            << "error: '" << p.error << "' expected: '" << c.expected << "'";
+        EXPECT_EQ(p.error.find('\n'), std::string::npos) << p.error;
+    }
+}
+
+}  // namespace
+}  // namespace nb
