@@ -23,6 +23,10 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
+#include "game/coloring/Test.h"
+#include "game/library/GlobaleInfo.h"
+#include "game/library/ImageManager.h"
+#include "game/screens/ColoringScreen.h"
 #include "game/shell/AssetsRoot.h"
 #include "game/shell/LogSinks.h"
 #include "game/shell/ObjectLocator.h"
@@ -70,6 +74,7 @@ class Program {
     explicit Program(Options options) : options_(std::move(options)) {}
 
     int Run(const char* argv0) {
+        tapRegion_ = commands_.Register("tap-region", TapRegion);
         if (!options_.logFile.empty() && !log_.OpenFile(options_.logFile)) {
             std::fprintf(stderr, "numbloom: --log: cannot write '%s'\n", options_.logFile.c_str());
             return kExitUsage;
@@ -160,10 +165,82 @@ class Program {
         }
         engine_->RegisterScreen(std::string(ShowcaseScreen::kName),
                                 [this](eng::GameObject& root) { showcase_->Build(root); });
-        if (options_.open)
-            eng::Log::Info("--open " + options_.open->category + " " + options_.open->image +
-                           ": the colouring screen is not available yet; opening the showcase");
+        coloring_ = std::make_unique<ColoringScreen>(fonts_);
+        if (const std::string error = coloring_->LoadFonts(); !error.empty()) {
+            eng::Log::Error(error);
+            return false;
+        }
+        engine_->RegisterScreen(std::string(ColoringScreen::kName),
+                                [this](eng::GameObject& root) { coloring_->Build(root); });
+        if (options_.open) return OpenPicture(*options_.open);
         return engine_->LoadScreen(std::string(ShowcaseScreen::kName));
+    }
+
+    // --open: reads the catalogue (it survives screen changes, as the library's does), sets
+    // the cross-screen state as the library does when a picture that it has not read yet
+    // is chosen, and opens the colouring screen.
+    bool OpenPicture(const OpenRequest& request) {
+        if (!ImageManager::instance) {
+            auto& catalogue = engine_->CreateObject("Catalogue").AddComponent<ImageManager>();
+            if (!catalogue.Load(*services_->resources)) return false;
+        }
+        const ImageManager& catalogue = *ImageManager::instance;
+        const std::int32_t category =
+            IdOf(request.category, catalogue.CategoriesList.size(),
+                 [&](const std::string& name) { return catalogue.CategoryIdOf(name); });
+        const std::int32_t image =
+            category < 0 ? -1
+                         : IdOf(request.image,
+                                catalogue.CategoriesList[static_cast<std::size_t>(category)]
+                                    .coloringImage.size(),
+                                [&](const std::string& name) {
+                                    return catalogue.ImageIdOf(category, name);
+                                });
+        const std::string path = image < 0 ? std::string() : catalogue.PicturePath(category, image);
+        if (path.empty()) {
+            eng::Log::Error("--open " + request.category + " " + request.image +
+                            ": the catalogue has no such picture");
+            return false;
+        }
+        GlobaleInfo::SelectedCategoryId = category;
+        GlobaleInfo::SelectedImageId = image;
+        GlobaleInfo::PathName = path;
+        GlobaleInfo::shapesData.reset();
+        eng::Log::Info("--open: category " + std::to_string(category) + ", image " +
+                       std::to_string(image) + ", \"" + path + "\"");
+        return engine_->LoadScreen(std::string(ColoringScreen::kName));
+    }
+
+    // A catalogue position given as a number, or looked up by name; -1 when neither.
+    template <class ByName>
+    static std::int32_t IdOf(const std::string& text, std::size_t count, ByName byName) {
+        if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
+            text.size() < 9) {
+            const auto id = static_cast<std::size_t>(std::stoi(text));
+            return id < count ? static_cast<std::int32_t>(id) : -1;
+        }
+        return byName(text);
+    }
+
+    // tap-region ID: the screen point of region ID's label on the open colouring screen.
+    static CommandOutcome TapRegion(const std::vector<std::string>& args) {
+        CommandOutcome outcome;
+        if (args.size() != 1 || args[0].empty() ||
+            args[0].find_first_not_of("0123456789") != std::string::npos || args[0].size() > 9) {
+            outcome.error = "tap-region: expected a region id";
+            return outcome;
+        }
+        if (!Test::instance) {
+            outcome.error = "tap-region: the colouring screen is not open";
+            return outcome;
+        }
+        eng::Vec2 point;
+        if (!Test::instance->RegionScreenPoint(std::stoi(args[0]), point)) {
+            outcome.error = "tap-region: the open picture has no region " + args[0];
+            return outcome;
+        }
+        outcome.tapAt = point;
+        return outcome;
     }
 
     // The automation script's runner, when there is a script.
@@ -243,6 +320,8 @@ class Program {
     std::unique_ptr<eng::UISystem> ui_;         // goes before the engine
     eng::Connection resizedConnection_;
     std::unique_ptr<ShowcaseScreen> showcase_;
+    std::unique_ptr<ColoringScreen> coloring_;
+    eng::Connection tapRegion_;
     std::optional<ScriptRunner> runner_;
 };
 

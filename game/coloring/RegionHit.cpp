@@ -1,0 +1,107 @@
+// Region hit testing: which region of the selected colour a tap in picture pixels fills.
+
+#include <cmath>
+#include <cstddef>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/coloring/RectMath.h"
+#include "game/coloring/Test.h"
+#include "game/graphics/CustomImage.h"
+
+namespace nb {
+
+namespace {
+
+// Regions narrower and lower than this get the generous hit area while unfilled.
+constexpr std::int32_t kSmallRegionSize = 300;
+// How far (picture pixels) from its bounds a small unfilled region still takes a tap.
+constexpr float kSmallRegionReach = 10.0f;
+
+// x x size / extent in float32, truncated toward zero, clamped into 0..size.
+std::int32_t ToPixel(float offset, float extent, std::int32_t size) {
+    if (!(extent > 0.0f)) return 0;  // a collapsed rectangle
+    const float v = offset * static_cast<float>(size) / extent;
+    if (!(v > 0.0f)) return 0;
+    if (v >= static_cast<float>(size)) return size;
+    return static_cast<std::int32_t>(v);
+}
+
+}  // namespace
+
+PicturePoint Test::LocalToPicture(eng::Vec2 local, eng::Rect rect, std::int32_t imageWidth,
+                                  std::int32_t imageHeight) {
+    return {ToPixel(local.x - rect.x, rect.width, imageWidth),
+            ToPixel(local.y - rect.y, rect.height, imageHeight)};
+}
+
+bool Test::ScreenToPicture(eng::Vec2 screen, PicturePoint& out) const {
+    if (!shapesData || !customImage || !MainCamera) return false;
+    const auto* rect = customImage->gameObject().GetComponent<eng::RectTransform>();
+    if (!rect) return false;
+    auto local = eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen,
+                                                                               MainCamera.Get());
+    if (!local) return false;
+    out =
+        LocalToPicture(*local, rect->LocalRect(), shapesData->imageWidth, shapesData->imageHeight);
+    return true;
+}
+
+Shape* Test::GetRegionAt(std::int32_t x, std::int32_t y) const {
+    if (!shapesData) return nullptr;
+    const eng::Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+    for (Shape& shape : shapesData->shapes) {
+        if (shape.colorIndex != SelectedIndex) continue;  // never hit: one comparison
+        const auto& b = shape.bounds;
+        const bool small = !shape.Colored && b.maxX - b.minX + 1 < kSmallRegionSize &&
+                           b.maxY - b.minY + 1 < kSmallRegionSize;
+        if (small) {
+            if (RectMath::DistancePointToRectangle(p, b) <= kSmallRegionReach) return &shape;
+            continue;
+        }
+        if (IsPixelInRegion(&shape, x, y)) return &shape;
+    }
+    return nullptr;
+}
+
+bool Test::IsPixelInRegion(const Shape* region, std::int32_t pixelX, std::int32_t pixelY) const {
+    if (!region || region->colorIndex != SelectedIndex) return false;
+    const eng::Vec2 p{static_cast<float>(pixelX), static_cast<float>(pixelY)};
+    const auto& b = region->bounds;
+    const float minX = static_cast<float>(b.minX);
+    const float minY = static_cast<float>(b.minY);
+    if (p.x < minX || p.x > static_cast<float>(b.maxX) || p.y < minY ||
+        p.y > static_cast<float>(b.maxY))
+        return false;
+    const eng::Vec2 q{p.x - minX, p.y - minY};
+    const auto& v = region->vertices;
+    const auto& t = region->triangles;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3)
+        if (RectMath::TriangleContainsPoint(q, v[t[i]], v[t[i + 1]], v[t[i + 2]])) return true;
+    return false;
+}
+
+bool Test::RegionScreenPoint(std::int32_t id, eng::Vec2& out) const {
+    if (!shapesData || !customImage || !MainCamera) return false;
+    const Shape* shape = nullptr;
+    for (const Shape& s : shapesData->shapes)
+        if (s.id == id) {
+            shape = &s;
+            break;
+        }
+    if (!shape || shapesData->imageWidth <= 0 || shapesData->imageHeight <= 0) return false;
+    const auto* rect = customImage->gameObject().GetComponent<eng::RectTransform>();
+    if (!rect) return false;
+    const eng::Rect r = rect->LocalRect();
+    // The middle of the label's pixel, so that the way back truncates onto that pixel.
+    const float px = static_cast<float>(shape->numberX) + 0.5f;
+    const float py = static_cast<float>(shape->numberY) + 0.5f;
+    const eng::Vec3 local{r.x + px * r.width / static_cast<float>(shapesData->imageWidth),
+                          r.y + py * r.height / static_cast<float>(shapesData->imageHeight), 0};
+    out = eng::RectTransformUtility::WorldToScreen(rect->TransformPoint(local), MainCamera.Get());
+    return true;
+}
+
+}  // namespace nb

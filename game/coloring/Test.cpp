@@ -1,0 +1,321 @@
+// The colouring screen's controller: start-up, the restore pass, taps and the way out.
+
+#include "game/coloring/Test.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ScreenLoad.h"
+#include "engine/platform/Image.h"
+#include "engine/platform/ImageCodec.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UIImage.h"
+#include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/TapArea.h"
+#include "game/data/DataLoader.h"
+#include "game/graphics/ColorNumbersText.h"
+#include "game/graphics/CustomImage.h"
+#include "game/library/GlobaleInfo.h"
+#include "game/library/ImageManager.h"
+
+namespace nb {
+
+Test* Test::instance = nullptr;
+
+namespace {
+
+constexpr const char* kLibraryScreen = "Main";
+// The settings key that turns the highlight's pattern off (non-zero) or on (0, missing).
+constexpr const char* kHighlightKey = "HightLight";
+
+// Cancels a picture read that is abandoned before it ended (the screen went away).
+struct LoaderGuard {
+    DataLoader& loader;
+    bool finished = false;
+    ~LoaderGuard() {
+        if (!finished) loader.Cancel();
+    }
+};
+
+}  // namespace
+
+Test::Test() = default;
+Test::~Test() = default;
+
+void Test::Awake() {
+    instance = this;
+}
+
+void Test::Start() {
+    SelectedImage = GlobaleInfo::SelectedImageId;
+    SelectedCategory = GlobaleInfo::SelectedCategoryId;
+    Modified = false;
+    if (ImageManager::instance)
+        isSpecial = ImageManager::instance->IsSpecial(SelectedCategory, SelectedImage);
+
+    LoadData();
+
+    if (GlobaleInfo::shapesData)
+        InitialImage();
+    else
+        StartRoutine(LoadImage());
+
+    if (InputArea) {
+        TapArea* area = InputArea->GetComponent<TapArea>();
+        if (!area) area = &InputArea->AddComponent<TapArea>();
+        area->owner = eng::Handle<Test>(this);
+    }
+}
+
+eng::Routine Test::LoadImage() {
+    eng::Log::Info("Loading New Data");
+    if (LoadingPanel) LoadingPanel->SetActive(true);
+
+    DataLoader loader(*engine().services().resources);
+    LoaderGuard guard{loader};
+    loader.Start(GlobaleInfo::PathName);
+    std::int32_t state = loader.Check();
+    while (state == DataLoader::kWorking) {
+        co_await eng::EndOfFrame{};
+        state = loader.Check();
+    }
+    guard.finished = true;
+
+    if (LoadingPanel) LoadingPanel->SetActive(false);
+    if (state != DataLoader::kDone || !loader.shapesData) {
+        ShowLoadError();
+        co_return;
+    }
+    GlobaleInfo::shapesData = loader.shapesData;
+    InitialImage();
+}
+
+void Test::InitialImage() {
+    shapesData = GlobaleInfo::shapesData;
+    if (!shapesData) {
+        ShowLoadError();
+        return;
+    }
+    const eng::SettingsStore* settings = engine().services().settings.get();
+
+    if (customImage) customImage->Setup(true, false, false, false);
+    const bool zone =
+        !(settings && settings->HasKey(kHighlightKey) && settings->GetInt(kHighlightKey) != 0);
+    if (HighlightImage) HighlightImage->Setup(false, true, false, zone);
+    if (SpecialImage) {
+        if (isSpecial) {
+            SpecialImage->gameObject().SetActive(true);
+            LoadSpecialTexture();
+            SpecialImage->SetTexture(SpecialTexture.get());
+            SpecialImage->Setup(false, false, true, false);
+        } else {
+            SpecialImage->gameObject().SetActive(false);
+        }
+    }
+
+    RestoreProgress();
+    eng::Log::Info("Test: " + std::to_string(CurrentHistory.ShapesID.size()) +
+                   " filled regions restored, " + std::to_string(UncoloredShape) + " to colour");
+    for (ButtonNumbersInfo& entry : ButtonNumbersInfos) entry.Init();
+
+    FitCanvas();
+    MoveToTheNextNumber();
+    ShowTools();
+    SetAllDirty();
+    PrepareRenderCamera();
+}
+
+void Test::RestoreProgress() {
+    const std::unordered_set<std::int32_t> filled(CurrentHistory.ShapesID.begin(),
+                                                  CurrentHistory.ShapesID.end());
+    std::vector<bool> seen;  // by colour index
+    for (Shape& shape : shapesData->shapes) {
+        const std::int32_t k = shape.colorIndex;
+        if (k < 0) continue;
+        const bool isFilled = filled.count(shape.id) != 0;
+        const auto ku = static_cast<std::size_t>(k);
+        if (ku >= seen.size()) seen.resize(ku + 1, false);
+        if (!seen[ku]) {
+            seen[ku] = true;
+            const eng::Color color =
+                ku < shapesData->colors.size() ? shapesData->colors[ku] : eng::Color{1, 1, 1, 1};
+            AddNumberButton(k, color);
+            if (isFilled && !ButtonNumbersInfos.empty()) --ButtonNumbersInfos.back().Rest;
+        } else if (ku < ButtonNumbersInfos.size()) {
+            ButtonNumbersInfo& entry = ButtonNumbersInfos[ku];
+            entry.Calc_Rest(false);
+            if (isFilled) --entry.Rest;
+        }
+        if (isFilled)
+            shape.Colored = true;
+        else
+            ++UncoloredShape;
+    }
+}
+
+void Test::SetAllDirty() {
+    if (customImage) customImage->set();
+    if (HighlightImage) HighlightImage->set();
+    if (NumbersText) NumbersText->SetAllDirty();
+    if (isSpecial && SpecialImage) SpecialImage->set();
+}
+
+void Test::OnPointerClick(eng::PointerEventData& baseData) {
+    const bool wasDrag = Drag;
+    ClickInside = true;
+    PicturePoint p;
+    if (!wasDrag && ScreenToPicture(baseData.position, p)) {
+        Shape* region = GetRegionAt(p.x, p.y);
+        if (region && !region->Colored) Fill(*region);
+    }
+    Drag = false;
+    ClickInside = false;
+}
+
+void Test::Fill(Shape& region) {
+    Modified = true;
+    --UncoloredShape;
+    region.Colored = true;
+    SetAllDirty();
+
+    ButtonNumbersInfo* entry = nullptr;
+    if (SelectedIndex >= 0 && static_cast<std::size_t>(SelectedIndex) < ButtonNumbersInfos.size()) {
+        entry = &ButtonNumbersInfos[static_cast<std::size_t>(SelectedIndex)];
+        entry->Calc_Rest(true);
+    }
+    CurrentHistory.ShapesID.push_back(region.id);
+
+    if (entry && entry->Complete) FinishColor(*entry);
+    if (UncoloredShape == 0) {
+        CreateShareTexture();
+        if (HighlightImage) HighlightImage->gameObject().SetActive(false);
+        if (NumbersText) NumbersText->gameObject().SetActive(false);
+    }
+}
+
+void Test::FinishColor(ButtonNumbersInfo& entry) {
+    // The closing animation and its sound come with the feedback; the colour is retired at
+    // once and the next one selected.
+    if (entry.button) entry.button->gameObject().SetActive(false);
+    MoveToTheNextNumber();
+}
+
+void Test::Update() {
+    const auto* input = engine().GetSystem<eng::Input>();
+    if (input && input->BackKeyHeld()) Back();
+}
+
+void Test::Back() {
+    if (BackRequested) return;
+    BackRequested = true;
+    if (LoadingPanel) LoadingPanel->SetActive(true);
+    if (Modified)
+        SaveData();  // starts loadNextScene when it is done
+    else
+        StartRoutine(loadNextScene());
+}
+
+eng::Routine Test::loadNextScene() {
+    if (operation) co_return;
+    if (!engine().HasScreen(kLibraryScreen)) {
+        // Nothing to go back to: stay on the picture, which stays playable.
+        eng::Log::Warning("Test: the screen \"Main\" is not there; staying on \"Coloring\"");
+        if (LoadingPanel) LoadingPanel->SetActive(false);
+        BackRequested = false;
+        co_return;
+    }
+    operation = engine().LoadScreenAsync(kLibraryScreen);
+    operation->SetAllowActivation(false);
+    float progress = 0;
+    while (progress < 1) {
+        if (operation->Failed()) {
+            eng::Log::Error("Test: loading the screen \"Main\" failed");
+            co_return;
+        }
+        progress = std::clamp(operation->Progress() / 0.9f, 0.0f, 1.0f);
+        if (progress >= 1) break;
+        co_await eng::NextFrame{};
+    }
+    operation->SetAllowActivation(true);
+}
+
+void Test::OnDestroy() {
+    SharedTexture.reset();
+    // Only this visit's picture: one handed over for the next screen stays.
+    if (!shapesData || GlobaleInfo::shapesData == shapesData) GlobaleInfo::shapesData.reset();
+    if (instance == this) instance = nullptr;
+}
+
+void Test::ShowLoadError() {
+    eng::Log::Error("Test: cannot open the picture \"" + GlobaleInfo::PathName + "\"");
+    if (LoadingPanel) LoadingPanel->SetActive(false);
+    if (ErrorPanel) ErrorPanel->SetActive(true);
+}
+
+void Test::LoadSpecialTexture() {
+    if (SpecialTexture || !ImageManager::instance) return;
+    const auto* entry = ImageManager::instance->Find(SelectedCategory, SelectedImage);
+    if (!entry || entry->SpecialImage.empty()) return;
+    auto asset = engine().services().resources->Load(entry->SpecialImage);
+    std::optional<eng::Image> image;
+    if (asset) image = eng::DecodeImage(asset->bytes);
+    if (!image) {
+        eng::Log::Error("Test: cannot read the painted image \"" + entry->SpecialImage + "\"");
+        return;
+    }
+    SpecialTexture = std::make_unique<eng::Texture>(std::move(*image));
+}
+
+void Test::FitCanvas() {
+    // The picture keeps its aspect inside the picture area (ImageParent), centred.
+    if (!customImage || !ImageParent || shapesData->imageWidth <= 0 || shapesData->imageHeight <= 0)
+        return;
+    const eng::Vec2 area = ImageParent->Size();
+    const float aspect =
+        static_cast<float>(shapesData->imageWidth) / static_cast<float>(shapesData->imageHeight);
+    float w = area.x;
+    float h = w / aspect;
+    if (h > area.y) {
+        h = area.y;
+        w = h * aspect;
+    }
+    customImage->rectTransform().SetSizeDelta({w, h});
+    if (OverlayPicture) OverlayPicture->SetSizeDelta({w, h});
+}
+
+void Test::PrepareRenderCamera() {
+    if (!RenderCamera || !rdTexture || !customImage) return;
+    rdTexture->Release();
+    rdTexture->SetSize(shapesData->imageWidth, shapesData->imageHeight);
+    RenderCamera->SetTargetTexture(rdTexture.get());
+    // Frame the canvas rectangle exactly: the target has the picture's aspect, so half the
+    // canvas's world height frames its whole width too, whatever the picture's shape.
+    const auto* rect = customImage->gameObject().GetComponent<eng::RectTransform>();
+    if (rect) {
+        const eng::Rect r = rect->LocalRect();
+        const eng::Vec3 bottom = rect->TransformPoint({r.x + r.width / 2, r.y, 0});
+        const eng::Vec3 top = rect->TransformPoint({r.x + r.width / 2, r.y + r.height, 0});
+        const eng::Vec3 centre{(bottom.x + top.x) / 2, (bottom.y + top.y) / 2,
+                               RenderCamera->transform().WorldPosition().z};
+        RenderCamera->transform().SetWorldPosition(centre);
+        RenderCamera->SetOrthographicSize(std::max(0.001f, (top.y - bottom.y) / 2));
+    }
+    RenderCamera->gameObject().SetActive(true);
+    RenderCamera->Render();
+    RenderCamera->gameObject().SetActive(false);
+}
+
+}  // namespace nb

@@ -1,0 +1,202 @@
+#pragma once
+// Test: the controller of the colouring screen ("Coloring"). One per screen; the other
+// pieces of the screen (canvas layers, number labels, palette, progress files) reach it
+// through the static `instance`.
+//
+// It takes the picture chosen on the library screen (GlobaleInfo), restores the player's
+// progress on it, sets up the canvas layers, the number labels and the palette, turns taps
+// into filled regions and, on leaving, saves progress and artwork and switches to "Main".
+//
+// Where each operation lives:
+//   Test.cpp                start-up, restore pass, SetAllDirty, taps, Back, loadNextScene
+//   RegionHit*.cpp          GetRegionAt, IsPixelInRegion, the tap mapping
+//   Palette*.cpp            AddNumberButton, FindColor, MoveToTheNextNumber, ShowTools
+//   game/storage/*.cpp      LoadData, SaveData, RenderToTexture, CreateShareTexture
+//
+// Layout fields are handles to objects of the screen, set by the screen builder before the
+// screen starts; Test never creates them. Every layout handle may be empty in a test
+// fixture: Test skips what is not there.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+#include "game/data/ShapesData.h"
+#include "game/storage/HistoryData.h"  // struct HistoryData { CategoryID, ImageID, ShapesID }
+
+namespace eng {
+class Camera;
+class GameObject;
+class Material;
+class PointerEventData;
+class RectTransform;
+class RenderTexture;
+class ScreenLoad;
+class ScrollRect;
+class Texture;
+class UIImage;
+struct Image;
+}  // namespace eng
+
+namespace nb {
+
+class ButtonNumbersInfo;  // game/coloring/ButtonNumbersInfo.h (one palette colour)
+class CustomImage;        // game/graphics/CustomImage.h (a canvas layer)
+class ColorNumbersText;   // game/graphics/ColorNumbersText.h (the number labels)
+
+// A picture pixel a tap maps to (x right from the left edge, y up from the bottom edge).
+struct PicturePoint {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    bool operator==(const PicturePoint&) const = default;
+};
+
+class Test : public eng::Component {
+  public:
+    Test();
+    ~Test() override;
+
+    // The live controller: set when it wakes, cleared when it is destroyed.
+    static Test* instance;
+
+    // ----- state -----------------------------------------------------------------------
+    std::int32_t SelectedCategory = 0;  // catalogue indices of the open picture
+    std::int32_t SelectedImage = 0;
+    std::int32_t UncoloredShape = 0;         // colourable regions not yet filled; 0: finished
+    std::int32_t SelectedIndex = 0;          // palette index of the selected colour
+    bool Modified = false;                   // a region was filled during this visit
+    bool isSpecial = false;                  // the category or the picture entry is flagged special
+    std::shared_ptr<ShapesData> shapesData;  // the open picture (Colored is written into it)
+    HistoryData CurrentHistory;              // progress record of the open picture
+    std::vector<HistoryData> GetHistories;   // the records of every other picture, file order
+    // One entry per colour; position k belongs to colour index k.
+    std::vector<ButtonNumbersInfo> ButtonNumbersInfos;
+    bool Drag = false;         // the pointer moved more than 20 screen pixels while down
+    bool ClickInside = false;  // set while a release over the picture is handled
+    eng::Vec2 FirstPos{};      // where the pointer went down (screen pixels)
+    eng::Vec2 CurrentPos{};    // where it is now
+    // The artwork image for saving and sharing; released after SaveData wrote it and when
+    // the screen ends.
+    std::unique_ptr<eng::Image> SharedTexture;
+    std::shared_ptr<eng::ScreenLoad> operation;  // the load of "Main" while leaving
+    bool BackRequested = false;                  // Back ran once this visit
+
+    // ----- layout ----------------------------------------------------------------------
+    eng::Handle<CustomImage> customImage;     // canvas: filled and unfilled regions
+    eng::Handle<CustomImage> HighlightImage;  // unfilled regions of the selected colour
+    eng::Handle<CustomImage> SpecialImage;    // painted texture inside filled regions
+    eng::Handle<ColorNumbersText> NumbersText;
+    eng::Handle<eng::GameObject> InputArea;  // reports pointer events over the picture
+    eng::Handle<eng::Camera> MainCamera;     // draws the picture's world-space canvas
+    eng::Handle<eng::Camera> RenderCamera;   // renders the picture off screen into rdTexture
+    std::unique_ptr<eng::RenderTexture> rdTexture;
+    eng::Handle<eng::GameObject> LoadingPanel;  // full-screen loading cover
+    eng::Handle<eng::UIImage> OncompletePanel;  // white cover for a finished picture
+    eng::Handle<eng::GameObject> ErrorPanel;    // "picture cannot be opened" with a way back
+    // The rectangle of the overlay layers (highlight, labels): it is fitted with customImage's.
+    eng::Handle<eng::RectTransform> OverlayPicture;
+    eng::Prefab NumberButtonPrefab;                 // builds one palette button under its root
+    eng::Handle<eng::RectTransform> NumbersParent;  // palette container (horizontal grid)
+    std::unique_ptr<eng::Material> ButtonMat;       // copied for every palette button
+    eng::Handle<eng::GameObject> BackButton;
+    eng::Handle<eng::GameObject> HintButton;
+    eng::Handle<eng::ScrollRect> NumButtonPanel;  // the scroll view around NumbersParent
+    eng::Handle<eng::RectTransform> Custom_Canvas;
+    eng::Handle<eng::RectTransform> ContentParent;
+    eng::Handle<eng::RectTransform> target;
+    eng::Handle<eng::RectTransform> SafeArea;
+    eng::Handle<eng::RectTransform> Maincanvas;
+    eng::Handle<eng::RectTransform> ImageParent;
+    eng::Handle<eng::RectTransform> BottomSpacer;
+    std::unique_ptr<eng::Texture> PatternTexture;  // the highlight's pattern (owned here)
+    std::unique_ptr<eng::Texture> SpecialTexture;  // painted image of a special picture
+
+    // ----- start-up (Test.cpp) -----------------------------------------------------------
+    // Routine: shows the loading cover, reads GlobaleInfo::PathName with a DataLoader,
+    // polling it once per frame, then hides the cover and runs InitialImage (or shows
+    // ErrorPanel when the picture cannot be read).
+    eng::Routine LoadImage();
+    // Builds the screen for GlobaleInfo::shapesData: the layers, the restore pass, the
+    // palette, SetAllDirty and the off-screen camera.
+    void InitialImage();
+    // Marks the canvas layers for rebuilding and asks the labels for a full redraw.
+    void SetAllDirty();
+
+    // ----- taps (Test.cpp, RegionHit*.cpp) ------------------------------------------------
+    // The pointer was released over the input area.
+    void OnPointerClick(eng::PointerEventData& baseData);
+    // Maps a screen point into picture pixels through the main camera and customImage's
+    // rectangle; false when either is missing or there is no picture.
+    bool ScreenToPicture(eng::Vec2 screen, PicturePoint& out) const;
+    // Maps a point in the canvas rectangle's local space (rect: that rectangle in the same
+    // space) into picture pixels: truncated toward zero, clamped into 0..width, 0..height.
+    static PicturePoint LocalToPicture(eng::Vec2 local, eng::Rect rect, std::int32_t imageWidth,
+                                       std::int32_t imageHeight);
+    // The first shape of SelectedIndex at the pixel (small unfilled ones within 10 pixels of
+    // their bounds); nullptr when none.
+    Shape* GetRegionAt(std::int32_t x, std::int32_t y) const;
+    // The pixel lies in one of region's triangles and region has the selected colour.
+    bool IsPixelInRegion(const Shape* region, std::int32_t pixelX, std::int32_t pixelY) const;
+    // The screen point at the label position of the region with that id (for automation);
+    // false when there is no such region or no camera.
+    bool RegionScreenPoint(std::int32_t id, eng::Vec2& out) const;
+
+    // ----- leaving (Test.cpp) ------------------------------------------------------------
+    // Shows the loading cover, saves when Modified, then switches to "Main". Once a visit.
+    void Back();
+    // Routine: loads "Main" held back, then lets it activate. Logs and ends when there is
+    // no screen "Main".
+    eng::Routine loadNextScene();
+
+    // ----- palette (game/coloring/Palette*.cpp) ----------------------------------------------
+    // Copies NumberButtonPrefab under NumbersParent for colour k and appends its entry
+    // ButtonNumbersInfo(k, color, 1, 1, button) to ButtonNumbersInfos.
+    void AddNumberButton(std::int32_t colorIndex, eng::Color color);
+    // Selects a colour (refused with a log line when it is finished).
+    void FindColor(std::int32_t index);
+    // Selects the first unfinished colour and scrolls the palette to it.
+    void MoveToTheNextNumber();
+    // Brings in the tool buttons and the palette panel.
+    void ShowTools();
+
+    // ----- progress and artwork (game/storage/*.cpp) ----------------------------------------
+    // Reads "/Data.sav": this picture's record into CurrentHistory, the rest into GetHistories.
+    void LoadData();
+    // Writes "/Data.sav" and the artwork file, then starts loadNextScene.
+    void SaveData();
+    // A new image of the canvas in its current state.
+    std::unique_ptr<eng::Image> RenderToTexture();
+    // Makes SharedTexture for the finished picture.
+    void CreateShareTexture();
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    // The back key (Escape, or the platform's back key) leaves like the back button.
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    // Fills region: counts, history, palette entry, and the colour / picture finished steps.
+    void Fill(Shape& region);
+    // Deactivates a finished colour's button and selects the next colour.
+    void FinishColor(ButtonNumbersInfo& entry);
+    // Shows ErrorPanel (the picture could not be read).
+    void ShowLoadError();
+    // Prepares RenderCamera and rdTexture for the open picture and renders once.
+    void PrepareRenderCamera();
+    // The restore pass: marks filled regions, counts each colour, creates the palette.
+    void RestoreProgress();
+    // Sizes customImage's rectangle and OverlayPicture to the picture's aspect inside
+    // ImageParent, centred.
+    void FitCanvas();
+    // Reads the painted image of the open special picture into SpecialTexture.
+    void LoadSpecialTexture();
+};
+
+}  // namespace nb

@@ -1,0 +1,50 @@
+#pragma once
+// ColorNumbersText: the number labels over the colouring canvas, drawn by one text graphic.
+// Its text is the ten digits "0123456789"; at every rebuild the base text lays them out, the
+// graphic reads that mesh out as the glyph stream and replaces it with the digit quads of
+// every unfilled region's label (see NumberLabels.h), read afresh from the colouring
+// screen's controller (Test::instance). Without a controller or a picture it shows its own
+// text as laid out.
+//
+// The text's best-fit minimum and maximum sizes bound a label's size, and its line spacing
+// is reused as a margin on each side of a label, in glyph units. Its rectangle should
+// coincide with the canvas's rectangle so that labels sit over their regions.
+// Main-thread use only.
+
+#include <vector>
+
+#include "engine/render/MeshBuilder.h"
+#include "engine/ui/Text.h"
+#include "game/data/ShapesData.h"
+#include "game/graphics/NumberLabels.h"
+
+namespace nb {
+
+class ColorNumbersText : public eng::Text {
+  public:
+    float LetterSpacing = 0;  // extra gap between the digits of a label, in glyph units
+    float MinSizeToShow = 0;  // the camera's orthographic size; labels below 10 x it hide
+
+    // Appends the label of shape (its colour index + 1) to stream.
+    void AddNumber(const Shape& shape, const std::vector<eng::UIVertex>& characterStream,
+                   std::vector<eng::UIVertex>& stream) const;
+    // The decimal digits of number, least significant first ([0] for 0, none if negative).
+    static std::vector<int> GetDigits(int number);
+    // Appends the six vertices per digit of shape's label, digits least significant first,
+    // to stream; nothing when the label is too small or no picture is open.
+    void AddVerticies(const Shape& shape, const std::vector<int>& digits,
+                      const std::vector<eng::UIVertex>& characterStream,
+                      std::vector<eng::UIVertex>& stream) const;
+
+  protected:
+    void OnPopulateMesh(eng::MeshBuilder& vh) override;
+
+  private:
+    // The text settings the labels take.
+    LabelStyle Style() const;
+
+    std::vector<eng::UIVertex> glyphs_;  // scratch: the laid-out digits
+    std::vector<eng::UIVertex> labels_;  // scratch: the label stream
+};
+
+}  // namespace nb

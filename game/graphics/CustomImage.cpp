@@ -1,0 +1,51 @@
+#include "game/graphics/CustomImage.h"
+
+#include "game/graphics/CanvasMesh.h"
+#include "game/graphics/OpenPicture.h"
+#include "game/graphics/PictureFrame.h"
+
+namespace nb {
+
+void CustomImage::Setup(bool BlackBackground, bool Highlight, bool special, bool zone) {
+    AddBackground = BlackBackground;
+    isHighlight = Highlight;
+    isSpecial = special;
+    ZoneEffect = zone;
+    // Plain-grey highlighting draws untextured.
+    if (Highlight && !zone) SetTexture(nullptr);
+}
+
+void CustomImage::set() {
+    SetAllDirty();
+}
+
+void CustomImage::AddBlackBackground(eng::MeshBuilder& vh, eng::Vec2 pivotOffset) const {
+    const eng::Vec2 size = rectTransform().Size();
+    AddBackingQuad(vh, size.x, size.y, pivotOffset);
+}
+
+eng::Vec2 CustomImage::GetUV(eng::Vec2 point) const {
+    const eng::Vec2 size = rectTransform().Size();
+    const eng::Rect uv = UVRect();
+    return {point.x / size.x * uv.width, point.y / size.y * uv.height};
+}
+
+void CustomImage::OnPopulateMesh(eng::MeshBuilder& vh) {
+    if (!IsActiveAndEnabled()) return;
+    vh.Clear();
+    const OpenPicture open = CurrentOpenPicture();
+    if (open.picture == nullptr || open.picture->shapes.empty()) return;
+
+    CanvasLook look;
+    look.addBackground = AddBackground;
+    look.isHighlight = isHighlight;
+    look.isSpecial = isSpecial;
+    look.zoneEffect = ZoneEffect;
+    look.hasTexture = GetTexture() != nullptr || GetRenderTexture() != nullptr;
+    look.tint = GetColor();
+    look.uvRect = UVRect();
+    BuildCanvasMesh(vh, *open.picture, open.selectedIndex,
+                    PictureFrame::Of(rectTransform(), *open.picture), look);
+}
+
+}  // namespace nb

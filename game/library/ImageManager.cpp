@@ -1,0 +1,180 @@
+#include "game/library/ImageManager.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Resources.h"
+
+namespace nb {
+
+ImageManager* ImageManager::instance = nullptr;
+
+namespace {
+
+using nlohmann::json;
+
+// The member as a T, or fallback when it is missing; false when it has another type.
+template <class T>
+bool Read(const json& object, const char* name, T& out, std::string& error) {
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return true;
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!it->is_boolean()) {
+            error = std::string("\"") + name + "\" is not true or false";
+            return false;
+        }
+    } else {
+        if (!it->is_string()) {
+            error = std::string("\"") + name + "\" is not a string";
+            return false;
+        }
+    }
+    out = it->get<T>();
+    return true;
+}
+
+// The member as an array (empty when missing); nullptr with error when it is not one.
+const json* ReadArray(const json& object, const char* name, std::string& error) {
+    static const json empty = json::array();
+    auto it = object.find(name);
+    if (it == object.end() || it->is_null()) return &empty;
+    if (!it->is_array()) {
+        error = std::string("\"") + name + "\" is not a list";
+        return nullptr;
+    }
+    return &*it;
+}
+
+bool ReadEntry(const json& j, ImageManager::ColoringImage& e, std::string& error) {
+    if (!j.is_object()) {
+        error = "a coloringImage entry is not an object";
+        return false;
+    }
+    return Read(j, "FilePath", e.FilePath, error) && Read(j, "isSpecial", e.isSpecial, error) &&
+           Read(j, "Ads", e.Ads, error) && Read(j, "URL", e.URL, error) &&
+           Read(j, "SpecialImage", e.SpecialImage, error) && Read(j, "AdsImage", e.AdsImage, error);
+}
+
+bool ReadCategory(const json& j, ImageManager::Categories& c, std::string& error) {
+    if (!j.is_object()) {
+        error = "a category is not an object";
+        return false;
+    }
+    if (!Read(j, "CategoryName", c.CategoryName, error) ||
+        !Read(j, "isSpecial", c.isSpecial, error))
+        return false;
+    const json* entries = ReadArray(j, "coloringImage", error);
+    if (!entries) return false;
+    for (const json& e : *entries) {
+        ImageManager::ColoringImage entry;
+        if (!ReadEntry(e, entry, error)) return false;
+        c.coloringImage.push_back(std::move(entry));
+    }
+    return true;
+}
+
+bool ReadMoreGame(const json& j, ImageManager::MoreGame& g, std::string& error) {
+    if (!j.is_object()) {
+        error = "a MoreGames entry is not an object";
+        return false;
+    }
+    return Read(j, "Icon", g.Icon, error) && Read(j, "GameName", g.GameName, error) &&
+           Read(j, "GameURL", g.GameURL, error);
+}
+
+}  // namespace
+
+bool ImageManager::Parse(std::string_view text, std::string& error) {
+    CategoriesList.clear();
+    MoreGames.clear();
+    json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (root.is_discarded() || !root.is_object()) {
+        error = "not a JSON object";
+        return false;
+    }
+    std::vector<Categories> categories;
+    std::vector<MoreGame> games;
+    const json* list = ReadArray(root, "CategoriesList", error);
+    if (!list) return false;
+    for (const json& j : *list) {
+        Categories c;
+        if (!ReadCategory(j, c, error)) return false;
+        categories.push_back(std::move(c));
+    }
+    const json* more = ReadArray(root, "MoreGames", error);
+    if (!more) return false;
+    for (const json& j : *more) {
+        MoreGame g;
+        if (!ReadMoreGame(j, g, error)) return false;
+        games.push_back(std::move(g));
+    }
+    CategoriesList = std::move(categories);
+    MoreGames = std::move(games);
+    return true;
+}
+
+bool ImageManager::Load(eng::Resources& resources) {
+    auto asset = resources.Load(kResourcePath);
+    if (!asset) {
+        eng::Log::Error("[ImageManager] cannot read \"catalogue.json\"");
+        return false;
+    }
+    std::string error;
+    std::string_view text(reinterpret_cast<const char*>(asset->bytes.data()), asset->bytes.size());
+    if (!Parse(text, error)) {
+        eng::Log::Error("[ImageManager] \"catalogue.json\": " + error);
+        return false;
+    }
+    return true;
+}
+
+const ImageManager::ColoringImage* ImageManager::Find(std::int32_t categoryId,
+                                                      std::int32_t imageId) const {
+    if (categoryId < 0 || static_cast<std::size_t>(categoryId) >= CategoriesList.size())
+        return nullptr;
+    const auto& entries = CategoriesList[static_cast<std::size_t>(categoryId)].coloringImage;
+    if (imageId < 0 || static_cast<std::size_t>(imageId) >= entries.size()) return nullptr;
+    return &entries[static_cast<std::size_t>(imageId)];
+}
+
+bool ImageManager::IsSpecial(std::int32_t categoryId, std::int32_t imageId) const {
+    const ColoringImage* entry = Find(categoryId, imageId);
+    if (!entry) return false;
+    return entry->isSpecial || CategoriesList[static_cast<std::size_t>(categoryId)].isSpecial;
+}
+
+std::string ImageManager::PicturePath(std::int32_t categoryId, std::int32_t imageId) const {
+    const ColoringImage* entry = Find(categoryId, imageId);
+    if (!entry || entry->Ads) return {};
+    if (IsSpecial(categoryId, imageId)) return "Special/" + entry->FilePath;
+    return CategoriesList[static_cast<std::size_t>(categoryId)].CategoryName + "/" +
+           entry->FilePath;
+}
+
+std::int32_t ImageManager::CategoryIdOf(std::string_view name) const {
+    for (std::size_t i = 0; i < CategoriesList.size(); ++i)
+        if (CategoriesList[i].CategoryName == name) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+std::int32_t ImageManager::ImageIdOf(std::int32_t categoryId, std::string_view filePath) const {
+    if (categoryId < 0 || static_cast<std::size_t>(categoryId) >= CategoriesList.size()) return -1;
+    const auto& entries = CategoriesList[static_cast<std::size_t>(categoryId)].coloringImage;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        if (!entries[i].Ads && entries[i].FilePath == filePath) return static_cast<std::int32_t>(i);
+    return -1;
+}
+
+void ImageManager::Awake() {
+    if (instance) return;  // the first catalogue stays in use; this one stays idle
+    instance = this;
+    engine().MarkSurvivesScreenChange(gameObject());
+}
+
+void ImageManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+}  // namespace nb

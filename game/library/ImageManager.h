@@ -1,0 +1,80 @@
+#pragma once
+// ImageManager: the catalogue (categories in display order, their pictures and link tiles,
+// the more-games entries), read from the built-in resource "catalogue.json".
+//
+// A category's position in CategoriesList is its category id; an entry's position in its
+// category's coloringImage is its image id. Together they name a picture everywhere.
+//
+// One catalogue serves the whole run: the first ImageManager that wakes publishes itself in
+// `instance` and survives screen changes; a later one stays idle (not destroyed, no message).
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+class Resources;
+}
+
+namespace nb {
+
+class ImageManager : public eng::Component {
+  public:
+    // One entry of a category: a picture, or a link tile (Ads).
+    struct ColoringImage {
+        std::string FilePath;  // picture file name inside its folder, no extension
+        bool isSpecial = false;
+        bool Ads = false;                               // a link tile: no picture file
+        std::string URL = "https://numbloom.example/";  // a link tile's link
+        std::string SpecialImage;  // painted image of a special picture (resource path)
+        std::string AdsImage;      // a link tile's picture (resource path)
+    };
+    // One category: its tab text (also the folder of its ordinary pictures) and entries.
+    struct Categories {
+        std::string CategoryName = "Category Name";
+        std::vector<ColoringImage> coloringImage;
+        bool isSpecial = false;  // every picture of the category is special
+    };
+    // One entry of the more-games page.
+    struct MoreGame {
+        std::string Icon;  // resource path of the icon
+        std::string GameName = "<Put Your Game Name Here!>";
+        std::string GameURL = "https://numbloom.example/";
+    };
+
+    // The resource the catalogue is read from.
+    static constexpr std::string_view kResourcePath = "catalogue.json";
+
+    // The catalogue in use for the whole run; nullptr before the first one woke.
+    static ImageManager* instance;
+
+    std::vector<MoreGame> MoreGames;
+    std::vector<Categories> CategoriesList;
+
+    // Replaces the lists with the catalogue in json. On failure the lists are left empty,
+    // error says why and false is returned.
+    bool Parse(std::string_view json, std::string& error);
+    // Reads kResourcePath from resources and parses it; logs one line on failure.
+    bool Load(eng::Resources& resources);
+
+    // The entry of picture imageId of category categoryId; nullptr when out of range.
+    const ColoringImage* Find(std::int32_t categoryId, std::int32_t imageId) const;
+    // Its category's or its own isSpecial is set (false when there is no such entry).
+    bool IsSpecial(std::int32_t categoryId, std::int32_t imageId) const;
+    // The resource path of the picture file: "Special/<FilePath>" for a special picture,
+    // else "<CategoryName>/<FilePath>"; empty for a link tile or an unknown entry.
+    std::string PicturePath(std::int32_t categoryId, std::int32_t imageId) const;
+    // The category id of the category named name, or -1.
+    std::int32_t CategoryIdOf(std::string_view name) const;
+    // The image id of the picture with that FilePath in the category, or -1.
+    std::int32_t ImageIdOf(std::int32_t categoryId, std::string_view filePath) const;
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace nb

@@ -1,0 +1,52 @@
+#pragma once
+// The colouring screen ("Coloring"): the authored layout behind Test's layout fields.
+//
+//   Main Camera     orthographic, size 6 at (0, -1, -10): the start framing
+//   RenderCamera    captures the picture layer (layer 8) into Test::rdTexture; inactive
+//   PictureCanvas   world space, layer 8: the canvas and the special overlay (what artwork
+//                   images show)
+//   OverlayCanvas   world space, layer 9: the highlight, the number labels, the input area
+//   Canvas          screen space: the top bar (back, hint), the palette row, the white
+//                   completion cover, the error panel and the loading cover
+//
+// Both world canvases are (screen width x height) canvas units scaled so that 600 units span
+// the camera's visible width; the picture is fitted into their 600 x 800 picture area.
+//
+// Objects scripts can tap (paths from the screen root):
+//   Canvas/Safe/TopBar/Back, Canvas/Safe/TopBar/Hint        the tool buttons
+//   Canvas/Safe/Palette/Viewport/Content/K                  the palette button of colour K
+//   Canvas/Error/Panel/Back                                 the error panel's way back
+// Main-thread use only.
+
+#include <string>
+#include <string_view>
+
+namespace eng {
+class Font;
+class FontLibrary;
+class GameObject;
+}  // namespace eng
+
+namespace nb {
+
+class ColoringScreen {
+  public:
+    static constexpr std::string_view kName = "Coloring";
+    static constexpr int kPictureLayer = 8;  // what the capture camera sees
+    static constexpr int kOverlayLayer = 9;  // highlight, labels, input area
+
+    explicit ColoringScreen(eng::FontLibrary& fonts) : fonts_(fonts) {}
+
+    // Opens the fonts the screen uses; returns the reason when one is missing, else "".
+    std::string LoadFonts();
+    // Builds the screen under root (the screen builder registered under kName).
+    void Build(eng::GameObject& root) const;
+
+  private:
+    eng::FontLibrary& fonts_;
+    eng::Font* body_ = nullptr;     // DejaVu Sans
+    eng::Font* bold_ = nullptr;     // DejaVu Sans Bold
+    eng::Font* display_ = nullptr;  // Comfortaa Bold
+};
+
+}  // namespace nb

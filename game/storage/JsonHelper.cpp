@@ -1,0 +1,107 @@
+#include "game/storage/JsonHelper.h"
+
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+
+namespace nb {
+
+namespace {
+
+// ordered_json keeps members in insertion order, so the file lists them as the record does.
+using Json = nlohmann::ordered_json;
+
+std::optional<std::int32_t> ToInt32(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (v > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+            return std::nullopt;
+        return static_cast<std::int32_t>(v);
+    }
+    if (value.is_number_integer()) {
+        const auto v = value.get<std::int64_t>();
+        if (v < std::numeric_limits<std::int32_t>::min() ||
+            v > std::numeric_limits<std::int32_t>::max())
+            return std::nullopt;
+        return static_cast<std::int32_t>(v);
+    }
+    return std::nullopt;
+}
+
+// Reads one item into out; the reason it cannot, or empty.
+std::string ReadItem(const Json& item, HistoryData& out) {
+    if (!item.is_object()) return "is not an object";
+    for (const char* name : {"CategoryID", "ImageID"}) {
+        const auto it = item.find(name);
+        if (it == item.end()) return std::string("has no \"") + name + "\"";
+        const auto value = ToInt32(*it);
+        if (!value) return std::string("has a \"") + name + "\" that is not an int32";
+        (std::string_view(name) == "CategoryID" ? out.CategoryID : out.ImageID) = *value;
+    }
+    const auto shapes = item.find("ShapesID");
+    if (shapes == item.end()) return "has no \"ShapesID\"";
+    if (!shapes->is_array()) return "has a \"ShapesID\" that is not an array";
+    out.ShapesID.reserve(shapes->size());
+    for (const Json& id : *shapes) {
+        const auto value = ToInt32(id);
+        if (!value) return "has a \"ShapesID\" entry that is not an int32";
+        out.ShapesID.push_back(*value);
+    }
+    return {};
+}
+
+}  // namespace
+
+JsonRead JsonHelper::FromJson(std::string_view json) {
+    JsonRead result;
+    Json root;
+    try {
+        root = Json::parse(json);
+    } catch (const Json::parse_error& e) {
+        result.error = std::string("not valid JSON: ") + e.what();
+        return result;
+    }
+    if (!root.is_object()) {
+        result.error = "not a JSON object";
+        return result;
+    }
+    const auto items = root.find("Items");
+    if (items == root.end()) {
+        result.error = "no \"Items\" member";
+        return result;
+    }
+    if (!items->is_array()) {
+        result.error = "\"Items\" is not an array";
+        return result;
+    }
+    Wrapper<HistoryData> wrapper;
+    wrapper.Items.reserve(items->size());
+    for (std::size_t i = 0; i < items->size(); ++i) {
+        HistoryData record;
+        const std::string why = ReadItem((*items)[i], record);
+        if (!why.empty()) {
+            result.error = "item " + std::to_string(i) + " " + why;
+            return result;
+        }
+        wrapper.Items.push_back(std::move(record));
+    }
+    result.records = std::move(wrapper.Items);
+    return result;
+}
+
+std::string JsonHelper::ToJson(const std::vector<HistoryData>& array, bool prettyPrint) {
+    Json items = Json::array();
+    for (const HistoryData& record : array) {
+        Json item = Json::object();
+        item["CategoryID"] = record.CategoryID;
+        item["ImageID"] = record.ImageID;
+        item["ShapesID"] = record.ShapesID;
+        items.push_back(std::move(item));
+    }
+    Json root = Json::object();
+    root["Items"] = std::move(items);
+    return prettyPrint ? root.dump(4) : root.dump();
+}
+
+}  // namespace nb

@@ -1,0 +1,67 @@
+#include "game/storage/ProgressFile.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/platform/Files.h"
+#include "game/storage/JsonHelper.h"
+
+namespace nb {
+
+std::filesystem::path ProgressFile::PathIn(std::string_view dataFolder) {
+    return std::filesystem::path(std::string(dataFolder) + std::string(kName));
+}
+
+ProgressRead ProgressFile::Read(const std::filesystem::path& path) {
+    ProgressRead result;
+    if (!eng::Exists(path)) return result;
+    result.status = ProgressRead::Status::Unreadable;
+    const std::optional<std::string> text = eng::ReadTextFile(path);
+    if (!text) {
+        result.error = "cannot be read";
+        return result;
+    }
+    JsonRead json = JsonHelper::FromJson(*text);
+    if (!json.ok()) {
+        result.error = std::move(json.error);
+        return result;
+    }
+    result.status = ProgressRead::Status::Read;
+    result.records = std::move(json.records);
+    return result;
+}
+
+bool ProgressFile::Write(const std::filesystem::path& path, const std::vector<HistoryData>& records,
+                         std::string* error) {
+    std::error_code code;
+    if (eng::WriteFileAtomic(path, JsonHelper::ToJson(records, true), &code)) return true;
+    if (error) *error = code.message();
+    return false;
+}
+
+std::optional<std::filesystem::path> ProgressFile::SetAside(const std::filesystem::path& path) {
+    const std::string base = path.string() + std::string(kAsideSuffix);
+    for (int n = 1; n < 1000; ++n) {
+        std::filesystem::path aside = n == 1 ? base : base + "-" + std::to_string(n);
+        if (eng::Exists(aside)) continue;
+        std::error_code code;
+        std::filesystem::rename(path, aside, code);
+        if (code) return std::nullopt;
+        return aside;
+    }
+    return std::nullopt;
+}
+
+bool ProgressFile::RemoveRecord(const std::filesystem::path& path, std::int32_t categoryId,
+                                std::int32_t imageId) {
+    ProgressRead read = Read(path);
+    if (read.status == ProgressRead::Status::Unreadable) return false;
+    auto& records = read.records;
+    const auto first = std::find_if(records.begin(), records.end(), [&](const HistoryData& r) {
+        return r.CategoryID == categoryId && r.ImageID == imageId;
+    });
+    if (first != records.end()) records.erase(first);
+    return Write(path, records);
+}
+
+}  // namespace nb

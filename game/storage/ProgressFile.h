@@ -1,0 +1,62 @@
+#pragma once
+// ProgressFile: the progress file "/Data.sav" in the data folder, which holds one
+// HistoryData per picture the player has saved, oldest save first (JSON, see JsonHelper).
+//
+// Writes replace the whole file atomically (temporary + rename), so a crash or a full disk
+// never leaves a half-written file. A file that exists but cannot be read is never written
+// over: SetAside moves it to a free name beside it first, so nothing the player did is lost.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/storage/HistoryData.h"
+
+namespace nb {
+
+// What reading the progress file found.
+struct ProgressRead {
+    enum class Status {
+        Missing,     // no file: no records yet
+        Read,        // records holds the file's records, in file order
+        Unreadable,  // a file is there but holds no progress list; error says why
+    };
+    Status status = Status::Missing;
+    std::vector<HistoryData> records;
+    std::string error;
+};
+
+class ProgressFile {
+  public:
+    ProgressFile() = delete;
+
+    // Name of the file, appended to the data folder's path.
+    static constexpr std::string_view kName = "/Data.sav";
+    // Suffix of the name an unreadable file is kept under ("Data.sav.unreadable", then
+    // "Data.sav.unreadable-2", ...).
+    static constexpr std::string_view kAsideSuffix = ".unreadable";
+
+    // The progress file of the data folder (dataFolder has no trailing slash).
+    static std::filesystem::path PathIn(std::string_view dataFolder);
+
+    // Reads the file at path.
+    static ProgressRead Read(const std::filesystem::path& path);
+    // Replaces the file at path with records, pretty-printed. False (and *error) when it
+    // could not be written; the old file is then as it was.
+    [[nodiscard]] static bool Write(const std::filesystem::path& path,
+                                    const std::vector<HistoryData>& records,
+                                    std::string* error = nullptr);
+    // Moves the file at path to the first free name path + kAsideSuffix (+ "-2", "-3", ...)
+    // and returns that name; none when it could not be moved (it is then still at path).
+    static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
+    // Removes the first record of picture (categoryId, imageId) and writes the rest back; a
+    // missing file is written with no records. False when the file is unreadable (it is
+    // left alone) or cannot be written.
+    [[nodiscard]] static bool RemoveRecord(const std::filesystem::path& path,
+                                           std::int32_t categoryId, std::int32_t imageId);
+};
+
+}  // namespace nb

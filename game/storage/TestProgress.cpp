@@ -1,0 +1,120 @@
+// Test's progress operations: reading the progress record of the open picture when the
+// screen starts, and writing the progress file and the artwork file when the player leaves.
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Image.h"
+#include "game/coloring/Test.h"
+#include "game/storage/ArtworkFiles.h"
+#include "game/storage/DataFolderOf.h"
+#include "game/storage/ProgressFile.h"
+
+namespace nb {
+
+namespace {
+
+// Moves an unreadable progress file aside and logs one error line. True when it is out of
+// the way (a save may then write a fresh file), false when it is still at path.
+bool KeepUnreadable(const std::filesystem::path& path, const std::string& why) {
+    const auto aside = ProgressFile::SetAside(path);
+    if (aside) {
+        eng::Log::Error("progress: \"" + path.string() + "\" is unreadable (" + why +
+                        "); kept as \"" + aside->string() + "\", starting afresh");
+        return true;
+    }
+    eng::Log::Error("progress: \"" + path.string() + "\" is unreadable (" + why +
+                    ") and cannot be moved aside; it will not be written over");
+    return false;
+}
+
+}  // namespace
+
+void Test::LoadData() {
+    CurrentHistory = HistoryData{};
+    GetHistories.clear();
+
+    std::vector<HistoryData> records;
+    if (const std::string* folder = DataFolderOf(engine())) {
+        const auto path = ProgressFile::PathIn(*folder);
+        ProgressRead read = ProgressFile::Read(path);
+        if (read.status == ProgressRead::Status::Read) {
+            records = std::move(read.records);
+        } else if (read.status == ProgressRead::Status::Unreadable) {
+            KeepUnreadable(path, read.error);
+        }
+    } else {
+        eng::Log::Warning("progress: no data folder; starting with a fresh record");
+    }
+
+    // The first record of this picture is its progress; later duplicates stay as they are.
+    const auto mine = std::find_if(records.begin(), records.end(), [&](const HistoryData& r) {
+        return r.CategoryID == SelectedCategory && r.ImageID == SelectedImage;
+    });
+    if (mine != records.end()) {
+        CurrentHistory = std::move(*mine);
+        records.erase(mine);
+    }
+    GetHistories = std::move(records);
+    CurrentHistory.CategoryID = SelectedCategory;
+    CurrentHistory.ImageID = SelectedImage;
+}
+
+void Test::SaveData() {
+    const std::string* folder = DataFolderOf(engine());
+    if (!folder) {
+        eng::Log::Error("progress: no data folder; nothing saved");
+        StartRoutine(loadNextScene());
+        return;
+    }
+
+    // The open picture's record goes last: records are kept in order of last save. It is
+    // added to a copy, so that GetHistories keeps holding only the other pictures and a
+    // second save in the same visit still writes this picture once.
+    std::vector<HistoryData> records = GetHistories;
+    records.push_back(CurrentHistory);
+    const auto progressPath = ProgressFile::PathIn(*folder);
+    // A file that cannot be read is moved aside before anything replaces it.
+    bool writable = true;
+    if (ProgressRead existing = ProgressFile::Read(progressPath);
+        existing.status == ProgressRead::Status::Unreadable)
+        writable = KeepUnreadable(progressPath, existing.error);
+    std::string why;
+    if (writable && !ProgressFile::Write(progressPath, records, &why))
+        eng::Log::Error("progress: cannot write \"" + progressPath.string() + "\": " + why);
+
+    const ArtworkFiles artwork(*folder);
+    if (!artwork.EnsureFolder())
+        eng::Log::Error("artwork: cannot create \"" + artwork.Folder().string() + "\"");
+    const std::int32_t c = SelectedCategory;
+    const std::int32_t i = SelectedImage;
+    if (UncoloredShape <= 0) {
+        // The finished file is written before the unfinished one goes, so that a failed
+        // write leaves the picture unfinished rather than without any artwork.
+        bool written = false;
+        if (isSpecial) {
+            written = artwork.WriteFinishedMarker(c, i);
+        } else {
+            if (!SharedTexture) CreateShareTexture();
+            if (SharedTexture)
+                written = artwork.WriteFinished(c, i, *SharedTexture);
+            else
+                eng::Log::Error("artwork: no image of the finished picture " +
+                                ArtworkFiles::FinishedName(c, i) + "; not written");
+        }
+        if (written) artwork.RemoveUnfinished(c, i);
+    } else {
+        SharedTexture = RenderToTexture();
+        if (SharedTexture) {
+            (void)artwork.WriteUnfinished(c, i, *SharedTexture);  // logs its own failure
+        } else {
+            eng::Log::Error("artwork: no capture of " + ArtworkFiles::UnfinishedName(c, i) +
+                            "; not written");
+        }
+    }
+    SharedTexture.reset();
+
+    StartRoutine(loadNextScene());
+}
+
+}  // namespace nb

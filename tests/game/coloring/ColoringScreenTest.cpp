@@ -1,0 +1,258 @@
+// The colouring screen as it is built and run: start-up with the restore pass, taps through
+// the real layout (screen point -> picture pixel -> region), colours and the picture
+// finishing, leaving, and a picture that cannot be read.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/UISystem.h"
+#include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/Test.h"
+#include "game/graphics/CustomImage.h"
+#include "game/library/GlobaleInfo.h"
+#include "game/screens/ColoringScreen.h"
+#include "game/storage/HistoryData.h"
+#include "game/storage/ProgressFile.h"
+#include "tests/engine/platform/TempDir.h"
+
+namespace nb {
+namespace {
+
+// A 400 x 300 picture of twelve 100 x 100 squares (row-major from the bottom left), each two
+// triangles with its label at its centre. colours[i] is square i's colour index.
+std::shared_ptr<ShapesData> Squares(const std::vector<std::int32_t>& colours) {
+    auto p = std::make_shared<ShapesData>();
+    p->imageWidth = 400;
+    p->imageHeight = 300;
+    p->colors = {{0.9f, 0.3f, 0.3f, 1}, {0.3f, 0.8f, 0.4f, 1}, {0.2f, 0.4f, 0.9f, 1}};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        Shape s;
+        s.id = static_cast<std::int32_t>(i);
+        s.colorIndex = colours[i];
+        const auto x = static_cast<std::int32_t>(i % 4) * 100;
+        const auto y = static_cast<std::int32_t>(i / 4) * 100;
+        s.bounds = Shape::ShapeBounds(x, y, x + 99, y + 99);
+        s.vertices = {{0, 0}, {99, 0}, {99, 99}, {0, 99}};
+        s.triangles = {0, 1, 2, 0, 2, 3};
+        s.numberX = x + 50;
+        s.numberY = y + 50;
+        s.numberSize = 40;
+        p->shapes.push_back(s);
+    }
+    return p;
+}
+
+class ColoringScreenTest : public ::testing::Test {
+  protected:
+    ColoringScreenTest() {
+        EXPECT_TRUE(eng::CreateFolder(dir / "assets"));
+        services = eng::Services::ForTests(dir / "assets", dir.Path());
+        engine.SetServices(services.get());
+        renderer = eng::Renderer::CreateHeadless(270, 480).renderer;
+        tweens = std::make_unique<eng::TweenSystem>(engine);
+        ui = std::make_unique<eng::UISystem>(engine, renderer.get());
+        EXPECT_EQ(screen.LoadFonts(), "");
+        engine.RegisterScreen(std::string(ColoringScreen::kName),
+                              [this](eng::GameObject& root) { screen.Build(root); });
+        GlobaleInfo::Reset();
+        GlobaleInfo::SelectedCategoryId = 1;
+        GlobaleInfo::SelectedImageId = 2;
+    }
+    ~ColoringScreenTest() override { GlobaleInfo::Reset(); }
+
+    std::filesystem::path ProgressPath() const {
+        return ProgressFile::PathIn(services->dataFolder->Path());
+    }
+    // Opens the screen on picture (handed over, as the library does) and lets it start.
+    nb::Test& Open(std::shared_ptr<ShapesData> picture, std::vector<std::int32_t> filled = {}) {
+        if (!filled.empty()) {
+            EXPECT_TRUE(ProgressFile::Write(ProgressPath(), {{0, 0, {3}}, {1, 2, filled}}));
+        }
+        GlobaleInfo::shapesData = std::move(picture);
+        EXPECT_TRUE(engine.LoadScreen(std::string(ColoringScreen::kName)));
+        engine.StepFrames(2);
+        EXPECT_NE(nb::Test::instance, nullptr);
+        return *nb::Test::instance;
+    }
+    // Releases a pointer over region id's label (moved by drag pixels since it went down).
+    void Tap(nb::Test& test, std::int32_t id, float drag = 0) {
+        eng::Vec2 at;
+        ASSERT_TRUE(test.RegionScreenPoint(id, at));
+        test.FirstPos = at;
+        test.Drag = drag > 20;
+        eng::PointerEventData data;
+        data.position = {at.x + drag, at.y};
+        test.OnPointerClick(data);
+        engine.Step();
+    }
+    static std::vector<std::int32_t> Rests(const nb::Test& test) {
+        std::vector<std::int32_t> rests;
+        for (const auto& e : test.ButtonNumbersInfos) rests.push_back(e.Rest);
+        return rests;
+    }
+
+    eng::testing::TempDir dir;
+    std::unique_ptr<eng::Services> services;
+    eng::Engine engine;
+    std::unique_ptr<eng::Renderer> renderer;
+    std::unique_ptr<eng::TweenSystem> tweens;
+    std::unique_ptr<eng::UISystem> ui;
+    eng::FontLibrary fonts;
+    ColoringScreen screen{fonts};
+};
+
+TEST_F(ColoringScreenTest, TheRestorePassMarksFilledRegionsAndCountsEachColour) {
+    // Colour 0: four regions, one filled; colour 1: two, both filled; colour 2: one; one
+    // region takes no colour. Id 99 matches no region.
+    auto picture = Squares({0, 1, 0, -1, 0, 1, 2, 0});
+    nb::Test& test = Open(picture, {5, 2, 99, 1, 3});
+    EXPECT_EQ(test.SelectedCategory, 1);
+    EXPECT_EQ(test.SelectedImage, 2);
+    EXPECT_EQ(test.UncoloredShape, 4);
+    ASSERT_EQ(test.ButtonNumbersInfos.size(), 3u);
+    std::vector<std::int32_t> counts;
+    for (const auto& e : test.ButtonNumbersInfos) counts.push_back(e.Count);
+    EXPECT_EQ(counts, (std::vector<std::int32_t>{4, 2, 1}));
+    EXPECT_EQ(Rests(test), (std::vector<std::int32_t>{3, 0, 1}));
+    EXPECT_TRUE(test.ButtonNumbersInfos[1].Complete);
+    EXPECT_FALSE(test.ButtonNumbersInfos[1].button->gameObject().ActiveSelf());
+    std::vector<bool> colored;
+    for (const Shape& s : picture->shapes) colored.push_back(s.Colored);
+    EXPECT_EQ(colored, (std::vector<bool>{false, true, true, false, false, true, false, false}));
+    EXPECT_EQ(test.CurrentHistory, (HistoryData{1, 2, {5, 2, 99, 1, 3}}));
+    EXPECT_EQ(test.GetHistories, (std::vector<HistoryData>{{0, 0, {3}}}));
+    EXPECT_EQ(test.SelectedIndex, 0);
+    EXPECT_FALSE(test.Modified);
+}
+
+TEST_F(ColoringScreenTest, APictureFinishedEarlierOpensRetiredWithoutFinishing) {
+    nb::Test& test = Open(Squares({0, 1, 2, 1}), {0, 1, 2, 3});
+    EXPECT_EQ(test.UncoloredShape, 0);
+    for (const auto& e : test.ButtonNumbersInfos) {
+        EXPECT_TRUE(e.Complete);
+        EXPECT_FALSE(e.button->gameObject().ActiveSelf());
+    }
+    EXPECT_EQ(test.SharedTexture, nullptr);  // the finishing steps did not run
+    EXPECT_TRUE(test.HighlightImage->gameObject().ActiveSelf());
+}
+
+TEST_F(ColoringScreenTest, TapsFillOnlyUnfilledRegionsOfTheSelectedColour) {
+    auto picture = Squares({0, 1, 0, 1, 0});
+    nb::Test& test = Open(picture);
+    ASSERT_EQ(test.SelectedIndex, 0);
+
+    Tap(test, 2, 25);  // dragged: nothing
+    EXPECT_FALSE(picture->shapes[2].Colored);
+    EXPECT_FALSE(test.Drag);
+    Tap(test, 1);  // another colour: nothing
+    EXPECT_FALSE(picture->shapes[1].Colored);
+    EXPECT_FALSE(test.Modified);
+
+    Tap(test, 2);
+    EXPECT_TRUE(picture->shapes[2].Colored);
+    EXPECT_TRUE(test.Modified);
+    EXPECT_EQ(test.UncoloredShape, 4);
+    EXPECT_EQ(Rests(test), (std::vector<std::int32_t>{2, 2}));
+    Tap(test, 2);  // already filled: nothing
+    EXPECT_EQ(test.UncoloredShape, 4);
+    EXPECT_EQ(test.CurrentHistory.ShapesID, (std::vector<std::int32_t>{2}));
+
+    // The last region of colour 0 retires it and selects colour 1.
+    Tap(test, 0);
+    Tap(test, 4);
+    EXPECT_TRUE(test.ButtonNumbersInfos[0].Complete);
+    EXPECT_FALSE(test.ButtonNumbersInfos[0].button->gameObject().ActiveSelf());
+    EXPECT_EQ(test.SelectedIndex, 1);
+    EXPECT_EQ(test.SharedTexture, nullptr);
+
+    // The picture's last region: the share image is made and the overlays go.
+    Tap(test, 1);
+    Tap(test, 3);
+    EXPECT_EQ(test.UncoloredShape, 0);
+    EXPECT_EQ(test.CurrentHistory.ShapesID, (std::vector<std::int32_t>{2, 0, 4, 1, 3}));
+    ASSERT_NE(test.SharedTexture, nullptr);
+    EXPECT_FALSE(test.HighlightImage->gameObject().ActiveSelf());
+}
+
+TEST_F(ColoringScreenTest, LeavingSavesOnlyAfterAFillAndOnlyOnce) {
+    int mainBuilt = 0;
+    engine.RegisterScreen("Main", [&](eng::GameObject&) { ++mainBuilt; });
+    {
+        nb::Test& test = Open(Squares({0, 0}));
+        test.Back();
+        test.Back();
+        engine.StepFrames(10);
+        EXPECT_EQ(engine.ActiveScreenName(), "Main");
+        EXPECT_EQ(mainBuilt, 1);
+        EXPECT_FALSE(eng::Exists(ProgressPath()));  // nothing was filled
+    }
+    nb::Test& test = Open(Squares({0, 0}));
+    Tap(test, 1);
+    test.Back();
+    test.Back();
+    engine.StepFrames(10);
+    EXPECT_EQ(mainBuilt, 2);
+    EXPECT_EQ(ProgressFile::Read(ProgressPath()).records, (std::vector<HistoryData>{{1, 2, {1}}}));
+    EXPECT_EQ(GlobaleInfo::shapesData, nullptr);  // cleared when the screen ended
+}
+
+TEST_F(ColoringScreenTest, WithoutALibraryScreenBackSavesAndStaysPlayable) {
+    nb::Test& test = Open(Squares({0, 0}));
+    Tap(test, 0);
+    eng::MemoryLog log;
+    test.Back();
+    engine.StepFrames(3);
+    EXPECT_EQ(log.Count("\"Main\" is not there"), 1);
+    EXPECT_TRUE(eng::Exists(ProgressPath()));
+    EXPECT_EQ(engine.ActiveScreenName(), std::string(ColoringScreen::kName));
+    EXPECT_FALSE(test.LoadingPanel->ActiveSelf());
+    Tap(test, 1);
+    EXPECT_EQ(test.UncoloredShape, 0);
+}
+
+TEST_F(ColoringScreenTest, ThePatternSettingChoosesTheHighlightMode) {
+    struct Case {
+        int stored;  // -1: no key
+        bool zone;
+    } cases[] = {{-1, true}, {0, true}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored >= 0) services->settings->SetInt("HightLight", c.stored);
+        nb::Test& test = Open(Squares({0}));
+        EXPECT_EQ(test.HighlightImage->ZoneEffect, c.zone);
+        EXPECT_EQ(test.HighlightImage->GetTexture() != nullptr, c.zone);
+    }
+}
+
+TEST_F(ColoringScreenTest, APictureThatCannotBeReadShowsTheWayBack) {
+    GlobaleInfo::PathName = "Animals/missing";
+    eng::MemoryLog log;
+    ASSERT_TRUE(engine.LoadScreen(std::string(ColoringScreen::kName)));
+    for (int i = 0;
+         i < 200 && !(nb::Test::instance && nb::Test::instance->ErrorPanel->ActiveSelf()); ++i)
+        engine.Step();
+    ASSERT_NE(nb::Test::instance, nullptr);
+    nb::Test& test = *nb::Test::instance;
+    EXPECT_TRUE(test.ErrorPanel->ActiveSelf());
+    EXPECT_FALSE(test.LoadingPanel->ActiveSelf());
+    EXPECT_EQ(test.shapesData, nullptr);
+    EXPECT_TRUE(log.Contains("Loading New Data"));
+    EXPECT_TRUE(log.Contains("cannot open the picture \"Animals/missing\""));
+}
+
+}  // namespace
+}  // namespace nb

@@ -1,0 +1,154 @@
+// The number labels: digits of (colour index + 1), the size clamp and the zoom cut-off, the
+// worked label geometry, digit order and spacing, and which regions carry a label.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/graphics/NumberLabels.h"
+#include "tests/game/graphics/GraphicsFixtures.h"
+
+namespace nb {
+namespace {
+
+using eng::UIVertex;
+
+// 600 x 800 around its centre over a 1200 x 1600 picture: (900, 400) maps to (150, -200).
+const PictureFrame kFrame{600, 800, {0.5f, 0.5f}, 1200, 1600};
+constexpr float kCx = 150, kCy = -200;
+
+Shape Labelled(int colorIndex, int numberSize) {
+    Shape s;
+    s.colorIndex = colorIndex;
+    s.numberX = 900;
+    s.numberY = 400;
+    s.numberSize = numberSize;
+    return s;
+}
+
+// The bounds of the quad of six vertices starting at first.
+struct Quad {
+    float left, right, bottom, top;
+};
+Quad QuadAt(const std::vector<UIVertex>& stream, size_t first) {
+    const UIVertex* v = &stream[first];
+    return {v[0].position.x, v[1].position.x, v[2].position.y, v[0].position.y};
+}
+
+TEST(NumberLabelsTest, GetDigitsIsLeastSignificantFirst) {
+    struct Case {
+        int number;
+        std::vector<int> digits;
+    };
+    for (const Case& c :
+         std::vector<Case>{{0, {0}}, {7, {7}}, {12, {2, 1}}, {105, {5, 0, 1}}, {-1, {}}, {-12, {}}})
+        EXPECT_EQ(GetDigits(c.number), c.digits) << c.number;
+}
+
+TEST(NumberLabelsTest, ALabelFitsItsClampedSizeAndHidesWhenSmallForTheZoom) {
+    const std::vector<UIVertex> glyphs = testing::DigitGlyphs();
+    // The glyph of 7 is 19 x 29 (measured 20 x 30); margins of line spacing 1 make the label
+    // 22 x 32, so it spans the height of a size x size square.
+    struct Case {
+        const char* name;
+        int numberSize;
+        float minSizeToShow;
+        float width;  // of the digit quad; 0: no label
+        float height;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"size 40 at zoom 3", 40, 3, 25, 37.5f},
+             {"size 40 at zoom 4.5 is hidden", 40, 4.5f, 0, 0},
+             {"size 5 is raised to the minimum 10", 5, 0, 6.25f, 9.375f},
+             {"size 10 at zoom 1 shows", 5, 1, 6.25f, 9.375f},
+             {"size 100 is cut to the maximum 60", 100, 0, 37.5f, 56.25f},
+         }) {
+        SCOPED_TRACE(c.name);
+        LabelStyle style;
+        style.lineSpacing = 1;
+        style.minSize = 10;
+        style.maxSize = 60;
+        style.minSizeToShow = c.minSizeToShow;
+        std::vector<UIVertex> stream;
+        const std::vector<int> seven = {7};
+        AppendLabel(Labelled(6, c.numberSize), seven, glyphs, stream, kFrame, style);
+        if (c.width == 0) {
+            EXPECT_TRUE(stream.empty());
+            continue;
+        }
+        ASSERT_EQ(stream.size(), 6u);
+        const Quad q = QuadAt(stream, 0);
+        EXPECT_FLOAT_EQ(q.right - q.left, c.width);
+        EXPECT_FLOAT_EQ(q.top - q.bottom, c.height);
+        EXPECT_FLOAT_EQ((q.left + q.right) / 2, kCx);
+        EXPECT_FLOAT_EQ((q.bottom + q.top) / 2, kCy);
+    }
+}
+
+TEST(NumberLabelsTest, DigitsReadLeftToRightWithTheirSpacingAroundTheCentre) {
+    const std::vector<UIVertex> glyphs = testing::DigitGlyphs();
+    LabelStyle style;
+    style.lineSpacing = 1;
+    style.letterSpacing = 2;
+    style.minSize = 10;
+    style.maxSize = 60;
+    std::vector<UIVertex> stream;
+    const Shape twelve = Labelled(11, 40);
+    AppendLabel(twelve, GetDigits(twelve.colorIndex + 1), glyphs, stream, kFrame, style);
+    ASSERT_EQ(stream.size(), 12u);
+
+    // Corner order and every attribute but x and y come from the glyph's own vertices.
+    for (size_t k = 0; k < 12; ++k) {
+        const float digit = k < 6 ? 1.0f : 2.0f;  // "1" first, then "2"
+        EXPECT_EQ(stream[k].uv0, (eng::Vec2{digit, static_cast<float>(k % 6)})) << k;
+        EXPECT_EQ(stream[k].position.z, 0.5f);
+        EXPECT_EQ(stream[k].color, (eng::Color32{10, 20, 30, 255}));
+    }
+    const Quad one = QuadAt(stream, 0), two = QuadAt(stream, 6);
+    // Measured 11 x 25 and 12 x 30, total width 12 + 11 + 2 + 2 x 1 = 27 and height 32:
+    // scale 40 / 32 = 1.25.
+    EXPECT_FLOAT_EQ(one.right - one.left, 13.75f);
+    EXPECT_FLOAT_EQ(two.right - two.left, 15.0f);
+    EXPECT_FLOAT_EQ(two.left - one.right, 2.5f) << "letter spacing 2, scaled";
+    EXPECT_FLOAT_EQ((one.left + two.right) / 2, kCx) << "the pair is centred";
+    EXPECT_FLOAT_EQ((one.bottom + one.top) / 2, kCy) << "digits of different heights";
+    EXPECT_FLOAT_EQ((two.bottom + two.top) / 2, kCy) << "share the centre line";
+    EXPECT_FLOAT_EQ(one.top - one.bottom, 31.25f);
+    // The second triangle repeats bottom-right and top-left and adds bottom-left.
+    EXPECT_EQ(stream[3].position, stream[2].position);
+    EXPECT_EQ(stream[5].position, stream[0].position);
+    EXPECT_EQ(stream[4].position, (eng::Vec3{one.left, one.bottom, 0.5f}));
+}
+
+TEST(NumberLabelsTest, OnlyUnfilledRegionsWithAColourAreLabelled) {
+    ShapesData picture;
+    picture.imageWidth = 1200;
+    picture.imageHeight = 1600;
+    Shape filled = Labelled(1, 40);
+    filled.Colored = true;
+    picture.shapes = {Labelled(0, 40), filled, Labelled(-1, 40), Labelled(11, 40)};
+    LabelStyle style;
+    style.minSize = 10;
+    style.maxSize = 60;
+
+    std::vector<UIVertex> stream(3);  // leftovers are cleared
+    BuildLabelStream(picture, testing::DigitGlyphs(), kFrame, style, stream);
+    ASSERT_EQ(stream.size(), 18u) << "'1' for colour 0, '12' for colour 11";
+    EXPECT_EQ(stream[0].uv0.x, 1);
+    EXPECT_EQ(stream[6].uv0.x, 1);
+    EXPECT_EQ(stream[12].uv0.x, 2);
+
+    // A glyph stream missing digits leaves out the labels that need them instead of
+    // reading past its end.
+    std::vector<UIVertex> glyphs = testing::DigitGlyphs();
+    glyphs.resize(6 * 2);  // only "0" and "1"
+    BuildLabelStream(picture, glyphs, kFrame, style, stream);
+    EXPECT_EQ(stream.size(), 6u) << "only the '1' of colour 0";
+
+    picture.shapes.clear();
+    BuildLabelStream(picture, testing::DigitGlyphs(), kFrame, style, stream);
+    EXPECT_TRUE(stream.empty());
+}
+
+}  // namespace
+}  // namespace nb

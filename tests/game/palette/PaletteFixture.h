@@ -1,0 +1,89 @@
+#pragma once
+// A colouring controller with a real palette row, on a headless engine with tweens and the
+// interface system. The controller's object stays inactive so that its own start-up never
+// runs; tests drive the restore pass through InitialImage.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Material.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/PaletteRow.h"
+#include "game/coloring/Test.h"
+#include "game/data/ShapesData.h"
+#include "game/library/GlobaleInfo.h"
+
+namespace nb::testing {
+
+// A picture whose regions have the given colour indices (ids in order); three colours.
+inline std::shared_ptr<ShapesData> Picture(const std::vector<std::int32_t>& colours) {
+    auto p = std::make_shared<ShapesData>();
+    p->imageWidth = 100;
+    p->imageHeight = 100;
+    p->colors = {{0.95f, 0.9f, 0.6f, 1}, {0.1f, 0.1f, 0.3f, 1}, {0.2f, 0.7f, 0.3f, 1}};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        Shape s;
+        s.id = static_cast<std::int32_t>(i);
+        s.colorIndex = colours[i];
+        s.bounds = Shape::ShapeBounds(0, 0, 10, 10);
+        s.vertices = {{0, 0}, {10, 0}, {0, 10}};
+        s.triangles = {0, 1, 2};
+        p->shapes.push_back(s);
+    }
+    return p;
+}
+
+class PaletteTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        engine.SetServices(&services);
+        auto font = fonts.LoadSystemFont(eng::system_fonts::kDejaVuSansBold);
+        canvas = &engine.CreateObject("Canvas");
+        canvas->ReplaceTransform<eng::RectTransform>();
+        canvas->AddComponent<eng::Canvas>();
+        controller = &engine.CreateObject("Controller");
+        controller->SetActive(false);
+        test = &controller->AddComponent<nb::Test>();
+        row = &BuildPaletteRow(*canvas, font.font, *test);
+    }
+    void TearDown() override {
+        GlobaleInfo::shapesData.reset();
+        if (nb::Test::instance == test) nb::Test::instance = nullptr;
+    }
+
+    // Runs the restore pass for picture with the given regions already filled.
+    void Open(std::shared_ptr<ShapesData> picture, std::vector<std::int32_t> filled) {
+        GlobaleInfo::shapesData = std::move(picture);
+        test->CurrentHistory.ShapesID = std::move(filled);
+        test->InitialImage();
+    }
+    // Runs frames covering at least seconds of time.
+    void Run(float seconds) { engine.StepFrames(static_cast<int>(seconds * 60.0f) + 2); }
+
+    ButtonNumbersInfo& Entry(std::size_t k) { return test->ButtonNumbersInfos.at(k); }
+    eng::GameObject& Button(std::size_t k) { return Entry(k).button->gameObject(); }
+    float Scale(std::size_t k) { return Entry(k).button->transform().LocalScale().x; }
+
+    eng::Engine engine;
+    eng::TweenSystem tweens{engine};
+    eng::UISystem ui{engine};
+    eng::Services services;
+    eng::FontLibrary fonts;
+    eng::GameObject* canvas = nullptr;
+    eng::GameObject* controller = nullptr;
+    nb::Test* test = nullptr;
+    eng::RectTransform* row = nullptr;
+};
+
+}  // namespace nb::testing

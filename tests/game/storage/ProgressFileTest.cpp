@@ -1,0 +1,162 @@
+// The progress file: its exact JSON text, reading it back, refusing what is not a progress
+// list, whole-file writes, keeping an unreadable file aside and removing a record.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/platform/Files.h"
+#include "game/storage/JsonHelper.h"
+#include "game/storage/ProgressFile.h"
+#include "tests/engine/platform/TempDir.h"
+
+namespace nb {
+namespace {
+
+using Records = std::vector<HistoryData>;
+
+// Two pictures saved one after the other: (0, 3) with regions 12, 7, 40, then (2, 0) with 5.
+const Records kTwoPictures = {{0, 3, {12, 7, 40}}, {2, 0, {5}}};
+
+TEST(JsonHelper, WritesItemsPrettyPrintedWithMembersInRecordOrder) {
+    EXPECT_EQ(JsonHelper::ToJson(kTwoPictures, true),
+              "{\n"
+              "    \"Items\": [\n"
+              "        {\n"
+              "            \"CategoryID\": 0,\n"
+              "            \"ImageID\": 3,\n"
+              "            \"ShapesID\": [\n"
+              "                12,\n"
+              "                7,\n"
+              "                40\n"
+              "            ]\n"
+              "        },\n"
+              "        {\n"
+              "            \"CategoryID\": 2,\n"
+              "            \"ImageID\": 0,\n"
+              "            \"ShapesID\": [\n"
+              "                5\n"
+              "            ]\n"
+              "        }\n"
+              "    ]\n"
+              "}");
+    EXPECT_EQ(JsonHelper::ToJson({}, true), "{\n    \"Items\": []\n}");
+    EXPECT_EQ(JsonHelper::ToJson({{1, 2, {}}}, false),
+              R"({"Items":[{"CategoryID":1,"ImageID":2,"ShapesID":[]}]})");
+}
+
+TEST(JsonHelper, ReadsBackWhatItWritesAndIgnoresWhitespaceAndUnknownMembers) {
+    const Records extremes = {{2147483647, -2147483647 - 1, {0, -1, 2147483647}}, {5, 6, {}}};
+    for (const Records& records : {kTwoPictures, extremes, Records{}}) {
+        for (bool pretty : {true, false}) {
+            const JsonRead read = JsonHelper::FromJson(JsonHelper::ToJson(records, pretty));
+            ASSERT_TRUE(read.ok()) << read.error;
+            EXPECT_EQ(read.records, records);
+        }
+    }
+    const JsonRead loose = JsonHelper::FromJson(
+        " {\"Version\":1,\r\n\"Items\":[ {\"ShapesID\":[4,\t9],\"Extra\":\"x\",\"ImageID\":"
+        "1,\"CategoryID\":7} ]}\n");
+    ASSERT_TRUE(loose.ok()) << loose.error;
+    EXPECT_EQ(loose.records, (Records{{7, 1, {4, 9}}}));
+}
+
+TEST(JsonHelper, RefusesTextThatHoldsNoProgressList) {
+    const char* const refused[] = {
+        "",
+        "not json",
+        R"({"Items": [)",
+        "[]",
+        "{}",
+        R"({"items": []})",
+        R"({"Items": 3})",
+        R"({"Items": [1]})",
+        R"({"Items": [{"ImageID": 0, "ShapesID": []}]})",
+        R"({"Items": [{"CategoryID": 0, "ShapesID": []}]})",
+        R"({"Items": [{"CategoryID": 0, "ImageID": 0}]})",
+        R"({"Items": [{"CategoryID": "0", "ImageID": 0, "ShapesID": []}]})",
+        R"({"Items": [{"CategoryID": 0, "ImageID": 1.5, "ShapesID": []}]})",
+        R"({"Items": [{"CategoryID": 2147483648, "ImageID": 0, "ShapesID": []}]})",
+        R"({"Items": [{"CategoryID": 0, "ImageID": 0, "ShapesID": 4}]})",
+        R"({"Items": [{"CategoryID": 0, "ImageID": 0, "ShapesID": [1, "2"]}]})",
+        R"({"Items": [{"CategoryID": 0, "ImageID": 0, "ShapesID": [1, -2147483649]}]})",
+    };
+    for (const char* text : refused) {
+        const JsonRead read = JsonHelper::FromJson(text);
+        EXPECT_FALSE(read.ok()) << text;
+        EXPECT_TRUE(read.records.empty()) << text;
+    }
+}
+
+TEST(ProgressFile, ReadTellsMissingReadAndUnreadableApart) {
+    eng::testing::TempDir dir;
+    const auto path = ProgressFile::PathIn(dir.Path().string());
+    EXPECT_EQ(path, dir / "Data.sav");
+
+    EXPECT_EQ(ProgressFile::Read(path).status, ProgressRead::Status::Missing);
+
+    ASSERT_TRUE(ProgressFile::Write(path, kTwoPictures));
+    const ProgressRead read = ProgressFile::Read(path);
+    EXPECT_EQ(read.status, ProgressRead::Status::Read);
+    EXPECT_EQ(read.records, kTwoPictures);
+    EXPECT_EQ(eng::ReadTextFile(path), JsonHelper::ToJson(kTwoPictures, true));
+
+    dir.Write("Data.sav", R"({"Other": []})");
+    const ProgressRead bad = ProgressFile::Read(path);
+    EXPECT_EQ(bad.status, ProgressRead::Status::Unreadable);
+    EXPECT_NE(bad.error.find("Items"), std::string::npos) << bad.error;
+}
+
+TEST(ProgressFile, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
+    eng::testing::TempDir dir;
+    const auto path = dir / "Data.sav";
+    dir.Write("Data.sav", std::string(4096, 'x'));  // longer than what replaces it
+    ASSERT_TRUE(ProgressFile::Write(path, {{1, 1, {3}}}));
+    EXPECT_EQ(eng::ReadTextFile(path), JsonHelper::ToJson({{1, 1, {3}}}, true));
+    EXPECT_EQ(eng::ListFiles(dir.Path(), ""), std::vector<std::filesystem::path>{path});
+
+    // A target that cannot be replaced fails whole: nothing else appears in the folder.
+    const auto blocked = dir / "Blocked.sav";
+    ASSERT_TRUE(eng::CreateFolder(blocked / "inside"));
+    std::string why;
+    EXPECT_FALSE(ProgressFile::Write(blocked, kTwoPictures, &why));
+    EXPECT_FALSE(why.empty());
+    EXPECT_TRUE(eng::IsFolder(blocked / "inside"));
+    EXPECT_EQ(eng::ListFiles(dir.Path(), ""), std::vector<std::filesystem::path>{path});
+}
+
+TEST(ProgressFile, SetAsideKeepsEveryUnreadableFileUnderAFreeName) {
+    eng::testing::TempDir dir;
+    const auto path = dir / "Data.sav";
+    dir.Write("Data.sav", "first");
+    EXPECT_EQ(ProgressFile::SetAside(path), dir / "Data.sav.unreadable");
+    dir.Write("Data.sav", "second");
+    EXPECT_EQ(ProgressFile::SetAside(path), dir / "Data.sav.unreadable-2");
+
+    EXPECT_FALSE(eng::Exists(path));
+    EXPECT_EQ(eng::ReadTextFile(dir / "Data.sav.unreadable"), "first");
+    EXPECT_EQ(eng::ReadTextFile(dir / "Data.sav.unreadable-2"), "second");
+    EXPECT_EQ(ProgressFile::SetAside(path), std::nullopt);  // nothing there to move
+}
+
+TEST(ProgressFile, RemoveRecordTakesOutTheFirstMatchOnly) {
+    eng::testing::TempDir dir;
+    const auto path = dir / "Data.sav";
+
+    ASSERT_TRUE(ProgressFile::RemoveRecord(path, 0, 0));  // no file: an empty list is written
+    EXPECT_EQ(eng::ReadTextFile(path), "{\n    \"Items\": []\n}");
+
+    ASSERT_TRUE(ProgressFile::Write(path, {{0, 0, {1}}, {1, 2, {2}}, {3, 1, {3}}, {1, 2, {4}}}));
+    ASSERT_TRUE(ProgressFile::RemoveRecord(path, 1, 2));
+    EXPECT_EQ(ProgressFile::Read(path).records, (Records{{0, 0, {1}}, {3, 1, {3}}, {1, 2, {4}}}));
+    ASSERT_TRUE(ProgressFile::RemoveRecord(path, 9, 9));  // no match: written back unchanged
+    EXPECT_EQ(ProgressFile::Read(path).records.size(), 3u);
+
+    dir.Write("Data.sav", "garbage");
+    EXPECT_FALSE(ProgressFile::RemoveRecord(path, 0, 0));
+    EXPECT_EQ(eng::ReadTextFile(path), "garbage");
+}
+
+}  // namespace
+}  // namespace nb
