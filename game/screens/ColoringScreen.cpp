@@ -24,6 +24,7 @@
 #include "game/graphics/CustomImage.h"
 #include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
+#include "game/screens/LayoutKit.h"
 #include "game/screens/ScreenKeeper.h"
 #include "game/shell/SafeAreaPanel.h"
 #include "game/shell/ShowcaseArt.h"
@@ -36,6 +37,7 @@ using eng::GameObject;
 using eng::RectTransform;
 using eng::TextAnchor;
 using eng::Vec2;
+using namespace layout;
 
 constexpr int kInterfaceLayer = 5;
 
@@ -57,49 +59,6 @@ constexpr Vec2 kPictureArea{600, 800};
 // The top bar, layout units.
 constexpr float kBarHeight = 76;
 constexpr float kToolSize = 56;
-
-int Pixels(float units, float pixelsPerUnit) {
-    return std::max(1, static_cast<int>(units * pixelsPerUnit + 0.5f));
-}
-
-RectTransform& Child(GameObject& parent, std::string name) {
-    return parent.CreateChild(std::move(name)).ReplaceTransform<RectTransform>();
-}
-
-void Stretch(RectTransform& rect) {
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetOffsetMin({0, 0});
-    rect.SetOffsetMax({0, 0});
-}
-
-// A rectangle of size centred in its parent.
-void Centre(RectTransform& rect, Vec2 size) {
-    rect.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
-    rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition({0, 0});
-    rect.SetSizeDelta(size);
-}
-
-eng::UIImage& Fill(GameObject& object, Color colour, eng::Texture* sprite = nullptr) {
-    auto& image = object.AddComponent<eng::UIImage>();
-    image.SetColor(colour);
-    image.SetSprite(sprite);
-    return image;
-}
-
-eng::Text& Label(GameObject& object, eng::Font* font, int size, Color colour, TextAnchor align,
-                 std::string text) {
-    auto& label = object.AddComponent<eng::Text>();
-    label.SetFont(font);
-    label.SetFontSize(size);
-    label.SetColor(colour);
-    label.SetAlignment(align);
-    label.SetText(std::move(text));
-    label.SetHorizontalOverflow(eng::HorizontalOverflow::Overflow);
-    label.SetVerticalOverflow(eng::VerticalOverflow::Overflow);
-    label.SetRaycastTarget(false);
-    return label;
-}
 
 // Soft diagonal stripes, white on a light grey, tinted by the highlight's colour: the
 // pattern the unfilled regions of the selected colour wear.

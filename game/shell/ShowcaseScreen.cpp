@@ -21,6 +21,7 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
+#include "game/screens/LayoutKit.h"
 #include "game/shell/SafeAreaPanel.h"
 #include "game/shell/ShowcaseArt.h"
 #include "game/shell/ShowcaseController.h"
@@ -33,6 +34,7 @@ using eng::GameObject;
 using eng::RectTransform;
 using eng::TextAnchor;
 using eng::Vec2;
+using namespace layout;
 
 constexpr int kInterfaceLayer = 5;
 
@@ -58,50 +60,12 @@ constexpr float kCellPadding = 10;
 constexpr int kColumns = 5;
 constexpr float kReferenceWidth = eng::Canvas::kDefaultReferenceWidth;
 
-// Whole pixels of a length in layout units at pixelsPerUnit (at least 1).
-int Pixels(float units, float pixelsPerUnit) {
-    return std::max(1, static_cast<int>(units * pixelsPerUnit + 0.5f));
-}
-
-// A new child of parent with a rectangle.
-RectTransform& Child(GameObject& parent, std::string name) {
-    return parent.CreateChild(std::move(name)).ReplaceTransform<RectTransform>();
-}
-
-// Stretches rect over its parent, inset by the given margins.
-void Stretch(RectTransform& rect, float left, float bottom, float right, float top) {
-    rect.SetAnchors({0, 0}, {1, 1});
-    rect.SetOffsetMin({left, bottom});
-    rect.SetOffsetMax({-right, -top});
-}
-
 // A band across the parent's width, top units below its top edge, height tall.
 void Band(RectTransform& rect, float top, float height, float inset = kMargin) {
     rect.SetAnchors({0, 1}, {1, 1});
     rect.SetPivot({0.5f, 1});
     rect.SetAnchoredPosition({0, -top});
     rect.SetSizeDelta({-2 * inset, height});
-}
-
-eng::UIImage& Fill(GameObject& object, Color colour, eng::Texture* sprite = nullptr) {
-    auto& image = object.AddComponent<eng::UIImage>();
-    image.SetColor(colour);
-    image.SetSprite(sprite);
-    return image;
-}
-
-eng::Text& Label(GameObject& object, eng::Font* font, int size, Color colour, TextAnchor align,
-                 std::string text) {
-    auto& label = object.AddComponent<eng::Text>();
-    label.SetFont(font);
-    label.SetFontSize(size);
-    label.SetColor(colour);
-    label.SetAlignment(align);
-    label.SetText(std::move(text));
-    label.SetHorizontalOverflow(eng::HorizontalOverflow::Overflow);
-    label.SetVerticalOverflow(eng::VerticalOverflow::Overflow);
-    label.SetRaycastTarget(false);
-    return label;
 }
 
 }  // namespace
