@@ -145,18 +145,8 @@ std::string PictureTitle() {
 }  // namespace
 
 std::string ColoringScreen::LoadFonts() {
-    struct Wanted {
-        std::string_view file;
-        eng::Font** slot;
-    };
-    for (const Wanted& w : {Wanted{eng::system_fonts::kDejaVuSans, &body_},
-                            Wanted{eng::system_fonts::kDejaVuSansBold, &bold_},
-                            Wanted{eng::system_fonts::kComfortaaBold, &display_}}) {
-        auto loaded = fonts_.LoadSystemFont(w.file);
-        if (!loaded) return "the colouring screen cannot start: " + loaded.error;
-        *w.slot = loaded.font;
-    }
-    return {};
+    const std::string why = faces_.Load(fonts_);
+    return why.empty() ? why : "the colouring screen cannot start: " + why;
 }
 
 void ColoringScreen::Build(GameObject& root) const {
@@ -221,7 +211,7 @@ void ColoringScreen::Build(GameObject& root) const {
     RectTransform& numbers = Child(overlay.picture->gameObject(), "Numbers");
     Stretch(numbers);
     auto& labels = numbers.gameObject().AddComponent<ColorNumbersText>();
-    labels.SetFont(body_);
+    labels.SetFont(faces_.body);
     labels.SetText("0123456789");  // the glyphs every label is copied from
     labels.SetHorizontalOverflow(eng::HorizontalOverflow::Overflow);
     labels.SetVerticalOverflow(eng::VerticalOverflow::Overflow);
@@ -264,16 +254,18 @@ void ColoringScreen::Build(GameObject& root) const {
     bar.SetPivot({0.5f, 1});
     bar.SetAnchoredPosition({0, 0});
     bar.SetSizeDelta({0, kBarHeight});
-    GameObject& back = ToolButton(bar.gameObject(), "Back", disc, bold_, "\xE2\x86\x90", false);
-    GameObject& hint = ToolButton(bar.gameObject(), "Hint", disc, bold_, "\xE2\x97\x8E", true);
+    GameObject& back =
+        ToolButton(bar.gameObject(), "Back", disc, faces_.bold, "\xE2\x86\x90", false);
+    GameObject& hint =
+        ToolButton(bar.gameObject(), "Hint", disc, faces_.bold, "\xE2\x97\x8E", true);
     back.GetComponent<eng::Button>()->onClick.AddListener(test.Watch(), [t = &test] { t->Back(); });
     RectTransform& title = Child(bar.gameObject(), "Title");
     Stretch(title);
-    Label(title.gameObject(), display_, 30, kInk, TextAnchor::MiddleCenter, PictureTitle());
+    Label(title.gameObject(), faces_.display, 30, kInk, TextAnchor::MiddleCenter, PictureTitle());
     test.BackButton = eng::Handle<GameObject>(&back);
     test.HintButton = eng::Handle<GameObject>(&hint);
 
-    BuildPaletteRow(safe.gameObject(), bold_, test);
+    BuildPaletteRow(safe.gameObject(), faces_.bold, test);
 
     RectTransform& spacer = Child(canvasObject, "BottomSpacer");
     spacer.SetAnchors({0, 0}, {1, 0});
@@ -300,14 +292,14 @@ void ColoringScreen::Build(GameObject& root) const {
     heading.SetPivot({0.5f, 1});
     heading.SetAnchoredPosition({0, -30});
     heading.SetSizeDelta({-40, 40});
-    Label(heading.gameObject(), display_, 28, kInk, TextAnchor::MiddleCenter,
+    Label(heading.gameObject(), faces_.display, 28, kInk, TextAnchor::MiddleCenter,
           "This picture cannot be opened");
     RectTransform& detail = Child(panel.gameObject(), "Detail");
     detail.SetAnchors({0, 1}, {1, 1});
     detail.SetPivot({0.5f, 1});
     detail.SetAnchoredPosition({0, -78});
     detail.SetSizeDelta({-40, 60});
-    Label(detail.gameObject(), body_, 18, kMuted, TextAnchor::MiddleCenter,
+    Label(detail.gameObject(), faces_.body, 18, kMuted, TextAnchor::MiddleCenter,
           "Its file is missing or damaged. Your other pictures are safe.");
     RectTransform& errorBack = Child(panel.gameObject(), "Back");
     errorBack.SetAnchors({0.5f, 0}, {0.5f, 0});
@@ -317,7 +309,8 @@ void ColoringScreen::Build(GameObject& root) const {
     Fill(errorBack.gameObject(), kCoral, &pill);
     RectTransform& errorBackText = Child(errorBack.gameObject(), "Label");
     Stretch(errorBackText);
-    Label(errorBackText.gameObject(), bold_, 24, Color::White(), TextAnchor::MiddleCenter, "Back");
+    Label(errorBackText.gameObject(), faces_.bold, 24, Color::White(), TextAnchor::MiddleCenter,
+          "Back");
     errorBack.gameObject().AddComponent<eng::Button>().onClick.AddListener(
         test.Watch(), [t = &test] { t->Back(); });
     error.gameObject().SetActive(false);
@@ -328,7 +321,7 @@ void ColoringScreen::Build(GameObject& root) const {
     Fill(loading.gameObject(), kBackdrop);  // takes the pointer while it covers the screen
     RectTransform& loadingText = Child(loading.gameObject(), "Label");
     Centre(loadingText, {400, 60});
-    Label(loadingText.gameObject(), display_, 34, kInk, TextAnchor::MiddleCenter,
+    Label(loadingText.gameObject(), faces_.display, 34, kInk, TextAnchor::MiddleCenter,
           "Loading\xE2\x80\xA6");
     loading.gameObject().SetActive(false);
     test.LoadingPanel = eng::Handle<GameObject>(&loading.gameObject());

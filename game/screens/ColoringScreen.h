@@ -21,8 +21,9 @@
 #include <string>
 #include <string_view>
 
+#include "game/screens/ScreenFonts.h"
+
 namespace eng {
-class Font;
 class FontLibrary;
 class GameObject;
 }  // namespace eng
@@ -44,9 +45,7 @@ class ColoringScreen {
 
   private:
     eng::FontLibrary& fonts_;
-    eng::Font* body_ = nullptr;     // DejaVu Sans
-    eng::Font* bold_ = nullptr;     // DejaVu Sans Bold
-    eng::Font* display_ = nullptr;  // Comfortaa Bold
+    ScreenFonts faces_;
 };
 
 }  // namespace nb

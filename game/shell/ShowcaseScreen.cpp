@@ -71,18 +71,8 @@ void Band(RectTransform& rect, float top, float height, float inset = kMargin) {
 }  // namespace
 
 std::string ShowcaseScreen::LoadFonts() {
-    struct Wanted {
-        std::string_view file;
-        eng::Font** slot;
-    };
-    for (const Wanted& w : {Wanted{eng::system_fonts::kDejaVuSans, &body_},
-                            Wanted{eng::system_fonts::kDejaVuSansBold, &bold_},
-                            Wanted{eng::system_fonts::kComfortaaBold, &display_}}) {
-        auto loaded = fonts_.LoadSystemFont(w.file);
-        if (!loaded) return "the showcase cannot start: " + loaded.error;
-        *w.slot = loaded.font;
-    }
-    return {};
+    const std::string why = faces_.Load(fonts_);
+    return why.empty() ? why : "the showcase cannot start: " + why;
 }
 
 void ShowcaseScreen::Build(GameObject& root) const {
@@ -127,16 +117,17 @@ void ShowcaseScreen::Build(GameObject& root) const {
     Fill(header.gameObject(), kTeal).SetRaycastTarget(false);
     RectTransform& title = Child(header.gameObject(), "Title");
     Band(title, 22, 72);
-    Label(title.gameObject(), display_, 60, Color::White(), TextAnchor::MiddleCenter, "Numbloom");
+    Label(title.gameObject(), faces_.display, 60, Color::White(), TextAnchor::MiddleCenter,
+          "Numbloom");
     RectTransform& subtitle = Child(header.gameObject(), "Subtitle");
     Band(subtitle, 96, 28);
-    Label(subtitle.gameObject(), body_, 20, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter,
+    Label(subtitle.gameObject(), faces_.body, 20, {1, 1, 1, 0.85f}, TextAnchor::MiddleCenter,
           "Interface toolkit showcase");
 
     auto heading = [&](const char* name, float top, const char* text) {
         RectTransform& rect = Child(safe, name);
         Band(rect, top, 22);
-        Label(rect.gameObject(), bold_, 15, kMuted, TextAnchor::MiddleLeft, text);
+        Label(rect.gameObject(), faces_.bold, 15, kMuted, TextAnchor::MiddleLeft, text);
     };
 
     // --- text at several sizes ---
@@ -150,10 +141,10 @@ void ShowcaseScreen::Build(GameObject& root) const {
         const char* text;
     };
     const Line lines[] = {
-        {"Large", display_, 40, 180, 52, kInk, "Colour by number"},
-        {"Medium", body_, 24, 234, 32, kInk, "Tap a region to fill it with its colour."},
-        {"Small", body_, 18, 268, 24, kMuted, "Hints frame the next region of your colour."},
-        {"Tiny", body_, 13, 294, 18, kMuted,
+        {"Large", faces_.display, 40, 180, 52, kInk, "Colour by number"},
+        {"Medium", faces_.body, 24, 234, 32, kInk, "Tap a region to fill it with its colour."},
+        {"Small", faces_.body, 18, 268, 24, kMuted, "Hints frame the next region of your colour."},
+        {"Tiny", faces_.body, 13, 294, 18, kMuted,
          "Small print, 13 units: crisp at any window size. 0123456789"},
     };
     for (const Line& l : lines) {
@@ -180,7 +171,7 @@ void ShowcaseScreen::Build(GameObject& root) const {
         label.SetPivot({0.5f, 1});
         label.SetAnchoredPosition({0, -6});
         label.SetSizeDelta({16, 22});
-        Label(label.gameObject(), body_, 15, kInk, TextAnchor::UpperCenter, caption);
+        Label(label.gameObject(), faces_.body, 15, kInk, TextAnchor::UpperCenter, caption);
         return rect.gameObject();
     };
     Fill(tile("Plain", "Image"), kCoral, &tileShape);
@@ -245,7 +236,7 @@ void ShowcaseScreen::Build(GameObject& root) const {
         onImage.SetRaycastTarget(false);
         RectTransform& text = Child(rect.gameObject(), "Label");
         Stretch(text, 76, 0, 0, 0);
-        Label(text.gameObject(), body_, 20, kInk, TextAnchor::MiddleLeft, name)
+        Label(text.gameObject(), faces_.body, 20, kInk, TextAnchor::MiddleLeft, name)
             .SetRaycastTarget(true);
 
         auto& toggle = rect.gameObject().AddComponent<eng::Toggle>();
@@ -267,7 +258,7 @@ void ShowcaseScreen::Build(GameObject& root) const {
     Fill(button.gameObject(), kCoral, &buttonShape);
     RectTransform& buttonText = Child(button.gameObject(), "Label");
     Stretch(buttonText, 0, 0, 0, 0);
-    Label(buttonText.gameObject(), bold_, 22, Color::White(), TextAnchor::MiddleCenter,
+    Label(buttonText.gameObject(), faces_.bold, 22, Color::White(), TextAnchor::MiddleCenter,
           "Shuffle colours");
     button.gameObject().AddComponent<eng::Button>().onClick.AddListener(
         controller.Watch(), [c = &controller] { c->OnShuffle(); });
@@ -300,7 +291,7 @@ void ShowcaseScreen::Build(GameObject& root) const {
         auto& image = Fill(cell.gameObject(), Color::White(), &cellShape);
         RectTransform& label = Child(cell.gameObject(), "Label");
         Stretch(label, 0, 0, 0, 0);
-        auto& text = Label(label.gameObject(), display_, 30, Color::White(),
+        auto& text = Label(label.gameObject(), faces_.display, 30, Color::White(),
                            TextAnchor::MiddleCenter, std::to_string(number));
         controller.AddCell(image, text, number);
         cell.gameObject().AddComponent<eng::Button>().onClick.AddListener(
