@@ -28,6 +28,7 @@
 #include "game/data/DataLoader.h"
 #include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/CustomImage.h"
+#include "game/graphics/OpenPicture.h"
 #include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 
@@ -50,9 +51,21 @@ struct LoaderGuard {
     }
 };
 
+// What the picture graphics read of the live controller.
+OpenPicture OpenPictureOfInstance() {
+    OpenPicture open;
+    const Test* controller = Test::instance;
+    if (controller == nullptr) return open;
+    open.picture = controller->shapesData.get();
+    open.selectedIndex = controller->SelectedIndex;
+    return open;
+}
+
 }  // namespace
 
-Test::Test() = default;
+Test::Test() {
+    SetOpenPictureSource(&OpenPictureOfInstance);
+}
 Test::~Test() = default;
 
 void Test::Awake() {

@@ -11,7 +11,8 @@
 //   Test.cpp                start-up, restore pass, SetAllDirty, taps, Back, loadNextScene
 //   RegionHit*.cpp          GetRegionAt, IsPixelInRegion, the tap mapping
 //   Palette*.cpp            AddNumberButton, FindColor, MoveToTheNextNumber, ShowTools
-//   game/storage/*.cpp      LoadData, SaveData, RenderToTexture, CreateShareTexture
+//   TestProgress.cpp        LoadData, SaveData (over game/storage's progress and artwork files)
+//   TestCapture.cpp         RenderToTexture, CreateShareTexture
 //
 // Layout fields are handles to objects of the screen, set by the screen builder before the
 // screen starts; Test never creates them. Every layout handle may be empty in a test
@@ -164,7 +165,7 @@ class Test : public eng::Component {
     // Brings in the tool buttons and the palette panel.
     void ShowTools();
 
-    // ----- progress and artwork (game/storage/*.cpp) ----------------------------------------
+    // ----- progress and artwork (TestProgress.cpp, TestCapture.cpp) ------------------------
     // Reads "/Data.sav": this picture's record into CurrentHistory, the rest into GetHistories.
     void LoadData();
     // Writes "/Data.sav" and the artwork file, then starts loadNextScene.

@@ -1,16 +1,18 @@
 #include "game/graphics/OpenPicture.h"
 
-#include "game/coloring/Test.h"
-
 namespace nb {
+namespace {
+
+OpenPictureSource source = nullptr;
+
+}  // namespace
+
+void SetOpenPictureSource(OpenPictureSource next) {
+    source = next;
+}
 
 OpenPicture CurrentOpenPicture() {
-    OpenPicture open;
-    const Test* controller = Test::instance;
-    if (controller == nullptr) return open;
-    open.picture = controller->shapesData.get();
-    open.selectedIndex = controller->SelectedIndex;
-    return open;
+    return source != nullptr ? source() : OpenPicture{};
 }
 
 }  // namespace nb

@@ -1,6 +1,10 @@
 #pragma once
 // What the picture graphics read of the open colouring screen at each rebuild: its picture
-// and its selected palette index, taken afresh from the controller's static instance.
+// and its selected palette index.
+//
+// The graphics sit below the colouring controller, so they cannot ask it directly: the
+// controller installs a source when it is made, and the graphics read through it.
+// Main-thread use only.
 
 #include "game/data/ShapesData.h"
 
@@ -11,7 +15,13 @@ struct OpenPicture {
     int selectedIndex = 0;                // the selected palette index
 };
 
-// The open colouring screen's picture and selected colour, read from Test::instance.
+// Reports the open screen's picture and selected colour.
+using OpenPictureSource = OpenPicture (*)();
+
+// Installs the source CurrentOpenPicture reads (nullptr: none, every read is empty).
+void SetOpenPictureSource(OpenPictureSource source);
+
+// The open colouring screen's picture and selected colour, read from the installed source.
 OpenPicture CurrentOpenPicture();
 
 }  // namespace nb

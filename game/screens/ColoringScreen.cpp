@@ -25,9 +25,9 @@
 #include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 #include "game/screens/LayoutKit.h"
+#include "game/screens/SafeAreaPanel.h"
 #include "game/screens/ScreenKeeper.h"
-#include "game/shell/SafeAreaPanel.h"
-#include "game/shell/ShowcaseArt.h"
+#include "game/screens/ShapeArt.h"
 
 namespace nb {
 namespace {

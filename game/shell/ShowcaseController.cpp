@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/shell/ShowcaseArt.h"
+#include "game/screens/ShapeArt.h"
 
 namespace nb {
 namespace {

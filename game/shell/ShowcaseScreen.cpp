@@ -22,8 +22,8 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "game/screens/LayoutKit.h"
-#include "game/shell/SafeAreaPanel.h"
-#include "game/shell/ShowcaseArt.h"
+#include "game/screens/SafeAreaPanel.h"
+#include "game/screens/ShapeArt.h"
 #include "game/shell/ShowcaseController.h"
 
 namespace nb {

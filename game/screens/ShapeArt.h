@@ -1,7 +1,7 @@
 #pragma once
-// The pictures the showcase screen draws with, made by code (nothing is loaded): shapes
-// with anti-aliased edges in their alpha, drawn white so that an image's colour tints them,
-// and a colour field for the raw image.
+// Pictures the screens draw with, made by code (nothing is loaded): shapes with
+// anti-aliased edges in their alpha (rounded rectangles, pills, discs, switches), drawn
+// white so that an image's colour tints them, and a colour field for a raw image.
 //
 // The software renderer samples the nearest texel, so shapes are made at about the size
 // they are shown at (pass the pixel size), which keeps their edges smooth.

@@ -1,4 +1,4 @@
-#include "game/shell/SafeAreaPanel.h"
+#include "game/screens/SafeAreaPanel.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"

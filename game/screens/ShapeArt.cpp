@@ -1,4 +1,4 @@
-#include "game/shell/ShowcaseArt.h"
+#include "game/screens/ShapeArt.h"
 
 #include <algorithm>
 #include <cmath>
