@@ -102,7 +102,7 @@ std::shared_ptr<nb::ShapesData> ReadPictureFile(const std::string& path) {
 int Inspect(const std::string& path) {
     auto picture = ReadPictureFile(path);
     if (!picture) return 1;
-    std::cout << content::InspectJson(*picture).dump(2) << "\n";
+    std::cout << content::InspectJson(*picture) << "\n";
     return 0;
 }
 

@@ -1,8 +1,10 @@
 #include "content/Inspect.h"
 
+#include <nlohmann/json.hpp>
+
 namespace content {
 
-nlohmann::ordered_json InspectJson(const nb::ShapesData& picture) {
+std::string InspectJson(const nb::ShapesData& picture) {
     nlohmann::ordered_json out;
     out["imageWidth"] = picture.imageWidth;
     out["imageHeight"] = picture.imageHeight;
@@ -26,7 +28,7 @@ nlohmann::ordered_json InspectJson(const nb::ShapesData& picture) {
         shapes.push_back(std::move(j));
     }
     out["shapes"] = std::move(shapes);
-    return out;
+    return out.dump(2);
 }
 
 }  // namespace content

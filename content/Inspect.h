@@ -1,15 +1,15 @@
 #pragma once
-// The picture as JSON, as `numbloom-picture inspect` prints it:
+// The picture as JSON text, as `numbloom-picture inspect` prints it (indented by two):
 // { imageWidth, imageHeight, colors: [[r, g, b, a] ...] (as read, 0..1),
 //   shapes: [{ id, colorIndex, bounds: {minX, maxX, minY, maxY}, numberX, numberY,
 //              numberSize, vertexCount, indexCount } ...] }
 
-#include <nlohmann/json.hpp>
+#include <string>
 
 #include "game/data/ShapesData.h"
 
 namespace content {
 
-nlohmann::ordered_json InspectJson(const nb::ShapesData& picture);
+std::string InspectJson(const nb::ShapesData& picture);
 
 }  // namespace content
