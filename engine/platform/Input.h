@@ -1,9 +1,10 @@
 #pragma once
 // Input: the touches, the mouse and the back key as they stand in the current frame.
 //
-// Platform events (SDL events from the window, or events an automation script builds) are
-// queued with Push and turned into the frame's state by Update, which the app calls once
-// per frame in the engine's input phase. Everything else reads the state of that frame.
+// Platform events (SDL events from the window, or synthetic ones an automation script makes
+// with the Push* methods below, which build the same SDL events) are queued with Push and turned
+// into the frame's state by Update, which the app calls once per frame in the engine's input phase.
+// Everything else reads the state of that frame.
 //
 // Coordinates: screen pixels with the origin at the BOTTOM-LEFT corner, y growing upward
 // (the engine's convention). SDL gives touches normalised to the window (0..1, origin
@@ -84,6 +85,20 @@ class Input {
     // Events still queued (kept back for later frames).
     std::size_t PendingEvents() const;
 
+    // --- synthetic events ---
+    // Queued like the platform's own and read the same way, so they take the real path: a
+    // finger travels normalised to the window from a touch device of its own, the wheel in
+    // window units. Positions are screen pixels (origin bottom-left); finger is the caller's
+    // id of the finger, kept while it is down.
+    void PushFingerDown(std::int64_t finger, Vec2 at);
+    // The finger moved from `from` to `at`.
+    void PushFingerMove(std::int64_t finger, Vec2 at, Vec2 from);
+    void PushFingerUp(std::int64_t finger, Vec2 at);
+    // The mouse moves to `at`, then the wheel turns by steps (> 0: away from the user).
+    void PushMouseWheel(Vec2 at, int steps);
+    // The platform back key goes down (true) or up (false).
+    void PushBackKey(bool down);
+
     // --- touches ---
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& GetTouch(int index) const;  // 0 <= index < TouchCount()
@@ -127,6 +142,8 @@ class Input {
         std::int64_t touchId = 0;
         std::int64_t sdlFingerId = 0;
     };
+    // Queues a finger event of that SDL type (SyntheticInput.cpp).
+    void PushFinger(unsigned type, std::int64_t finger, Vec2 at, Vec2 from);
     // Applies one event; false when it must wait for the next frame.
     bool Apply(const SDL_Event& event);
     bool ApplyFinger(const SDL_Event& event);

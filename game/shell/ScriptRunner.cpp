@@ -1,7 +1,5 @@
 #include "game/shell/ScriptRunner.h"
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +7,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
-#include "game/shell/ScriptEvents.h"
 
 namespace nb {
 namespace {
@@ -107,10 +104,6 @@ bool ScriptRunner::OnScreen(eng::Vec2 p) const {
            p.y <= static_cast<float>(host_.input->ScreenHeight());
 }
 
-void ScriptRunner::Finger(unsigned type, std::int64_t finger, eng::Vec2 at, eng::Vec2 from) {
-    host_.input->Push(FingerEvent(*host_.input, type, finger, at, from));
-}
-
 ScriptRunner::Progress ScriptRunner::Advance(const ScriptCommand& c) {
     switch (c.kind) {
         case CommandKind::WaitFrames:
@@ -139,11 +132,11 @@ ScriptRunner::Progress ScriptRunner::Advance(const ScriptCommand& c) {
 
         case CommandKind::Key:
             if (step_ == 0) {
-                host_.input->Push(BackKeyEvent(SDL_KEYDOWN));
+                host_.input->PushBackKey(true);
                 return Progress::Yield;
             }
             if (step_ == 1) {
-                host_.input->Push(BackKeyEvent(SDL_KEYUP));
+                host_.input->PushBackKey(false);
                 return Progress::Yield;
             }
             return Progress::Done;
@@ -197,11 +190,11 @@ ScriptRunner::Progress ScriptRunner::Advance(const ScriptCommand& c) {
 
 ScriptRunner::Progress ScriptRunner::Tap(const ScriptCommand&, eng::Vec2 at) {
     if (step_ == 0) {
-        Finger(SDL_FINGERDOWN, kFirstFinger, at, at);
+        host_.input->PushFingerDown(kFirstFinger, at);
         return Progress::Yield;
     }
     if (step_ == 1) {
-        Finger(SDL_FINGERUP, kFirstFinger, at, at);
+        host_.input->PushFingerUp(kFirstFinger, at);
         return Progress::Yield;
     }
     return Progress::Done;
@@ -214,16 +207,16 @@ ScriptRunner::Progress ScriptRunner::Drag(const ScriptCommand& c) {
     if (step_ == 0) {
         for (eng::Vec2 p : {from, to})
             if (!OnScreen(p)) return Fail(c, ScriptPoint(p) + " is outside the screen");
-        Finger(SDL_FINGERDOWN, kFirstFinger, from, from);
+        host_.input->PushFingerDown(kFirstFinger, from);
         return Progress::Yield;
     }
     if (step_ <= frames) {
         const auto at = [&](int s) { return Lerp(from, to, static_cast<float>(s) / frames); };
-        Finger(SDL_FINGERMOTION, kFirstFinger, at(step_), at(step_ - 1));
+        host_.input->PushFingerMove(kFirstFinger, at(step_), at(step_ - 1));
         return Progress::Yield;
     }
     if (step_ == frames + 1) {
-        Finger(SDL_FINGERUP, kFirstFinger, to, to);
+        host_.input->PushFingerUp(kFirstFinger, to);
         return Progress::Yield;
     }
     return Progress::Done;
@@ -249,21 +242,21 @@ ScriptRunner::Progress ScriptRunner::Pinch(const ScriptCommand& c) {
                     return Fail(c, "a finger at " + ScriptPoint(p) + " would leave the screen");
         }
         const auto [a, b] = fingers(0);
-        Finger(SDL_FINGERDOWN, kFirstFinger, a, a);
-        Finger(SDL_FINGERDOWN, kSecondFinger, b, b);
+        host_.input->PushFingerDown(kFirstFinger, a);
+        host_.input->PushFingerDown(kSecondFinger, b);
         return Progress::Yield;
     }
     if (step_ <= frames) {
         const auto [a, b] = fingers(step_);
         const auto [a0, b0] = fingers(step_ - 1);
-        Finger(SDL_FINGERMOTION, kFirstFinger, a, a0);
-        Finger(SDL_FINGERMOTION, kSecondFinger, b, b0);
+        host_.input->PushFingerMove(kFirstFinger, a, a0);
+        host_.input->PushFingerMove(kSecondFinger, b, b0);
         return Progress::Yield;
     }
     if (step_ == frames + 1) {
         const auto [a, b] = fingers(frames);
-        Finger(SDL_FINGERUP, kFirstFinger, a, a);
-        Finger(SDL_FINGERUP, kSecondFinger, b, b);
+        host_.input->PushFingerUp(kFirstFinger, a);
+        host_.input->PushFingerUp(kSecondFinger, b);
         return Progress::Yield;
     }
     return Progress::Done;
@@ -274,8 +267,7 @@ ScriptRunner::Progress ScriptRunner::Wheel(const ScriptCommand& c) {
     const int steps = static_cast<int>(c.numbers[2]);
     if (step_ == 0 && !OnScreen(at)) return Fail(c, ScriptPoint(at) + " is outside the screen");
     if (step_ < std::abs(steps)) {
-        host_.input->Push(MouseMotionEvent(*host_.input, at));
-        host_.input->Push(MouseWheelEvent(*host_.input, at, steps > 0 ? 1 : -1));
+        host_.input->PushMouseWheel(at, steps > 0 ? 1 : -1);
         return Progress::Yield;
     }
     return Progress::Done;

@@ -4,8 +4,9 @@
 // The main loop calls BeforeFrame before every engine step and AfterDraw after the step has
 // drawn the frame (before it is presented). Commands run in order; those that need frames
 // (waits, touches, the back key, screenshots) take them, the others run at once, so several
-// commands may run before one frame. Scripted input is built as SDL events and queued on the
-// Input exactly like the window's events; the input phase of the next step applies them.
+// commands may run before one frame. Scripted input goes to the Input as its synthetic
+// events, queued exactly like the window's events; the input phase of the next step applies
+// them.
 //
 // Timing of the input commands (frame k is the first step after the command began):
 //   tap        finger down in frame k, up in k + 1; the next command starts before k + 2
@@ -93,7 +94,6 @@ class ScriptRunner {
     std::string ScriptPoint(eng::Vec2 screen) const;
     bool OnScreen(eng::Vec2 screen) const;
     double Now() const;
-    void Finger(unsigned type, std::int64_t finger, eng::Vec2 at, eng::Vec2 from);
 
     Script script_;
     ScriptHost host_;

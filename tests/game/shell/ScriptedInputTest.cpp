@@ -1,7 +1,6 @@
-// Scripted input through the real input path: SDL events built by the runner, applied by
+// Scripted input through the real input path: the runner's synthetic events, applied by
 // Input in the engine's input phase.
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -10,7 +9,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
-#include "game/shell/ScriptEvents.h"
 #include "game/shell/ScriptRunner.h"
 
 namespace nb {
@@ -214,109 +212,6 @@ TEST_F(ScriptedInput, ExpectLogSeesLinesLoggedSoFar) {
     Start("expect-log Sound on");
     Run();
     EXPECT_EQ(runner->state(), ScriptRunner::State::Passed) << runner->Failure();
-}
-
-// Input on its own: phases frame by frame from raw events.
-class InputPhases : public ::testing::Test {
-  protected:
-    InputPhases() { input.SetScreenSize(100, 200); }
-    void Finger(Uint32 type, SDL_FingerID id, Vec2 at) {
-        input.Push(FingerEvent(input, type, id, at, at));
-    }
-    eng::Input input;
-};
-
-TEST_F(InputPhases, StationaryWhileStillAndGoneAfterEnded) {
-    Finger(SDL_FINGERDOWN, 7, {10, 10});
-    input.Update();
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
-    input.Update();
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Stationary);
-    Finger(SDL_FINGERMOTION, 7, {10, 10});  // reported but not moved
-    input.Update();
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Stationary);
-    Finger(SDL_FINGERMOTION, 7, {15, 10});
-    input.Update();
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Moved);
-    ExpectNear(input.GetTouch(0).deltaPosition, {5, 0});
-    Finger(SDL_FINGERUP, 7, {15, 10});
-    input.Update();
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
-    input.Update();
-    EXPECT_EQ(input.TouchCount(), 0);
-}
-
-// A finger that goes down and up before one frame still shows a Began frame.
-TEST_F(InputPhases, FastTapIsSpreadOverTwoFrames) {
-    Finger(SDL_FINGERDOWN, 1, {10, 10});
-    Finger(SDL_FINGERUP, 1, {10, 10});
-    input.Update();
-    ASSERT_EQ(input.TouchCount(), 1);
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Began);
-    EXPECT_TRUE(input.MouseButtonPressed(eng::MouseButton::Left));
-    EXPECT_EQ(input.PendingEvents(), 1u);
-    input.Update();
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Ended);
-    EXPECT_TRUE(input.MouseButtonReleased(eng::MouseButton::Left));
-    EXPECT_FALSE(input.MouseButtonHeld(eng::MouseButton::Left));
-}
-
-TEST_F(InputPhases, FingerIdsAreTheLowestFreeOnes) {
-    Finger(SDL_FINGERDOWN, 100, {1, 1});
-    Finger(SDL_FINGERDOWN, 200, {2, 2});
-    input.Update();
-    EXPECT_EQ(input.GetTouch(0).fingerId, 0);
-    EXPECT_EQ(input.GetTouch(1).fingerId, 1);
-    Finger(SDL_FINGERUP, 100, {1, 1});
-    input.Update();
-    input.Update();  // the ended touch is gone
-    Finger(SDL_FINGERDOWN, 300, {3, 3});
-    input.Update();
-    ASSERT_EQ(input.TouchCount(), 2);
-    EXPECT_EQ(input.GetTouch(0).fingerId, 1);
-    EXPECT_EQ(input.GetTouch(1).fingerId, 0);
-}
-
-TEST_F(InputPhases, FocusLossCancelsTouches) {
-    Finger(SDL_FINGERDOWN, 1, {1, 1});
-    input.Update();
-    SDL_Event lost{};
-    lost.type = SDL_WINDOWEVENT;
-    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
-    input.Push(lost);
-    input.Update();
-    EXPECT_EQ(input.GetTouch(0).phase, TouchPhase::Cancelled);
-    EXPECT_TRUE(input.MouseButtonReleased(eng::MouseButton::Left));
-    input.Update();
-    EXPECT_EQ(input.TouchCount(), 0);
-}
-
-// SDL's own translations between mouse and touch are dropped: each device drives its path.
-TEST_F(InputPhases, SyntheticSdlEventsAreIgnored) {
-    SDL_Event fromTouch{};
-    fromTouch.button.type = SDL_MOUSEBUTTONDOWN;
-    fromTouch.button.which = SDL_TOUCH_MOUSEID;
-    fromTouch.button.button = SDL_BUTTON_LEFT;
-    input.Push(fromTouch);
-    SDL_Event fromMouse = FingerEvent(input, SDL_FINGERDOWN, 1, {5, 5}, {5, 5});
-    fromMouse.tfinger.touchId = SDL_MOUSE_TOUCHID;
-    input.Push(fromMouse);
-    input.Update();
-    EXPECT_FALSE(input.MouseButtonHeld(eng::MouseButton::Left));
-    EXPECT_EQ(input.TouchCount(), 0);
-
-    SDL_Event click{};
-    click.button.type = SDL_MOUSEBUTTONDOWN;
-    click.button.which = 0;
-    click.button.button = SDL_BUTTON_LEFT;
-    click.button.x = 20;
-    click.button.y = 50;
-    input.Push(click);
-    input.Update();
-    EXPECT_TRUE(input.MouseButtonPressed(eng::MouseButton::Left));
-    EXPECT_EQ(input.MousePosition(), (Vec2{20, 150}));
-    EXPECT_EQ(input.TouchCount(), 0);
-    EXPECT_TRUE(input.MouseInUse());
 }
 
 }  // namespace

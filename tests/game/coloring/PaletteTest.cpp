@@ -13,7 +13,7 @@
 #include "game/coloring/PaletteButton.h"
 #include "game/coloring/PaletteScroll.h"
 #include "game/graphics/CustomImage.h"
-#include "tests/game/palette/PaletteFixture.h"
+#include "tests/game/coloring/PaletteFixture.h"
 
 namespace nb::testing {
 namespace {
