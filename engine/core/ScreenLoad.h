@@ -3,8 +3,8 @@
 // code that asked for it.
 //
 // Progress rises over a few frames while the screen's tree is built in the inactive staging
-// area, then stops at exactly 0.9 while activation is held back. Once activation is allowed
-// (it is by default) the screen replaces the open one at the end of a frame; Progress() is
+// area, then stops at exactly kHeldProgress (0.9) while activation is held back. Once activation is
+// allowed (it is by default) the screen replaces the open one at the end of a frame; Progress() is
 // then 1 and IsDone() true. A load of an unknown screen fails: IsDone() true, Failed() true,
 // Progress() 0, and it never activates.
 
@@ -20,6 +20,10 @@ using ScreenBuilder = std::function<void(GameObject& root)>;
 
 class ScreenLoad {
   public:
+    // The progress of a built screen whose activation is held back: code that waits for a
+    // held load divides by it to count up to 1.
+    static constexpr float kHeldProgress = 0.9f;
+
     ScreenLoad(const ScreenLoad&) = delete;
     ScreenLoad& operator=(const ScreenLoad&) = delete;
 
@@ -28,7 +32,7 @@ class ScreenLoad {
     bool IsDone() const { return done_; }
     bool Failed() const { return failed_; }
     bool AllowActivation() const { return allowActivation_; }
-    // false holds the screen back at 0.9 once it is built; true lets it activate.
+    // false holds the screen back at kHeldProgress once it is built; true lets it activate.
     void SetAllowActivation(bool allow) { allowActivation_ = allow; }
 
   private:

@@ -57,7 +57,7 @@ void Screens::Build(Pending& pending) {
     pending.root = root;
     pending.built = true;
     if (builder) builder(root);
-    pending.load->progress_ = 0.9f;
+    pending.load->progress_ = ScreenLoad::kHeldProgress;
 }
 
 void Screens::Advance() {

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -28,7 +29,6 @@ namespace {
 using eng::GameObject;
 using eng::RectTransform;
 
-constexpr int kInterfaceLayer = 5;
 constexpr float kRestingScale = 0.8f;
 constexpr float kGapInset = 5;     // width of the coloured rim
 constexpr float kLevelInset = 10;  // rim plus the white gap
@@ -96,7 +96,7 @@ eng::Prefab ButtonTemplate(eng::Handle<eng::Texture> disc, eng::Font* font, floa
             text.SetVerticalOverflow(eng::VerticalOverflow::Overflow);
             text.SetRaycastTarget(false);
         }
-        root.SetLayerRecursively(kInterfaceLayer);
+        root.SetLayerRecursively(eng::kInterfaceLayer);
     };
 }
 
@@ -156,7 +156,7 @@ RectTransform& BuildPaletteRow(GameObject& parent, eng::Font* font, Test& test,
     test.ButtonMat = std::make_unique<eng::Material>(eng::MaterialLook::FillLevel, "PaletteLevel");
     test.ButtonMat->SetFloat(eng::Material::kBaseHeight, 1);
 
-    panel.gameObject().SetLayerRecursively(kInterfaceLayer);
+    panel.gameObject().SetLayerRecursively(eng::kInterfaceLayer);
     return panel;
 }
 

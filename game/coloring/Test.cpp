@@ -258,7 +258,7 @@ eng::Routine Test::loadNextScene() {
             eng::Log::Error("Test: loading the screen \"Main\" failed");
             co_return;
         }
-        progress = std::clamp(operation->Progress() / 0.9f, 0.0f, 1.0f);
+        progress = std::clamp(operation->Progress() / eng::ScreenLoad::kHeldProgress, 0.0f, 1.0f);
         if (progress >= 1) break;
         co_await eng::NextFrame{};
     }

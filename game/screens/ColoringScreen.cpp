@@ -13,6 +13,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventData.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,6 +28,7 @@
 #include "game/screens/LayoutKit.h"
 #include "game/screens/SafeAreaPanel.h"
 #include "game/screens/ScreenKeeper.h"
+#include "game/screens/ScreenTheme.h"
 #include "game/screens/ShapeArt.h"
 
 namespace nb {
@@ -38,27 +40,33 @@ using eng::RectTransform;
 using eng::TextAnchor;
 using eng::Vec2;
 using namespace layout;
-
-constexpr int kInterfaceLayer = 5;
-
-// The look of the screen.
-constexpr Color kBackdrop{0.937f, 0.925f, 0.902f, 1};  // around the picture
-constexpr Color kBar{1, 1, 1, 0.96f};
-constexpr Color kInk{0.149f, 0.275f, 0.325f, 1};
-constexpr Color kMuted{0.42f, 0.478f, 0.502f, 1};
-constexpr Color kTeal{0.165f, 0.616f, 0.561f, 1};
-constexpr Color kCoral{0.906f, 0.435f, 0.318f, 1};
-constexpr Color kLabelInk{0.30f, 0.30f, 0.33f, 1};       // the numbers in the regions
-constexpr Color kHighlightTint{0.74f, 0.77f, 0.83f, 1};  // the pattern's tint
+using namespace theme;
 
 // The start framing of the main camera.
 constexpr float kCameraSize = 6;
 constexpr eng::Vec3 kCameraPosition{0, -1, -10};
 // The picture area, canvas units.
 constexpr Vec2 kPictureArea{600, 800};
+// The highlight's pattern repeats every so many canvas units.
+constexpr float kPatternPeriod = 14;
+// The number labels: the size their glyphs are made at, and the range best fit picks from.
+constexpr int kLabelGlyphSize = 40;
+constexpr int kLabelMinSize = 10;
+constexpr int kLabelMaxSize = 60;
 // The top bar, layout units.
 constexpr float kBarHeight = 76;
 constexpr float kToolSize = 56;
+// The error panel, layout units.
+constexpr Vec2 kPanelSize{480, 260};
+constexpr float kPanelRadius = 28;
+constexpr float kHeadingTop = 30;
+constexpr float kHeadingHeight = 40;
+constexpr float kDetailTop = 78;
+constexpr float kDetailHeight = 60;
+constexpr Vec2 kBackSize{220, 64};  // the panel's back button
+constexpr float kBackBottom = 28;
+// The loading cover's text, layout units.
+constexpr Vec2 kLoadingTextSize{400, 60};
 
 // Soft diagonal stripes, white on a light grey, tinted by the highlight's colour: the
 // pattern the unfilled regions of the selected colour wear.
@@ -119,17 +127,29 @@ WorldCanvas MakeWorldCanvas(GameObject& parent, const char* name, int layer, eng
 GameObject& ToolButton(GameObject& bar, const char* name, eng::Texture& disc, eng::Font* font,
                        const char* glyph, bool right) {
     RectTransform& rect = Child(bar, name);
-    rect.SetAnchors({right ? 1.0f : 0.0f, 0.5f}, {right ? 1.0f : 0.0f, 0.5f});
+    const float side = right ? 1.0f : 0.0f;
+    const float inset = kToolInset + kToolSize / 2;
+    rect.SetAnchors({side, 0.5f}, {side, 0.5f});
     rect.SetPivot({0.5f, 0.5f});
-    rect.SetAnchoredPosition({right ? -(12 + kToolSize / 2) : 12 + kToolSize / 2, 0});
+    rect.SetAnchoredPosition({right ? -inset : inset, 0});
     rect.SetSizeDelta({kToolSize, kToolSize});
     Fill(rect.gameObject(), kTeal, &disc);
     RectTransform& text = Child(rect.gameObject(), "Glyph");
     Stretch(text);
-    Label(text.gameObject(), font, 30, Color::White(), TextAnchor::MiddleCenter, glyph);
+    Label(text.gameObject(), font, fontsize::kTitle, Color::White(), TextAnchor::MiddleCenter,
+          glyph);
     rect.gameObject().AddComponent<eng::Button>();
     rect.SetLocalScale({0, 0, 1});  // ShowTools brings it in
     return rect.gameObject();
+}
+
+// A band across the top of parent, top units below its top edge, inset by the panel's
+// padding on both sides.
+void PanelBand(RectTransform& rect, float top, float height) {
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetAnchoredPosition({0, -top});
+    rect.SetSizeDelta({-2 * kPanelPadding, height});
 }
 
 // The title of the open picture: its category's name, or its file name without a catalogue.
@@ -140,6 +160,216 @@ std::string PictureTitle() {
         if (GlobaleInfo::SelectedCategoryId >= 0 && c < list.size()) return list[c].CategoryName;
     }
     return "Numbloom";
+}
+
+// What the sub-builders of the screen share.
+struct Builder {
+    GameObject& root;
+    const ScreenFonts& faces;
+    eng::UISystem* ui;
+    float screenWidth;
+    float screenHeight;
+    float pixelsPerUnit;  // screen pixels per layout unit
+    ScreenKeeper& keeper;
+    Test& test;
+
+    // A rounded rectangle painted at the screen's scale, kept by the screen.
+    eng::Texture& Shape(float w, float h, float radius) const {
+        return keeper.Keep(std::make_unique<eng::Texture>(RoundedRectImage(
+            Pixels(w, pixelsPerUnit), Pixels(h, pixelsPerUnit), radius * pixelsPerUnit)));
+    }
+};
+
+// The main camera (picture and overlay layers) and the capture camera (the picture layer
+// into Test::rdTexture, drawn on request only). Returns the main camera.
+eng::Camera& BuildCameras(const Builder& b) {
+    GameObject& cameraObject = b.root.CreateChild("Main Camera");
+    auto& camera = cameraObject.AddComponent<eng::Camera>();
+    camera.SetMain(true);
+    camera.SetOrthographicSize(kCameraSize);
+    camera.SetBackgroundColor(kBackdrop);
+    camera.SetCullingMask((1u << ColoringScreen::kPictureLayer) |
+                          (1u << ColoringScreen::kOverlayLayer));
+    cameraObject.transform().SetLocalPosition(kCameraPosition);
+    b.test.MainCamera = eng::Handle<eng::Camera>(&camera);
+
+    GameObject& captureObject = b.root.CreateChild("RenderCamera");
+    auto& capture = captureObject.AddComponent<eng::Camera>();
+    capture.SetCullingMask(1u << ColoringScreen::kPictureLayer);
+    capture.SetDrawer(b.ui);  // it is drawn on request only, while it is switched off
+    capture.SetBackgroundColor(Color::Black());
+    capture.SetOrthographicSize(kCameraSize);
+    captureObject.transform().SetLocalPosition(kCameraPosition);
+    b.test.rdTexture = std::make_unique<eng::RenderTexture>(1, 1);
+    capture.SetTargetTexture(b.test.rdTexture.get());
+    b.test.RenderCamera = eng::Handle<eng::Camera>(&capture);
+    captureObject.SetActive(false);
+    return camera;
+}
+
+// The picture's canvas and the special overlay: what the capture camera sees.
+void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
+    const int layer = ColoringScreen::kPictureLayer;
+    WorldCanvas picture =
+        MakeWorldCanvas(b.root, "PictureCanvas", layer, camera, b.screenWidth, b.screenHeight);
+    auto& canvasImage = picture.picture->gameObject().AddComponent<CustomImage>();
+    canvasImage.SetRaycastTarget(false);
+    RectTransform& special = Child(picture.picture->gameObject(), "Special");
+    Stretch(special);
+    auto& specialImage = special.gameObject().AddComponent<CustomImage>();
+    specialImage.SetRaycastTarget(false);
+    picture.root->gameObject().SetLayerRecursively(layer);
+    Test& test = b.test;
+    test.customImage = eng::Handle<CustomImage>(&canvasImage);
+    test.SpecialImage = eng::Handle<CustomImage>(&specialImage);
+    test.Custom_Canvas = eng::Handle<RectTransform>(picture.root);
+    test.ImageParent = eng::Handle<RectTransform>(picture.area);
+    test.ContentParent = eng::Handle<RectTransform>(picture.picture);
+    test.target = eng::Handle<RectTransform>(picture.picture);
+}
+
+// The highlight, the number labels and the input area over the picture (not captured).
+void BuildOverlay(const Builder& b, eng::Camera& camera) {
+    const int layer = ColoringScreen::kOverlayLayer;
+    WorldCanvas overlay =
+        MakeWorldCanvas(b.root, "OverlayCanvas", layer, camera, b.screenWidth, b.screenHeight);
+    overlay.root->gameObject().AddComponent<eng::GraphicRaycaster>();
+    Test& test = b.test;
+    auto& highlight = overlay.picture->gameObject().AddComponent<CustomImage>();
+    highlight.SetRaycastTarget(false);
+    highlight.SetColor(kHighlightTint);
+    test.PatternTexture = StripeTexture();
+    highlight.SetTexture(test.PatternTexture.get());
+    highlight.SetUVRect({0, 0, kPictureArea.x / kPatternPeriod, kPictureArea.y / kPatternPeriod});
+    RectTransform& numbers = Child(overlay.picture->gameObject(), "Numbers");
+    Stretch(numbers);
+    auto& labels = numbers.gameObject().AddComponent<ColorNumbersText>();
+    labels.SetFont(b.faces.body);
+    labels.SetText("0123456789");  // the glyphs every label is copied from
+    labels.SetHorizontalOverflow(eng::HorizontalOverflow::Overflow);
+    labels.SetVerticalOverflow(eng::VerticalOverflow::Overflow);
+    labels.SetFontSize(kLabelGlyphSize);
+    labels.SetBestFitSizes(kLabelMinSize, kLabelMaxSize);
+    labels.SetLineSpacing(1);
+    labels.SetColor(kLabelInk);
+    labels.SetRaycastTarget(false);
+    RectTransform& input = Child(overlay.area->gameObject(), "InputArea");
+    Stretch(input);
+    Fill(input.gameObject(), kInvisible);  // invisible, but it takes the pointer
+    overlay.root->gameObject().SetLayerRecursively(layer);
+    test.HighlightImage = eng::Handle<CustomImage>(&highlight);
+    test.NumbersText = eng::Handle<ColorNumbersText>(&labels);
+    test.InputArea = eng::Handle<GameObject>(&input.gameObject());
+    test.OverlayPicture = eng::Handle<RectTransform>(overlay.picture);
+}
+
+// The top bar: the back and hint buttons and the picture's title.
+void BuildTopBar(const Builder& b, GameObject& safe) {
+    eng::Texture& disc = b.Shape(kToolSize, kToolSize, kToolSize / 2);
+    RectTransform& bar = Child(safe, "TopBar");
+    bar.SetAnchors({0, 1}, {1, 1});
+    bar.SetPivot({0.5f, 1});
+    bar.SetAnchoredPosition({0, 0});
+    bar.SetSizeDelta({0, kBarHeight});
+    GameObject& back =
+        ToolButton(bar.gameObject(), "Back", disc, b.faces.bold, "\xE2\x86\x90", false);
+    GameObject& hint =
+        ToolButton(bar.gameObject(), "Hint", disc, b.faces.bold, "\xE2\x97\x8E", true);
+    Test& test = b.test;
+    back.GetComponent<eng::Button>()->onClick.AddListener(test.Watch(), [t = &test] { t->Back(); });
+    RectTransform& title = Child(bar.gameObject(), "Title");
+    Stretch(title);
+    Label(title.gameObject(), b.faces.display, fontsize::kTitle, kInk, TextAnchor::MiddleCenter,
+          PictureTitle());
+    test.BackButton = eng::Handle<GameObject>(&back);
+    test.HintButton = eng::Handle<GameObject>(&hint);
+}
+
+// The white cover a finished picture fades in under.
+void BuildCompleteCover(const Builder& b, GameObject& canvas) {
+    RectTransform& complete = Child(canvas, "Complete");
+    Stretch(complete);
+    auto& white = Fill(complete.gameObject(), kInvisible);
+    white.SetRaycastTarget(false);
+    complete.gameObject().SetActive(false);
+    b.test.OncompletePanel = eng::Handle<eng::UIImage>(&white);
+}
+
+// "This picture cannot be opened", with a way back.
+void BuildErrorPanel(const Builder& b, GameObject& canvas) {
+    eng::Texture& card = b.Shape(kPanelSize.x, kPanelSize.y, kPanelRadius);
+    eng::Texture& pill = b.Shape(kBackSize.x, kBackSize.y, kBackSize.y / 2);
+    RectTransform& error = Child(canvas, "Error");
+    Stretch(error);
+    Fill(error.gameObject(), kScrim);
+    RectTransform& panel = Child(error.gameObject(), "Panel");
+    Centre(panel, kPanelSize);
+    Fill(panel.gameObject(), Color::White(), &card);
+    RectTransform& heading = Child(panel.gameObject(), "Heading");
+    PanelBand(heading, kHeadingTop, kHeadingHeight);
+    Label(heading.gameObject(), b.faces.display, fontsize::kPanelHeading, kInk,
+          TextAnchor::MiddleCenter, "This picture cannot be opened");
+    RectTransform& detail = Child(panel.gameObject(), "Detail");
+    PanelBand(detail, kDetailTop, kDetailHeight);
+    Label(detail.gameObject(), b.faces.body, fontsize::kDetail, kMuted, TextAnchor::MiddleCenter,
+          "Its file is missing or damaged. Your other pictures are safe.");
+    RectTransform& errorBack = Child(panel.gameObject(), "Back");
+    errorBack.SetAnchors({0.5f, 0}, {0.5f, 0});
+    errorBack.SetPivot({0.5f, 0});
+    errorBack.SetAnchoredPosition({0, kBackBottom});
+    errorBack.SetSizeDelta(kBackSize);
+    Fill(errorBack.gameObject(), kCoral, &pill);
+    RectTransform& errorBackText = Child(errorBack.gameObject(), "Label");
+    Stretch(errorBackText);
+    Label(errorBackText.gameObject(), b.faces.bold, fontsize::kAction, Color::White(),
+          TextAnchor::MiddleCenter, "Back");
+    Test& test = b.test;
+    errorBack.gameObject().AddComponent<eng::Button>().onClick.AddListener(
+        test.Watch(), [t = &test] { t->Back(); });
+    error.gameObject().SetActive(false);
+    test.ErrorPanel = eng::Handle<GameObject>(&error.gameObject());
+}
+
+// The full-screen cover while the picture loads; it takes the pointer while it covers.
+void BuildLoadingCover(const Builder& b, GameObject& canvas) {
+    RectTransform& loading = Child(canvas, "Loading");
+    Stretch(loading);
+    Fill(loading.gameObject(), kBackdrop);
+    RectTransform& loadingText = Child(loading.gameObject(), "Label");
+    Centre(loadingText, kLoadingTextSize);
+    Label(loadingText.gameObject(), b.faces.display, fontsize::kLoading, kInk,
+          TextAnchor::MiddleCenter, "Loading\xE2\x80\xA6");
+    loading.gameObject().SetActive(false);
+    b.test.LoadingPanel = eng::Handle<GameObject>(&loading.gameObject());
+}
+
+// The screen-space interface on top: the safe area with the top bar and the palette row,
+// the bottom spacer, and the covers.
+void BuildInterface(const Builder& b) {
+    GameObject& canvasObject = b.root.CreateChild("Canvas");
+    canvasObject.SetLayer(eng::kInterfaceLayer);
+    RectTransform& canvasRect = canvasObject.ReplaceTransform<RectTransform>();
+    canvasObject.AddComponent<eng::Canvas>();
+    canvasObject.AddComponent<eng::GraphicRaycaster>();
+    Test& test = b.test;
+    test.Maincanvas = eng::Handle<RectTransform>(&canvasRect);
+
+    RectTransform& safe = Child(canvasObject, "Safe");
+    safe.gameObject().AddComponent<SafeAreaPanel>();
+    test.SafeArea = eng::Handle<RectTransform>(&safe);
+    BuildTopBar(b, safe.gameObject());
+    BuildPaletteRow(safe.gameObject(), b.faces.bold, test);
+
+    RectTransform& spacer = Child(canvasObject, "BottomSpacer");
+    spacer.SetAnchors({0, 0}, {1, 0});
+    spacer.SetPivot({0.5f, 0});
+    spacer.SetSizeDelta({0, 0});
+    test.BottomSpacer = eng::Handle<RectTransform>(&spacer);
+
+    BuildCompleteCover(b, canvasObject);
+    BuildErrorPanel(b, canvasObject);
+    BuildLoadingCover(b, canvasObject);
+    canvasObject.SetLayerRecursively(eng::kInterfaceLayer);
 }
 
 }  // namespace
@@ -153,180 +383,18 @@ void ColoringScreen::Build(GameObject& root) const {
     eng::UISystem* ui = eng::FindUISystem(root.engine());
     const float screenWidth = ui ? static_cast<float>(ui->ScreenWidth()) : 540.0f;
     const float screenHeight = ui ? static_cast<float>(ui->ScreenHeight()) : 960.0f;
-    const float pixelsPerUnit = screenWidth / eng::Canvas::kDefaultReferenceWidth;
 
     GameObject& controllerObject = root.CreateChild("Controller");
     auto& keeper = controllerObject.AddComponent<ScreenKeeper>();
     auto& test = controllerObject.AddComponent<Test>();
+    const Builder b{root,        faces_,       ui,
+                    screenWidth, screenHeight, screenWidth / eng::Canvas::kDefaultReferenceWidth,
+                    keeper,      test};
 
-    // --- cameras ---
-    GameObject& cameraObject = root.CreateChild("Main Camera");
-    auto& camera = cameraObject.AddComponent<eng::Camera>();
-    camera.SetMain(true);
-    camera.SetOrthographicSize(kCameraSize);
-    camera.SetBackgroundColor(kBackdrop);
-    camera.SetCullingMask((1u << kPictureLayer) | (1u << kOverlayLayer));
-    cameraObject.transform().SetLocalPosition(kCameraPosition);
-    test.MainCamera = eng::Handle<eng::Camera>(&camera);
-
-    GameObject& captureObject = root.CreateChild("RenderCamera");
-    auto& capture = captureObject.AddComponent<eng::Camera>();
-    capture.SetCullingMask(1u << kPictureLayer);
-    capture.SetDrawer(ui);  // it is drawn on request only, while it is switched off
-    capture.SetBackgroundColor(Color::Black());
-    capture.SetOrthographicSize(kCameraSize);
-    captureObject.transform().SetLocalPosition(kCameraPosition);
-    test.rdTexture = std::make_unique<eng::RenderTexture>(1, 1);
-    capture.SetTargetTexture(test.rdTexture.get());
-    test.RenderCamera = eng::Handle<eng::Camera>(&capture);
-    captureObject.SetActive(false);
-
-    // --- the picture: canvas and special overlay (captured) ---
-    WorldCanvas picture =
-        MakeWorldCanvas(root, "PictureCanvas", kPictureLayer, camera, screenWidth, screenHeight);
-    auto& canvasImage = picture.picture->gameObject().AddComponent<CustomImage>();
-    canvasImage.SetRaycastTarget(false);
-    RectTransform& special = Child(picture.picture->gameObject(), "Special");
-    Stretch(special);
-    auto& specialImage = special.gameObject().AddComponent<CustomImage>();
-    specialImage.SetRaycastTarget(false);
-    picture.root->gameObject().SetLayerRecursively(kPictureLayer);
-    test.customImage = eng::Handle<CustomImage>(&canvasImage);
-    test.SpecialImage = eng::Handle<CustomImage>(&specialImage);
-    test.Custom_Canvas = eng::Handle<RectTransform>(picture.root);
-    test.ImageParent = eng::Handle<RectTransform>(picture.area);
-    test.ContentParent = eng::Handle<RectTransform>(picture.picture);
-    test.target = eng::Handle<RectTransform>(picture.picture);
-
-    // --- highlight, labels and the input area (not captured) ---
-    WorldCanvas overlay =
-        MakeWorldCanvas(root, "OverlayCanvas", kOverlayLayer, camera, screenWidth, screenHeight);
-    overlay.root->gameObject().AddComponent<eng::GraphicRaycaster>();
-    auto& highlight = overlay.picture->gameObject().AddComponent<CustomImage>();
-    highlight.SetRaycastTarget(false);
-    highlight.SetColor(kHighlightTint);
-    test.PatternTexture = StripeTexture();
-    highlight.SetTexture(test.PatternTexture.get());
-    highlight.SetUVRect({0, 0, kPictureArea.x / 14, kPictureArea.y / 14});
-    RectTransform& numbers = Child(overlay.picture->gameObject(), "Numbers");
-    Stretch(numbers);
-    auto& labels = numbers.gameObject().AddComponent<ColorNumbersText>();
-    labels.SetFont(faces_.body);
-    labels.SetText("0123456789");  // the glyphs every label is copied from
-    labels.SetHorizontalOverflow(eng::HorizontalOverflow::Overflow);
-    labels.SetVerticalOverflow(eng::VerticalOverflow::Overflow);
-    labels.SetFontSize(40);
-    labels.SetBestFitSizes(10, 60);
-    labels.SetLineSpacing(1);
-    labels.SetColor(kLabelInk);
-    labels.SetRaycastTarget(false);
-    RectTransform& input = Child(overlay.area->gameObject(), "InputArea");
-    Stretch(input);
-    Fill(input.gameObject(), {1, 1, 1, 0});  // invisible, but it takes the pointer
-    overlay.root->gameObject().SetLayerRecursively(kOverlayLayer);
-    test.HighlightImage = eng::Handle<CustomImage>(&highlight);
-    test.NumbersText = eng::Handle<ColorNumbersText>(&labels);
-    test.InputArea = eng::Handle<GameObject>(&input.gameObject());
-    test.OverlayPicture = eng::Handle<RectTransform>(overlay.picture);
-
-    // --- the interface on top ---
-    GameObject& canvasObject = root.CreateChild("Canvas");
-    canvasObject.SetLayer(kInterfaceLayer);
-    RectTransform& canvasRect = canvasObject.ReplaceTransform<RectTransform>();
-    canvasObject.AddComponent<eng::Canvas>();
-    canvasObject.AddComponent<eng::GraphicRaycaster>();
-    test.Maincanvas = eng::Handle<RectTransform>(&canvasRect);
-
-    auto shape = [&](float w, float h, float radius) -> eng::Texture& {
-        return keeper.Keep(std::make_unique<eng::Texture>(RoundedRectImage(
-            Pixels(w, pixelsPerUnit), Pixels(h, pixelsPerUnit), radius * pixelsPerUnit)));
-    };
-    eng::Texture& disc = shape(kToolSize, kToolSize, kToolSize / 2);
-    eng::Texture& card = shape(480, 260, 28);
-    eng::Texture& pill = shape(220, 64, 32);
-
-    RectTransform& safe = Child(canvasObject, "Safe");
-    safe.gameObject().AddComponent<SafeAreaPanel>();
-    test.SafeArea = eng::Handle<RectTransform>(&safe);
-
-    RectTransform& bar = Child(safe.gameObject(), "TopBar");
-    bar.SetAnchors({0, 1}, {1, 1});
-    bar.SetPivot({0.5f, 1});
-    bar.SetAnchoredPosition({0, 0});
-    bar.SetSizeDelta({0, kBarHeight});
-    GameObject& back =
-        ToolButton(bar.gameObject(), "Back", disc, faces_.bold, "\xE2\x86\x90", false);
-    GameObject& hint =
-        ToolButton(bar.gameObject(), "Hint", disc, faces_.bold, "\xE2\x97\x8E", true);
-    back.GetComponent<eng::Button>()->onClick.AddListener(test.Watch(), [t = &test] { t->Back(); });
-    RectTransform& title = Child(bar.gameObject(), "Title");
-    Stretch(title);
-    Label(title.gameObject(), faces_.display, 30, kInk, TextAnchor::MiddleCenter, PictureTitle());
-    test.BackButton = eng::Handle<GameObject>(&back);
-    test.HintButton = eng::Handle<GameObject>(&hint);
-
-    BuildPaletteRow(safe.gameObject(), faces_.bold, test);
-
-    RectTransform& spacer = Child(canvasObject, "BottomSpacer");
-    spacer.SetAnchors({0, 0}, {1, 0});
-    spacer.SetPivot({0.5f, 0});
-    spacer.SetSizeDelta({0, 0});
-    test.BottomSpacer = eng::Handle<RectTransform>(&spacer);
-
-    // --- covers ---
-    RectTransform& complete = Child(canvasObject, "Complete");
-    Stretch(complete);
-    auto& white = Fill(complete.gameObject(), {1, 1, 1, 0});
-    white.SetRaycastTarget(false);
-    complete.gameObject().SetActive(false);
-    test.OncompletePanel = eng::Handle<eng::UIImage>(&white);
-
-    RectTransform& error = Child(canvasObject, "Error");
-    Stretch(error);
-    Fill(error.gameObject(), {0.1f, 0.12f, 0.14f, 0.55f});
-    RectTransform& panel = Child(error.gameObject(), "Panel");
-    Centre(panel, {480, 260});
-    Fill(panel.gameObject(), Color::White(), &card);
-    RectTransform& heading = Child(panel.gameObject(), "Heading");
-    heading.SetAnchors({0, 1}, {1, 1});
-    heading.SetPivot({0.5f, 1});
-    heading.SetAnchoredPosition({0, -30});
-    heading.SetSizeDelta({-40, 40});
-    Label(heading.gameObject(), faces_.display, 28, kInk, TextAnchor::MiddleCenter,
-          "This picture cannot be opened");
-    RectTransform& detail = Child(panel.gameObject(), "Detail");
-    detail.SetAnchors({0, 1}, {1, 1});
-    detail.SetPivot({0.5f, 1});
-    detail.SetAnchoredPosition({0, -78});
-    detail.SetSizeDelta({-40, 60});
-    Label(detail.gameObject(), faces_.body, 18, kMuted, TextAnchor::MiddleCenter,
-          "Its file is missing or damaged. Your other pictures are safe.");
-    RectTransform& errorBack = Child(panel.gameObject(), "Back");
-    errorBack.SetAnchors({0.5f, 0}, {0.5f, 0});
-    errorBack.SetPivot({0.5f, 0});
-    errorBack.SetAnchoredPosition({0, 28});
-    errorBack.SetSizeDelta({220, 64});
-    Fill(errorBack.gameObject(), kCoral, &pill);
-    RectTransform& errorBackText = Child(errorBack.gameObject(), "Label");
-    Stretch(errorBackText);
-    Label(errorBackText.gameObject(), faces_.bold, 24, Color::White(), TextAnchor::MiddleCenter,
-          "Back");
-    errorBack.gameObject().AddComponent<eng::Button>().onClick.AddListener(
-        test.Watch(), [t = &test] { t->Back(); });
-    error.gameObject().SetActive(false);
-    test.ErrorPanel = eng::Handle<GameObject>(&error.gameObject());
-
-    RectTransform& loading = Child(canvasObject, "Loading");
-    Stretch(loading);
-    Fill(loading.gameObject(), kBackdrop);  // takes the pointer while it covers the screen
-    RectTransform& loadingText = Child(loading.gameObject(), "Label");
-    Centre(loadingText, {400, 60});
-    Label(loadingText.gameObject(), faces_.display, 34, kInk, TextAnchor::MiddleCenter,
-          "Loading\xE2\x80\xA6");
-    loading.gameObject().SetActive(false);
-    test.LoadingPanel = eng::Handle<GameObject>(&loading.gameObject());
-
-    canvasObject.SetLayerRecursively(kInterfaceLayer);
+    eng::Camera& camera = BuildCameras(b);
+    BuildPictureCanvas(b, camera);
+    BuildOverlay(b, camera);
+    BuildInterface(b);
 }
 
 }  // namespace nb
