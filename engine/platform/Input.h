@@ -1,10 +1,10 @@
 #pragma once
 // Input: the touches, the mouse and the back key as they stand in the current frame.
 //
-// Platform events (SDL events from the window, or synthetic ones an automation script makes
-// with the Push* methods below, which build the same SDL events) are queued with Push and turned
-// into the frame's state by Update, which the app calls once per frame in the engine's input phase.
-// Everything else reads the state of that frame.
+// Platform events (SDL events from the window, or the synthetic ones an automation script
+// makes with the Push* methods below, which build the same SDL events) are queued with Push
+// and turned into the frame's state by Update, which the app calls once per frame in the
+// engine's input phase. Everything else reads the state of that frame.
 //
 // Coordinates: screen pixels with the origin at the BOTTOM-LEFT corner, y growing upward
 // (the engine's convention). SDL gives touches normalised to the window (0..1, origin
