@@ -43,7 +43,6 @@ constexpr int kInterfaceLayer = 5;
 
 // The look of the screen.
 constexpr Color kBackdrop{0.937f, 0.925f, 0.902f, 1};  // around the picture
-constexpr Color kBar{1, 1, 1, 0.96f};
 constexpr Color kInk{0.149f, 0.275f, 0.325f, 1};
 constexpr Color kMuted{0.42f, 0.478f, 0.502f, 1};
 constexpr Color kTeal{0.165f, 0.616f, 0.561f, 1};
