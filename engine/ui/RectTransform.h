@@ -47,6 +47,7 @@ class RectTransform : public Transform {
     explicit RectTransform(GameObject& owner);
 
     Vec2 AnchorMin() const { return anchorMin_; }
+    // Kept with AnchorMax: each anchor can be set and read on its own, like the other.
     void SetAnchorMin(Vec2 anchor);
     Vec2 AnchorMax() const { return anchorMax_; }
     void SetAnchorMax(Vec2 anchor);

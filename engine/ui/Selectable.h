@@ -32,12 +32,9 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     bool IsInteractable() const;
     bool IsPressed() const { return pressed_; }
 
+    // Kept beside its setter: reads the setting back.
     Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
     void SetTargetGraphic(Graphic* graphic);
-    Transition GetTransition() const { return transition_; }
-    void SetTransition(Transition transition);
-    const ColorBlock& Colors() const { return colors_; }
-    void SetColors(const ColorBlock& colors);
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;

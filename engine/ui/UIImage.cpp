@@ -35,18 +35,6 @@ void UIImage::SetFillAmount(float amount) {
     SetVerticesDirty();
 }
 
-void UIImage::SetFillClockwise(bool clockwise) {
-    if (clockwise == fillClockwise_) return;
-    fillClockwise_ = clockwise;
-    SetVerticesDirty();
-}
-
-void UIImage::SetPreserveAspect(bool preserve) {
-    if (preserve == preserveAspect_) return;
-    preserveAspect_ = preserve;
-    SetVerticesDirty();
-}
-
 void UIImage::SetNativeSize() {
     const Texture* t = sprite_.Get();
     if (!t) return;
