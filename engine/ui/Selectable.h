@@ -27,6 +27,7 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     };
 
     bool Interactable() const { return interactable_; }
+    // Kept beside its getter: the one way to change what the engine reads there.
     void SetInteractable(bool interactable);
     // Interactable and allowed by the group faders above, active and enabled.
     bool IsInteractable() const;

@@ -35,14 +35,6 @@ void UIImage::SetFillAmount(float amount) {
     SetVerticesDirty();
 }
 
-void UIImage::SetNativeSize() {
-    const Texture* t = sprite_.Get();
-    if (!t) return;
-    RectTransform& rect = rectTransform();
-    rect.SetAnchorMax(rect.AnchorMin());
-    rect.SetSizeDelta({static_cast<float>(t->Width()), static_cast<float>(t->Height())});
-}
-
 float UIImage::PreferredWidth() const {
     const Texture* t = sprite_.Get();
     return t ? static_cast<float>(t->Width()) : 0.0f;

@@ -38,9 +38,6 @@ class UIImage : public Graphic, public ILayoutElement {
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);  // clamped to 0..1
 
-    // Sizes the rectangle to the texture's pixels.
-    void SetNativeSize();
-
     const Texture* MainTexture() const override { return sprite_.Get(); }
 
     float PreferredWidth() const override;
