@@ -53,6 +53,7 @@ class Component {
     Transform& transform() const;                            // that object's transform
     Engine& engine() const;                                  // the engine of that object
 
+    // Kept beside its setter: reads the setting back.
     bool Enabled() const { return enabled_; }  // the component's own flag (default true)
     void SetEnabled(bool enabled);             // calls OnEnable / OnDisable as needed
     // Enabled, its object active in the hierarchy, and not being destroyed.

@@ -37,7 +37,8 @@ class FrameClock {
     std::uint64_t FrameCount() const { return frames_; }  // frames started so far
     bool IsFixed() const { return fixed_; }
     double FrameTime() const { return frameTime_; }  // the fixed mode's frame length
-    double MaxDelta() const { return maxDelta_; }    // the real-time mode's clamp
+    // Kept beside the real-time constructor's clamp: reads it back.
+    double MaxDelta() const { return maxDelta_; }  // the real-time mode's clamp
 
     // Changes the fixed mode's frame length from the next frame on (must be > 0).
     void SetFrameTime(double frameTime);

@@ -84,10 +84,6 @@ void GameObject::SetSiblingIndex(std::size_t index) {
     parent_->NotifyChildrenChanged();
 }
 
-void GameObject::SetAsLastSibling() {
-    if (parent_) SetSiblingIndex(parent_->children_.size() - 1);
-}
-
 bool GameObject::IsSelfOrDescendantOf(const GameObject& ancestor) const {
     for (const GameObject* o = this; o; o = o->parent_)
         if (o == &ancestor) return true;

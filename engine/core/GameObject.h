@@ -61,7 +61,6 @@ class GameObject {
     std::size_t SiblingIndex() const;               // position among the parent's children
     void SetSiblingIndex(std::size_t index);        // clamped to the last position
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling();
     // Moves the object (alive, with its subtree) to the end of newParent's children;
     // nullptr means the open screen's root. keepWorldPosition keeps the world position,
     // rotation and scale; otherwise the local values stay as they were. Activation follows

@@ -24,8 +24,6 @@ struct Vec2 {
         return *this;
     }
     constexpr bool operator==(const Vec2&) const = default;
-    float Length() const { return std::sqrt(x * x + y * y); }
-    static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
 };
 
 struct Vec3 {

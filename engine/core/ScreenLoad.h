@@ -27,10 +27,10 @@ class ScreenLoad {
     ScreenLoad(const ScreenLoad&) = delete;
     ScreenLoad& operator=(const ScreenLoad&) = delete;
 
-    const std::string& ScreenName() const { return name_; }
     float Progress() const { return progress_; }
     bool IsDone() const { return done_; }
     bool Failed() const { return failed_; }
+    // Kept beside its setter: reads the setting back.
     bool AllowActivation() const { return allowActivation_; }
     // false holds the screen back at kHeldProgress once it is built; true lets it activate.
     void SetAllowActivation(bool allow) { allowActivation_ = allow; }

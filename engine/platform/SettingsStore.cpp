@@ -134,8 +134,10 @@ void SettingsStore::DeleteAll() {
 bool SettingsStore::Save() {
     if (file_.empty()) return true;
     json root = json::object();
-    for (const auto& [key, value] : values_)
-        std::visit([&root, &key](const auto& v) { root[key] = v; }, value);
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;
+        std::visit([&root, &key](const auto& v) { root[key] = v; }, entry.second);
+    }
     // Text that is not valid UTF-8 is stored with replacement characters instead of failing.
     const std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 

@@ -43,6 +43,7 @@ class Camera : public Component {
     // The main camera: the first active and enabled camera marked main, else the first
     // active and enabled camera that draws to the frame; nullptr when there is none.
     static Camera* Main(const Engine& engine);
+    // Kept beside its setter: reads the setting back.
     bool IsMain() const { return main_; }
     void SetMain(bool main) { main_ = main; }
     // The active and enabled cameras that draw to the frame, in the order to draw them
@@ -50,6 +51,7 @@ class Camera : public Component {
     static std::vector<Camera*> FrameCameras(const Engine& engine);
 
     // --- projection ---
+    // Kept beside its setter: reads the setting back.
     float OrthographicSize() const { return size_; }
     void SetOrthographicSize(float size) { size_ = size; }
     // Output width / height.
@@ -76,6 +78,7 @@ class Camera : public Component {
     int Depth() const { return depth_; }
     void SetDepth(int depth) { depth_ = depth; }
     // Bit i set: the camera shows objects on layer i (default: every layer).
+    // Kept beside its setter: reads the setting back.
     std::uint32_t CullingMask() const { return cullingMask_; }
     void SetCullingMask(std::uint32_t mask) { cullingMask_ = mask; }
     bool ShowsLayer(int layer) const {

@@ -29,8 +29,4 @@ float Material::GetFloat(std::string_view property, float fallback) const {
     return it == floats_.end() ? fallback : it->second;
 }
 
-bool Material::HasFloat(std::string_view property) const {
-    return floats_.find(property) != floats_.end();
-}
-
 }  // namespace eng

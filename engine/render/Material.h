@@ -38,6 +38,7 @@ class Material {
     ~Material() = default;
 
     MaterialLook Look() const { return look_; }
+    // Kept beside its getter: the one way to change what the engine reads there.
     void SetLook(MaterialLook look) { look_ = look; }
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -46,7 +47,6 @@ class Material {
     void SetFloat(std::string_view property, float value);
     // The named float, or fallback when the material has no such property.
     float GetFloat(std::string_view property, float fallback = 0.0f) const;
-    bool HasFloat(std::string_view property) const;
 
     // Expires when the material is deleted.
     WeakRef Watch() const { return lifetime_.Watch(); }

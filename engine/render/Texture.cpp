@@ -31,24 +31,4 @@ void Texture::SetPixels(Image pixels) {
     Apply();
 }
 
-void Texture::CopyPixels(const Image& source, int x, int y) {
-    const int x0 = std::max(x, 0);
-    const int y0 = std::max(y, 0);
-    const int x1 = std::min(x + source.width, pixels_.width);
-    const int y1 = std::min(y + source.height, pixels_.height);
-    if (x1 > x0) {
-        const size_t rowBytes = static_cast<size_t>(x1 - x0) * 4;
-        for (int row = y0; row < y1; ++row) {
-            const size_t from = (static_cast<size_t>(row - y) * static_cast<size_t>(source.width) +
-                                 static_cast<size_t>(x0 - x)) *
-                                4;
-            const size_t to = (static_cast<size_t>(row) * static_cast<size_t>(pixels_.width) +
-                               static_cast<size_t>(x0)) *
-                              4;
-            std::memcpy(pixels_.rgba.data() + to, source.rgba.data() + from, rowBytes);
-        }
-    }
-    Apply();
-}
-
 }  // namespace eng

@@ -53,9 +53,6 @@ class Texture {
     Image& EditPixels() { return pixels_; }
     // Replaces every pixel (the size may change) and applies.
     void SetPixels(Image pixels);
-    // Copies source into this texture with its top-left corner at column x, row y (rows
-    // counted top-down), clipped to this texture's bounds; then applies.
-    void CopyPixels(const Image& source, int x, int y);
     // Tells the renderer that the pixels changed: it uploads them before the next draw.
     void Apply() { ++version_; }
     // Grows by one at every Apply (and every change made through the setters).

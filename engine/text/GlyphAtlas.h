@@ -56,7 +56,6 @@ class GlyphAtlas {
     const Texture& GetTexture() const { return texture_; }
     // Changes whenever placed glyphs moved in UV space (the atlas grew).
     std::uint32_t Generation() const { return generation_; }
-    int GlyphCount() const { return static_cast<int>(glyphs_.size()); }
 
   private:
     bool Place(int width, int height, int& x, int& y);

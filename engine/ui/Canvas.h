@@ -35,6 +35,7 @@ class Canvas : public Component {
     void SetRenderMode(RenderMode mode);
 
     // Screen space: the layout width the screen's width maps to (0: one unit per pixel).
+    // Kept beside its setter: reads the setting back.
     float ReferenceWidth() const { return referenceWidth_; }
     void SetReferenceWidth(float width);
     // Screen pixels per canvas unit from the scaler (screen space); 1 in world space.
@@ -45,9 +46,11 @@ class Canvas : public Component {
     float PixelsPerUnit() const;
 
     int SortingOrder() const { return sortingOrder_; }
+    // Kept beside its getter: the one way to change what the engine reads there.
     void SetSortingOrder(int order) { sortingOrder_ = order; }
 
     // World space: the camera raycasts go through (none: chosen as described above).
+    // Kept beside its setter: reads the setting back.
     Camera* WorldCamera() const { return worldCamera_.Get(); }
     void SetWorldCamera(Camera* camera);
     // The camera that raycasts at this canvas go through; nullptr in screen space.

@@ -26,6 +26,7 @@ class CanvasGroup : public Component {
     bool BlocksRaycasts() const { return blocksRaycasts_; }
     void SetBlocksRaycasts(bool blocks) { blocksRaycasts_ = blocks; }
     bool IgnoreParentGroups() const { return ignoreParentGroups_; }
+    // Kept beside its getter: the one way to change what the engine reads there.
     void SetIgnoreParentGroups(bool ignore) { ignoreParentGroups_ = ignore; }
 
     // The combined effect of the groups on object and its ancestors.

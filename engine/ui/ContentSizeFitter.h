@@ -17,6 +17,7 @@ class ContentSizeFitter : public Component,
   public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
+    // The getters stay beside their setters: they read the settings back.
     FitMode HorizontalFit() const { return horizontal_; }
     void SetHorizontalFit(FitMode mode);
     FitMode VerticalFit() const { return vertical_; }

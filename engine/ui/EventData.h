@@ -34,7 +34,6 @@ struct RaycastResult {
     int moduleIndex = 0;   // the raycaster's place among all raycasters
     int depth = 0;         // the graphic's place in its canvas's drawing order
 
-    bool IsValid() const { return static_cast<bool>(gameObject); }
     GameObject* Object() const { return gameObject.Get(); }
 };
 
@@ -65,10 +64,8 @@ class PointerEventData {
 
     // The camera of the press's raycast (none for screen space canvases).
     Camera* PressEventCamera() const { return pointerPressRaycast.eventCamera.Get(); }
-    Camera* EnterEventCamera() const { return pointerCurrentRaycast.eventCamera.Get(); }
     bool IsPointerMoving() const { return delta.x != 0 || delta.y != 0; }
     bool IsScrolling() const { return scrollDelta.x != 0 || scrollDelta.y != 0; }
-    void Use() { used = true; }
 };
 
 }  // namespace eng

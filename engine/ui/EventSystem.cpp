@@ -49,7 +49,8 @@ void EventSystem::Process(std::span<const PointerSample> samples) {
     for (const PointerSample& s : samples) ProcessOne(s);
     // Pointers that vanished without a release (the input lost them) end without a click.
     std::vector<int> gone;
-    for (const auto& [id, data] : pointers_) {
+    for (const auto& entry : pointers_) {
+        const int id = entry.first;
         const bool present =
             std::any_of(samples.begin(), samples.end(),
                         [id](const PointerSample& s) { return s.pointerId == id; });
@@ -206,11 +207,6 @@ bool EventSystem::IsOverLayer(Vec2 screenPosition, int layer) const {
     for (const RaycastResult& hit : RaycastAt(screenPosition))
         if (const GameObject* o = hit.Object(); o && o->Layer() == layer) return true;
     return false;
-}
-
-const PointerEventData* EventSystem::Pointer(int pointerId) const {
-    const auto it = pointers_.find(pointerId);
-    return it == pointers_.end() ? nullptr : &it->second;
 }
 
 }  // namespace eng

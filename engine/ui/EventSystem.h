@@ -53,10 +53,6 @@ class EventSystem {
     EventSystem(const EventSystem&) = delete;
     EventSystem& operator=(const EventSystem&) = delete;
 
-    // Pixels a pointer must move from where it went down before a drag begins.
-    float DragThreshold() const { return dragThreshold_; }
-    void SetDragThreshold(float pixels) { dragThreshold_ = pixels; }
-
     // Reads the frame's pointers from input and dispatches them.
     void Process(const Input& input);
     // Dispatches a frame of pointers given directly.
@@ -70,9 +66,6 @@ class EventSystem {
     std::vector<RaycastResult> RaycastAt(Vec2 screenPosition) const;
     // Some hit under screenPosition lies on layer (the interface layer by default).
     bool IsOverLayer(Vec2 screenPosition, int layer = kInterfaceLayer) const;
-
-    // The state of a pointer that is down; nullptr when it is not.
-    const PointerEventData* Pointer(int pointerId) const;
 
   private:
     void ProcessOne(const PointerSample& sample);

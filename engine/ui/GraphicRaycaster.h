@@ -23,8 +23,6 @@ class Canvas;
 class GraphicRaycaster : public Component {
   public:
     // Bit i set: graphics on layer i can be hit (default: every layer).
-    std::uint32_t LayerMask() const { return layerMask_; }
-    void SetLayerMask(std::uint32_t mask) { layerMask_ = mask; }
 
     // Appends the hits under data.position in drawing order (front-most last); moduleIndex
     // is written into each result.

@@ -26,6 +26,7 @@ class GridLayoutGroup : public LayoutGroup {
     void SetCellSize(Vec2 size);
     Vec2 Spacing() const { return spacing_; }
     void SetSpacing(Vec2 spacing);
+    // The getters stay beside their setters: they read the settings back.
     Corner StartCorner() const { return startCorner_; }
     void SetStartCorner(Corner corner);
     Axis StartAxis() const { return startAxis_; }

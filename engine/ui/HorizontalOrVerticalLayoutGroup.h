@@ -21,6 +21,7 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   public:
     float Spacing() const { return spacing_; }
     void SetSpacing(float spacing);
+    // The getters stay beside their setters: they read the settings back.
     bool ChildControlWidth() const { return controlWidth_; }
     void SetChildControlWidth(bool on);
     bool ChildControlHeight() const { return controlHeight_; }

@@ -12,6 +12,7 @@ namespace eng {
 class LayoutElement : public Component, public ILayoutElement, public ILayoutIgnorer {
   public:
     bool IgnoreLayout() const override { return ignoreLayout_; }
+    // Kept beside its getter: the one way to change what the engine reads there.
     void SetIgnoreLayout(bool ignore);
 
     float MinWidth() const override { return minWidth_; }
@@ -22,6 +23,7 @@ class LayoutElement : public Component, public ILayoutElement, public ILayoutIgn
     float FlexibleHeight() const override { return flexibleHeight_; }
     int LayoutPriority() const override { return priority_; }
 
+    // The setters below stay beside the getters the layout reads: the one way to change them.
     void SetMinWidth(float v) { Change(minWidth_, v); }
     void SetPreferredWidth(float v) { Change(preferredWidth_, v); }
     void SetFlexibleWidth(float v) { Change(flexibleWidth_, v); }

@@ -41,6 +41,7 @@ class LayoutGroup : public Component,
   public:
     const RectOffset& Padding() const { return padding_; }
     void SetPadding(RectOffset padding);
+    // Kept beside its setter: reads the setting back.
     TextAnchor ChildAlignment() const { return childAlignment_; }
     void SetChildAlignment(TextAnchor alignment);
 

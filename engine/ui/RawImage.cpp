@@ -22,23 +22,6 @@ void RawImage::SetUVRect(Rect uv) {
     SetVerticesDirty();
 }
 
-void RawImage::SetNativeSize() {
-    int w = 0, h = 0;
-    if (const Texture* t = texture_.Get()) {
-        w = t->Width();
-        h = t->Height();
-    } else if (const RenderTexture* r = renderTexture_.Get()) {
-        w = r->Width();
-        h = r->Height();
-    } else {
-        return;
-    }
-    RectTransform& rect = rectTransform();
-    rect.SetAnchorMax(rect.AnchorMin());
-    rect.SetSizeDelta(
-        {static_cast<float>(w) * uvRect_.width, static_cast<float>(h) * uvRect_.height});
-}
-
 void RawImage::OnPopulateMesh(MeshBuilder& vh) {
     vh.Clear();
     AddQuad(vh, rectTransform().LocalRect(), Color32::From(GetColor()), uvRect_);

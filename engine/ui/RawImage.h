@@ -18,13 +18,11 @@ class RawImage : public Graphic {
     Texture* GetTexture() const { return texture_.Get(); }
     void SetTexture(Texture* texture);
     RenderTexture* GetRenderTexture() const { return renderTexture_.Get(); }
+    // Kept beside its getter: the one way to change what the engine reads there.
     void SetRenderTexture(RenderTexture* texture);
 
     Rect UVRect() const { return uvRect_; }
     void SetUVRect(Rect uv);
-
-    // Sizes the rectangle to the texture's pixels (times the UV rectangle's extent).
-    void SetNativeSize();
 
     const Texture* MainTexture() const override { return texture_.Get(); }
     const RenderTexture* MainRenderTexture() const override { return renderTexture_.Get(); }

@@ -17,18 +17,6 @@ RectTransform::RectTransform(GameObject& owner) : Transform(owner) {
     writtenLocal_ = AnchorReference(parent) + anchoredPosition_;
 }
 
-void RectTransform::SetAnchorMin(Vec2 anchor) {
-    if (anchor == anchorMin_) return;
-    anchorMin_ = anchor;
-    Refresh();
-}
-
-void RectTransform::SetAnchorMax(Vec2 anchor) {
-    if (anchor == anchorMax_) return;
-    anchorMax_ = anchor;
-    Refresh();
-}
-
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     if (min == anchorMin_ && max == anchorMax_) return;
     anchorMin_ = min;

@@ -46,10 +46,9 @@ class RectTransform : public Transform {
 
     explicit RectTransform(GameObject& owner);
 
+    // The anchors stay readable beside SetAnchors, which sets them.
     Vec2 AnchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vec2 anchor);
     Vec2 AnchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vec2 anchor);
     void SetAnchors(Vec2 min, Vec2 max);  // both at once (one update)
     Vec2 Pivot() const { return pivot_; }
     void SetPivot(Vec2 pivot);  // keeps the anchored position: the rectangle moves

@@ -32,9 +32,4 @@ std::optional<Vec2> ScreenPointToLocalPointInRectangle(const RectTransform& rect
     return WorldToLocal(rect, ScreenToWorld(screen, camera));
 }
 
-bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera) {
-    const auto local = ScreenPointToLocalPointInRectangle(rect, screen, camera);
-    return local && rect.LocalRect().Contains(*local);
-}
-
 }  // namespace eng::RectTransformUtility

@@ -27,8 +27,6 @@ Vec2 WorldToScreen(Vec3 world, const Camera* camera);
 // The screen point in rect's local space; none when the map collapses.
 std::optional<Vec2> ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screen,
                                                        const Camera* camera);
-// The screen point lies inside rect.
-bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screen, const Camera* camera);
 
 }  // namespace RectTransformUtility
 

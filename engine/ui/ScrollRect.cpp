@@ -141,11 +141,6 @@ float ScrollRect::NormalizedAlong(int axis) const {
     return (At(view.min, axis) - At(content.min, axis)) / (contentSize - viewSize);
 }
 
-void ScrollRect::SetNormalizedPosition(Vec2 position) {
-    SetNormalizedAlong(0, position.x);
-    SetNormalizedAlong(1, position.y);
-}
-
 void ScrollRect::SetNormalizedAlong(int axis, float value) {
     RectTransform* c = content_.Get();
     if (!c) return;

@@ -56,18 +56,17 @@ class ScrollRect : public Component,
     void SetVertical(bool on) { vertical_ = on; }
     MovementType GetMovementType() const { return movementType_; }
     void SetMovementType(MovementType type) { movementType_ = type; }
-    float Elasticity() const { return elasticity_; }
-    void SetElasticity(float seconds) { elasticity_ = seconds; }
+    // Kept beside its setter: reads the setting back.
     bool Inertia() const { return inertia_; }
     void SetInertia(bool on) { inertia_ = on; }
-    float DecelerationRate() const { return decelerationRate_; }
-    void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
     // Content units per wheel step.
     float ScrollSensitivity() const { return scrollSensitivity_; }
+    // Kept beside its getter: the one way to change what the engine reads there.
     void SetScrollSensitivity(float units) { scrollSensitivity_ = units; }
 
     // Units per second, in the content's anchored position.
     Vec2 Velocity() const { return velocity_; }
+    // Kept beside its getter: the one way to change what the engine reads there.
     void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
     void StopMovement() { velocity_ = {}; }
     bool IsDragging() const { return dragging_; }
@@ -75,8 +74,8 @@ class ScrollRect : public Component,
     Vec2 NormalizedPosition() const {
         return {HorizontalNormalizedPosition(), VerticalNormalizedPosition()};
     }
-    void SetNormalizedPosition(Vec2 position);
     float HorizontalNormalizedPosition() const { return NormalizedAlong(0); }
+    // Kept beside its getter and the vertical pair: horizontal views scroll the same way.
     void SetHorizontalNormalizedPosition(float value) { SetNormalizedAlong(0, value); }
     float VerticalNormalizedPosition() const { return NormalizedAlong(1); }
     void SetVerticalNormalizedPosition(float value) { SetNormalizedAlong(1, value); }

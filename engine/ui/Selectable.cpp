@@ -26,16 +26,6 @@ void Selectable::SetTargetGraphic(Graphic* graphic) {
     ApplyState(true);
 }
 
-void Selectable::SetTransition(Transition transition) {
-    transition_ = transition;
-    ApplyState(true);
-}
-
-void Selectable::SetColors(const ColorBlock& colors) {
-    colors_ = colors;
-    ApplyState(true);
-}
-
 void Selectable::OnPointerDown(PointerEventData& data) {
     if (data.button != PointerButton::Left || !IsInteractable()) return;
     pressed_ = true;

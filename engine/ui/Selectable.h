@@ -27,17 +27,15 @@ class Selectable : public Component, public IPointerDownHandler, public IPointer
     };
 
     bool Interactable() const { return interactable_; }
+    // Kept beside its getter: the one way to change what the engine reads there.
     void SetInteractable(bool interactable);
     // Interactable and allowed by the group faders above, active and enabled.
     bool IsInteractable() const;
     bool IsPressed() const { return pressed_; }
 
+    // Kept beside its setter: reads the setting back.
     Graphic* TargetGraphic() const { return targetGraphic_.Get(); }
     void SetTargetGraphic(Graphic* graphic);
-    Transition GetTransition() const { return transition_; }
-    void SetTransition(Transition transition);
-    const ColorBlock& Colors() const { return colors_; }
-    void SetColors(const ColorBlock& colors);
 
     void OnPointerDown(PointerEventData& data) override;
     void OnPointerUp(PointerEventData& data) override;

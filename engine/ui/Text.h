@@ -33,6 +33,7 @@ class Text : public Graphic, public ILayoutElement {
 
     const std::string& GetText() const { return text_; }
     void SetText(std::string text);
+    // The getters stay beside their setters: they read the settings back.
     Font* GetFont() const { return font_.Get(); }
     void SetFont(Font* font);
     int FontSize() const { return fontSize_; }
@@ -41,6 +42,7 @@ class Text : public Graphic, public ILayoutElement {
     void SetLineSpacing(float spacing);
     TextAnchor Alignment() const { return alignment_; }
     void SetAlignment(TextAnchor alignment);
+    // Best fit is off unless switched on here; SetBestFitSizes gives its range.
     bool BestFit() const { return bestFit_; }
     void SetBestFit(bool on);
     int BestFitMinSize() const { return bestFitMin_; }
@@ -53,8 +55,6 @@ class Text : public Graphic, public ILayoutElement {
 
     // The settings the next layout uses (font, sizes, colour, alignment, pixels per unit).
     TextSettings Settings() const;
-    // What the last rebuild laid out (size used after best fit, lines, extent).
-    const TextLayoutResult& LastLayout() const { return layout_; }
 
     const Texture* MainTexture() const override;
     bool MeshIsStale() const override;

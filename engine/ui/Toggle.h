@@ -28,6 +28,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
     // The check mark shown while on (not owned).
+    // Kept beside its setter: reads the setting back.
     Graphic* OnGraphic() const { return onGraphic_.Get(); }
     void SetOnGraphic(Graphic* graphic);
 

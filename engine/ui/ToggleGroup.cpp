@@ -28,13 +28,6 @@ bool ToggleGroup::AnyTogglesOn() const {
     return false;
 }
 
-std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
-    std::vector<Toggle*> on;
-    for (Toggle* t : Toggles())
-        if (t->IsOn()) on.push_back(t);
-    return on;
-}
-
 Toggle* ToggleGroup::FirstActiveToggle() const {
     for (Toggle* t : Toggles())
         if (t->IsOn()) return t;
@@ -46,18 +39,6 @@ std::vector<Toggle*> ToggleGroup::Toggles() const {
     for (const Handle<Toggle>& h : toggles_)
         if (Toggle* t = h.Get(); t && !t->IsBeingDestroyed()) live.push_back(t);
     return live;
-}
-
-void ToggleGroup::SetAllTogglesOff(bool notify) {
-    const bool allow = allowSwitchOff_;
-    allowSwitchOff_ = true;
-    for (Toggle* t : Toggles()) {
-        if (notify)
-            t->SetIsOn(false);
-        else
-            t->SetIsOnWithoutNotify(false);
-    }
-    allowSwitchOff_ = allow;
 }
 
 void ToggleGroup::RegisterToggle(Toggle& toggle) {

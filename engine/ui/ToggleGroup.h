@@ -23,13 +23,9 @@ class ToggleGroup : public Component {
     // Switches the first toggle on when none is and switching off is not allowed.
     void EnsureValidState();
     bool AnyTogglesOn() const;
-    // The toggles that are on.
-    std::vector<Toggle*> ActiveToggles() const;
     Toggle* FirstActiveToggle() const;
     // The toggles taking part now, in the order they joined.
     std::vector<Toggle*> Toggles() const;
-    // Every toggle off, even when switching off is not allowed.
-    void SetAllTogglesOff(bool notify = true);
 
     void RegisterToggle(Toggle& toggle);
     void UnregisterToggle(Toggle& toggle);

@@ -42,6 +42,7 @@ class UIEvent {
         return signal_.Connect(std::move(listener));
     }
     // Drops every listener added with AddListener (connections stay).
+    // Kept: the documented way to drop the listeners AddListener keeps.
     void RemoveAllListeners() { kept_.clear(); }
 
     // Calls every live listener.

@@ -35,26 +35,6 @@ void UIImage::SetFillAmount(float amount) {
     SetVerticesDirty();
 }
 
-void UIImage::SetFillClockwise(bool clockwise) {
-    if (clockwise == fillClockwise_) return;
-    fillClockwise_ = clockwise;
-    SetVerticesDirty();
-}
-
-void UIImage::SetPreserveAspect(bool preserve) {
-    if (preserve == preserveAspect_) return;
-    preserveAspect_ = preserve;
-    SetVerticesDirty();
-}
-
-void UIImage::SetNativeSize() {
-    const Texture* t = sprite_.Get();
-    if (!t) return;
-    RectTransform& rect = rectTransform();
-    rect.SetAnchorMax(rect.AnchorMin());
-    rect.SetSizeDelta({static_cast<float>(t->Width()), static_cast<float>(t->Height())});
-}
-
 float UIImage::PreferredWidth() const {
     const Texture* t = sprite_.Get();
     return t ? static_cast<float>(t->Width()) : 0.0f;

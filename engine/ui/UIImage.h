@@ -23,6 +23,7 @@ class UIImage : public Graphic, public ILayoutElement {
     enum class Type { Simple, Filled };
 
     // The texture shown (not owned).
+    // The getters stay beside their setters: they read the settings back.
     Texture* Sprite() const { return sprite_.Get(); }
     void SetSprite(Texture* texture);
 
@@ -36,13 +37,6 @@ class UIImage : public Graphic, public ILayoutElement {
     void SetFillOrigin(int origin);
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);  // clamped to 0..1
-    bool FillClockwise() const { return fillClockwise_; }
-    void SetFillClockwise(bool clockwise);
-    bool PreserveAspect() const { return preserveAspect_; }
-    void SetPreserveAspect(bool preserve);
-
-    // Sizes the rectangle to the texture's pixels.
-    void SetNativeSize();
 
     const Texture* MainTexture() const override { return sprite_.Get(); }
 

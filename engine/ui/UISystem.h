@@ -57,6 +57,7 @@ class UISystem : public CameraDrawer {
     Engine& engine() const { return engine_; }
     Renderer* GetRenderer() const { return renderer_; }
     void SetRenderer(Renderer* renderer);
+    // Kept beside its setter: reads the setting back.
     Input* GetInput() const { return input_; }
     void SetInput(Input* input) { input_ = input; }
     EventSystem& Events() const { return *events_; }
@@ -78,7 +79,6 @@ class UISystem : public CameraDrawer {
     // Queues a graphic for the next graphics-rebuild phase (Graphic::SetVerticesDirty).
     void QueueGraphicRebuild(Graphic& graphic);
     std::size_t QueuedLayoutCount() const { return layoutQueue_.size(); }
-    std::size_t QueuedGraphicCount() const { return graphicQueue_.size(); }
 
     // --- the phases (the hooks call them; tools and tests may call them directly) ---
     void ProcessPointerEvents();

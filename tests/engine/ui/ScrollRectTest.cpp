@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/ui/RectMask2D.h"
@@ -90,6 +91,30 @@ TEST(ScrollRect, InertiaCarriesAFlingAndRunsOut) {
     const float let = s.Y();
     w.engine.StepFrames(5);
     EXPECT_EQ(s.Y(), let);
+}
+
+TEST(ScrollRect, AClampedFlingStopsAtTheEdgeWithoutPassingIt) {
+    struct Case {
+        const char* name;
+        float dy;    // the drag, in screen pixels (up: the content scrolls towards its bottom)
+        float edge;  // where the content stops
+    } cases[] = {{"towards the bottom", 240, 600}, {"towards the top", -240, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UiWorld w;
+        Scroller s(w, 1000);
+        s.scroll->SetMovementType(ScrollRect::MovementType::Clamped);
+        s.scroll->SetVerticalNormalizedPosition(0.5f);
+        ASSERT_FLOAT_EQ(s.Y(), 300);
+        w.Drag({150, 200 - c.dy / 2}, {150, 200 + c.dy / 2}, 4);
+        ASSERT_GT(std::abs(s.scroll->Velocity().y), 1000) << "released at speed";
+        for (int frame = 0; frame < 120; ++frame) {
+            w.engine.Step();
+            ASSERT_GE(s.Y(), -0.01f) << "frame " << frame;
+            ASSERT_LE(s.Y(), 600.01f) << "frame " << frame;
+        }
+        EXPECT_NEAR(s.Y(), c.edge, 0.01f) << "the fling reached the edge";
+    }
 }
 
 TEST(ScrollRect, NormalizedPositionAndValueChanged) {

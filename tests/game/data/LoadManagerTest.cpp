@@ -148,13 +148,13 @@ TEST_F(LoadManagerTest, CancellingTheOnlyAskDropsTheLoadRunningOrQueued) {
 TEST_F(LoadManagerTest, AtMostFourReadsAndOneFinishPerFrame) {
     for (int i = 0; i < 5; ++i) manager->Load(Entry(i), Record("l"));
     EXPECT_EQ(manager->activeLoadingOperations.size(), 4u);
-    EXPECT_EQ(manager->queuedLoadingOperations.size(), 1u);
+    ASSERT_EQ(manager->queuedLoadingOperations.size(), 1u);
     EXPECT_EQ(manager->queuedLoadingOperations.front()->levelData->Id, "p4");
     EXPECT_FALSE(manager->queuedLoadingOperations.front()->levelFileLoader);
 
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 1; }));
     EXPECT_TRUE(manager->queuedLoadingOperations.empty());  // the fifth took the slot
-    EXPECT_EQ(manager->activeLoadingOperations.size(), 4u);
+    ASSERT_EQ(manager->activeLoadingOperations.size(), 4u);
     EXPECT_EQ(manager->activeLoadingOperations.back()->levelData->Id, "p4");
 
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 5; }));

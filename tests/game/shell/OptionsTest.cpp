@@ -36,11 +36,22 @@ TEST(Options, EveryOptionIsRead) {
 }
 
 TEST(Options, ValueAfterEqualsSign) {
-    const ParsedOptions p = ParseOptions(std::vector<std::string>{"--size=200x100", "--help"});
+    const ParsedOptions p = ParseOptions(
+        std::vector<std::string>{"--size=200x100", "--help", "--data-dir=/tmp/a=b", "--log=run.log",
+                                 "--script=s.nbs", "--frame-time=0.25", "--safe-area=1,2,30,40"});
     ASSERT_TRUE(p.ok()) << p.error;
-    EXPECT_EQ(p.options.width, 200);
-    EXPECT_EQ(p.options.height, 100);
-    EXPECT_TRUE(p.options.help);
+    const Options& o = p.options;
+    EXPECT_EQ(o.width, 200);
+    EXPECT_EQ(o.height, 100);
+    EXPECT_TRUE(o.help);
+    EXPECT_EQ(o.dataDir, "/tmp/a=b") << "only the first '=' ends the name";
+    EXPECT_EQ(o.logFile, "run.log");
+    EXPECT_EQ(o.scriptFile, "s.nbs");
+    EXPECT_DOUBLE_EQ(*o.frameTime, 0.25);
+    EXPECT_EQ(o.safeArea, (PixelArea{1, 2, 30, 40}));
+    // An empty value after the sign is a missing one, not the next argument.
+    EXPECT_EQ(ParseOptions(std::vector<std::string>{"--log=", "run.log"}).error,
+              "--log: missing FILE");
 }
 
 // The safe area is checked against the final size, whichever option comes first.
