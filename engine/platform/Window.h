@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "engine/core/Signal.h"
 
 struct SDL_Window;
@@ -41,15 +42,9 @@ struct WindowSettings {
 
 class Window {
   public:
-    // A window, or the reason there is none.
-    struct Opened {
-        std::unique_ptr<Window> window;
-        std::string error;  // empty on success
-        explicit operator bool() const { return window != nullptr; }
-    };
-
-    // Initialises SDL and opens the window (headless: only the events).
-    [[nodiscard]] static Opened Open(const WindowSettings& settings);
+    // Initialises SDL and opens the window (headless: only the events); an error names the
+    // reason there is none (SDL's, a bad size, a second window).
+    static Result<std::unique_ptr<Window>> Open(const WindowSettings& settings);
 
     // Closes the window and shuts SDL down.
     ~Window();

@@ -116,13 +116,14 @@ bool ImageManager::Parse(std::string_view text, std::string& error) {
 }
 
 bool ImageManager::Load(eng::Resources& resources) {
-    auto asset = resources.Load(kResourcePath);
-    if (!asset) {
-        eng::Log::Error("[ImageManager] cannot read \"catalogue.json\"");
+    const eng::LoadedAsset loaded = resources.Load(kResourcePath);
+    if (!loaded) {
+        eng::Log::Error("[ImageManager] cannot read \"catalogue.json\": " + loaded.error());
         return false;
     }
+    const eng::BinaryAsset& asset = **loaded;
     std::string error;
-    std::string_view text(reinterpret_cast<const char*>(asset->bytes.data()), asset->bytes.size());
+    std::string_view text(reinterpret_cast<const char*>(asset.bytes.data()), asset.bytes.size());
     if (!Parse(text, error)) {
         eng::Log::Error("[ImageManager] \"catalogue.json\": " + error);
         return false;

@@ -1,7 +1,5 @@
 #include "game/shell/App.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,20 +49,20 @@ std::optional<std::string> Environment(const char* name) {
 }
 
 // Writes the frame just drawn (the current target of renderer) to file as PNG.
-std::string WriteScreenshot(eng::Renderer& renderer, const std::string& file) {
-    const std::optional<eng::Image> frame = renderer.ReadPixels();
-    if (!frame) return "the frame could not be read";
+eng::Status WriteScreenshot(eng::Renderer& renderer, const std::string& file) {
+    const eng::Result<eng::Image> frame = renderer.ReadPixels();
+    if (!frame) return eng::Error("the frame could not be read: " + frame.error());
     const auto png = eng::EncodePng(*frame);
-    if (!png) return "the frame could not be encoded as PNG";
+    if (!png) return eng::Error("the frame could not be encoded: " + png.error());
     const std::filesystem::path path = std::filesystem::absolute(file);
-    if (path.has_parent_path() && !eng::CreateFolder(path.parent_path()))
-        return "cannot create the folder of '" + file + "'";
-    std::error_code ec;
-    if (!eng::WriteFileAtomic(path, *png, &ec))
-        return "cannot write '" + file + "': " + ec.message();
+    if (path.has_parent_path()) {
+        if (const eng::Status created = eng::CreateFolder(path.parent_path()); !created)
+            return created;
+    }
+    if (const eng::Status written = eng::WriteFileAtomic(path, *png); !written) return written;
     eng::Log::Info("screenshot: " + file + " (" + std::to_string(frame->width) + "x" +
                    std::to_string(frame->height) + ")");
-    return {};
+    return eng::Ok();
 }
 
 // Everything one run of the program owns, in the order it is made (and the reverse order
@@ -80,11 +78,12 @@ class Program {
             return kExitUsage;
         }
         if (!options_.scriptFile.empty()) {
-            script_ = LoadScript(options_.scriptFile, commands_.Names());
-            if (!script_->ok()) {
-                eng::Log::Error(Script::Where(script_->file, script_->errorLine, script_->error));
+            eng::Result<Script> loaded = LoadScript(options_.scriptFile, commands_.Names());
+            if (!loaded) {
+                eng::Log::Error(loaded.error());
                 return kExitFailed;
             }
+            script_ = std::move(loaded).value();
         }
         if (!StartServices(argv0) || !OpenDisplay() || !StartEngine() || !OpenFirstScreen())
             return kExitFailed;
@@ -118,18 +117,18 @@ class Program {
     bool OpenDisplay() {
         auto opened = eng::Window::Open({options_.width, options_.height, options_.headless});
         if (!opened) {
-            eng::Log::Error("cannot open the window: " + opened.error);
+            eng::Log::Error("cannot open the window: " + opened.error());
             return false;
         }
-        window_ = std::move(opened.window);
+        window_ = std::move(opened).value();
         auto created = options_.headless
                            ? eng::Renderer::CreateHeadless(options_.width, options_.height)
                            : eng::Renderer::CreateForWindow(window_->SdlWindow());
         if (!created) {
-            eng::Log::Error("cannot draw: " + created.error);
+            eng::Log::Error("cannot draw: " + created.error());
             return false;
         }
-        renderer_ = std::move(created.renderer);
+        renderer_ = std::move(created).value();
         input_.SetScreenSize(window_->Width(), window_->Height());
         return true;
     }
@@ -159,15 +158,15 @@ class Program {
     // The screens, and the one shown first.
     bool OpenFirstScreen() {
         showcase_ = std::make_unique<ShowcaseScreen>(fonts_);
-        if (const std::string error = showcase_->LoadFonts(); !error.empty()) {
-            eng::Log::Error(error);
+        if (const eng::Status loaded = showcase_->LoadFonts(); !loaded) {
+            eng::Log::Error(loaded.error());
             return false;
         }
         engine_->RegisterScreen(std::string(ShowcaseScreen::kName),
                                 [this](eng::GameObject& root) { showcase_->Build(root); });
         coloring_ = std::make_unique<ColoringScreen>(fonts_);
-        if (const std::string error = coloring_->LoadFonts(); !error.empty()) {
-            eng::Log::Error(error);
+        if (const eng::Status loaded = coloring_->LoadFonts(); !loaded) {
+            eng::Log::Error(loaded.error());
             return false;
         }
         engine_->RegisterScreen(std::string(ColoringScreen::kName),
@@ -328,16 +327,16 @@ class Program {
 }  // namespace
 
 int RunNumbloom(int argc, char** argv) {
-    const ParsedOptions parsed = ParseOptions(argc, argv);
-    if (!parsed.ok()) {
-        std::fprintf(stderr, "numbloom: %s\n", parsed.error.c_str());
+    const eng::Result<Options> parsed = ParseOptions(argc, argv);
+    if (!parsed) {
+        std::fprintf(stderr, "numbloom: %s\n", parsed.error().c_str());
         return kExitUsage;
     }
-    if (parsed.options.help) {
+    if (parsed->help) {
         std::fputs(Usage().c_str(), stdout);
         return kExitOk;
     }
-    Program program(parsed.options);
+    Program program(*parsed);
     return program.Run(argc > 0 ? argv[0] : nullptr);
 }
 

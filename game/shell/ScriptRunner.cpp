@@ -34,10 +34,6 @@ eng::Vec2 Lerp(eng::Vec2 a, eng::Vec2 b, float t) {
 
 ScriptRunner::ScriptRunner(Script script, ScriptHost host)
     : script_(std::move(script)), host_(std::move(host)) {
-    if (!script_.ok()) {
-        state_ = State::Failed;
-        failure_ = Script::Where(script_.file, script_.errorLine, script_.error);
-    }
     if (host_.engine) {
         eng::Engine* engine = host_.engine;
         screenFrame_ = engine->clock().FrameCount();
@@ -76,9 +72,10 @@ void ScriptRunner::BeforeFrame() {
 void ScriptRunner::AfterDraw() {
     if (!pendingScreenshot_ || state_ != State::Running) return;
     const std::string file = *std::exchange(pendingScreenshot_, std::nullopt);
-    const std::string error = host_.screenshot ? host_.screenshot(file) : "no frame to read";
-    if (!error.empty()) {
-        Fail(script_.commands[index_], error);
+    const eng::Status written =
+        host_.screenshot ? host_.screenshot(file) : eng::Error("no frame to read");
+    if (!written) {
+        Fail(script_.commands[index_], written.error());
         state_ = State::Failed;
     }
 }

@@ -16,7 +16,7 @@ ProgressRead ProgressFile::Read(const std::filesystem::path& path) {
     ProgressRead result;
     if (!eng::Exists(path)) return result;
     result.status = ProgressRead::Status::Unreadable;
-    const std::optional<std::string> text = eng::ReadTextFile(path);
+    const eng::Result<std::string> text = eng::ReadTextFile(path);
     if (!text) {
         result.error = "cannot be read";
         return result;
@@ -33,9 +33,9 @@ ProgressRead ProgressFile::Read(const std::filesystem::path& path) {
 
 bool ProgressFile::Write(const std::filesystem::path& path, const std::vector<HistoryData>& records,
                          std::string* error) {
-    std::error_code code;
-    if (eng::WriteFileAtomic(path, JsonHelper::ToJson(records, true), &code)) return true;
-    if (error) *error = code.message();
+    const eng::Status written = eng::WriteFileAtomic(path, JsonHelper::ToJson(records, true));
+    if (written) return true;
+    if (error) *error = written.error();
     return false;
 }
 

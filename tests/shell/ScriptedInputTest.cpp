@@ -34,8 +34,9 @@ class ScriptedInput : public ::testing::Test {
     ScriptedInput() { input.SetScreenSize(kWidth, kHeight); }
 
     void Start(const std::string& text) {
-        Script script = ParseScript(text, "s.nbs", commands.Names());
-        ASSERT_TRUE(script.ok()) << script.error;
+        eng::Result<Script> parsed = ParseScript(text, "s.nbs", commands.Names());
+        ASSERT_TRUE(parsed.ok()) << parsed.error();
+        Script script = std::move(parsed).value();
         ScriptHost host;
         host.engine = &engine;
         host.input = &input;
@@ -49,9 +50,9 @@ class ScriptedInput : public ::testing::Test {
                 o.error = "no active object at '" + path + "'";
             return o;
         };
-        host.screenshot = [this](const std::string& file) {
+        host.screenshot = [this](const std::string& file) -> eng::Status {
             shots.push_back(file);
-            return std::string();
+            return eng::Ok();
         };
         runner.emplace(std::move(script), std::move(host));
     }

@@ -69,7 +69,7 @@ TEST(ArtworkFiles, WritesJpegArtworkAndTheCompleteMarker) {
         const eng::Color32 px = loaded->At(3, 2);
         EXPECT_LE(std::abs(px.r - 200) + std::abs(px.g - 40) + std::abs(px.b - 90), 24);
     }
-    EXPECT_EQ(eng::ReadTextFile(files.FinishedPath(0, 5)), "Image Complete");
+    EXPECT_EQ(eng::ReadTextFile(files.FinishedPath(0, 5)).value_or(""), "Image Complete");
     EXPECT_EQ(files.State(0, 5), ArtworkState::Finished);
 
     eng::MemoryLog log;

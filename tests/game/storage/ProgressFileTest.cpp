@@ -100,7 +100,7 @@ TEST(ProgressFile, ReadTellsMissingReadAndUnreadableApart) {
     const ProgressRead read = ProgressFile::Read(path);
     EXPECT_EQ(read.status, ProgressRead::Status::Read);
     EXPECT_EQ(read.records, kTwoPictures);
-    EXPECT_EQ(eng::ReadTextFile(path), JsonHelper::ToJson(kTwoPictures, true));
+    EXPECT_EQ(eng::ReadTextFile(path).value_or(""), JsonHelper::ToJson(kTwoPictures, true));
 
     dir.Write("Data.sav", R"({"Other": []})");
     const ProgressRead bad = ProgressFile::Read(path);
@@ -113,7 +113,7 @@ TEST(ProgressFile, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
     const auto path = dir / "Data.sav";
     dir.Write("Data.sav", std::string(4096, 'x'));  // longer than what replaces it
     ASSERT_TRUE(ProgressFile::Write(path, {{1, 1, {3}}}));
-    EXPECT_EQ(eng::ReadTextFile(path), JsonHelper::ToJson({{1, 1, {3}}}, true));
+    EXPECT_EQ(eng::ReadTextFile(path).value_or(""), JsonHelper::ToJson({{1, 1, {3}}}, true));
     EXPECT_EQ(eng::ListFiles(dir.Path(), ""), std::vector<std::filesystem::path>{path});
 
     // A target that cannot be replaced fails whole: nothing else appears in the folder.
@@ -135,8 +135,8 @@ TEST(ProgressFile, SetAsideKeepsEveryUnreadableFileUnderAFreeName) {
     EXPECT_EQ(ProgressFile::SetAside(path), dir / "Data.sav.unreadable-2");
 
     EXPECT_FALSE(eng::Exists(path));
-    EXPECT_EQ(eng::ReadTextFile(dir / "Data.sav.unreadable"), "first");
-    EXPECT_EQ(eng::ReadTextFile(dir / "Data.sav.unreadable-2"), "second");
+    EXPECT_EQ(eng::ReadTextFile(dir / "Data.sav.unreadable").value_or(""), "first");
+    EXPECT_EQ(eng::ReadTextFile(dir / "Data.sav.unreadable-2").value_or(""), "second");
     EXPECT_EQ(ProgressFile::SetAside(path), std::nullopt);  // nothing there to move
 }
 
@@ -145,7 +145,7 @@ TEST(ProgressFile, RemoveRecordTakesOutTheFirstMatchOnly) {
     const auto path = dir / "Data.sav";
 
     ASSERT_TRUE(ProgressFile::RemoveRecord(path, 0, 0));  // no file: an empty list is written
-    EXPECT_EQ(eng::ReadTextFile(path), "{\n    \"Items\": []\n}");
+    EXPECT_EQ(eng::ReadTextFile(path).value_or(""), "{\n    \"Items\": []\n}");
 
     ASSERT_TRUE(ProgressFile::Write(path, {{0, 0, {1}}, {1, 2, {2}}, {3, 1, {3}}, {1, 2, {4}}}));
     ASSERT_TRUE(ProgressFile::RemoveRecord(path, 1, 2));
@@ -155,7 +155,7 @@ TEST(ProgressFile, RemoveRecordTakesOutTheFirstMatchOnly) {
 
     dir.Write("Data.sav", "garbage");
     EXPECT_FALSE(ProgressFile::RemoveRecord(path, 0, 0));
-    EXPECT_EQ(eng::ReadTextFile(path), "garbage");
+    EXPECT_EQ(eng::ReadTextFile(path).value_or(""), "garbage");
 }
 
 }  // namespace
