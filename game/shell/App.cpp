@@ -95,12 +95,13 @@ class Program {
     // The built-in resources, the settings store and the data folder.
     bool StartServices(const char* argv0) {
         std::error_code ec;
-        const AssetsLookup assets =
+        const eng::Result<AssetsLookup> found =
             FindAssetsRoot(ExecutablePath(argv0), std::filesystem::current_path(ec), Environment);
-        if (!assets.error.empty()) {
-            eng::Log::Error(assets.error);
+        if (!found) {
+            eng::Log::Error(found.error());
             return false;
         }
+        const AssetsLookup& assets = *found;
         if (!assets.root) {
             std::string places;
             for (const auto& c : assets.candidates)
@@ -223,23 +224,14 @@ class Program {
 
     // tap-region ID: the screen point of region ID's label on the open colouring screen.
     static CommandOutcome TapRegion(const std::vector<std::string>& args) {
-        CommandOutcome outcome;
         if (args.size() != 1 || args[0].empty() ||
-            args[0].find_first_not_of("0123456789") != std::string::npos || args[0].size() > 9) {
-            outcome.error = "tap-region: expected a region id";
-            return outcome;
-        }
-        if (!Test::instance) {
-            outcome.error = "tap-region: the colouring screen is not open";
-            return outcome;
-        }
+            args[0].find_first_not_of("0123456789") != std::string::npos || args[0].size() > 9)
+            return eng::Error("tap-region: expected a region id");
+        if (!Test::instance) return eng::Error("tap-region: the colouring screen is not open");
         eng::Vec2 point;
-        if (!Test::instance->RegionScreenPoint(std::stoi(args[0]), point)) {
-            outcome.error = "tap-region: the open picture has no region " + args[0];
-            return outcome;
-        }
-        outcome.tapAt = point;
-        return outcome;
+        if (!Test::instance->RegionScreenPoint(std::stoi(args[0]), point))
+            return eng::Error("tap-region: the open picture has no region " + args[0]);
+        return CommandOutcome(point);
     }
 
     // The automation script's runner, when there is a script.

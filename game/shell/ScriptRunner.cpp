@@ -148,10 +148,9 @@ ScriptRunner::Progress ScriptRunner::Advance(const ScriptCommand& c) {
         case CommandKind::TapObject:
             if (step_ == 0) {
                 if (!host_.locate) return Fail(c, "objects cannot be located in this program");
-                const CommandOutcome found = host_.locate(c.text);
-                if (!found.error.empty()) return Fail(c, found.error);
-                if (!found.tapAt) return Fail(c, "'" + c.text + "' has no screen position");
-                tapPoint_ = *found.tapAt;
+                const eng::Result<eng::Vec2> found = host_.locate(c.text);
+                if (!found) return Fail(c, found.error());
+                tapPoint_ = *found;
                 if (!OnScreen(tapPoint_))
                     return Fail(c, "the centre of '" + c.text + "' " + ScriptPoint(tapPoint_) +
                                        " is off the screen");
@@ -289,9 +288,9 @@ ScriptRunner::Progress ScriptRunner::RunExtra(const ScriptCommand& c,
             return Fail(c, "the command is not available any more");
         }
         const CommandOutcome outcome = (*handler)(c.words);
-        if (!outcome.error.empty()) return Fail(c, outcome.error);
-        if (!outcome.tapAt) return Progress::Done;
-        tapPoint_ = *outcome.tapAt;
+        if (!outcome) return Fail(c, outcome.error());
+        if (!*outcome) return Progress::Done;
+        tapPoint_ = **outcome;
         if (!OnScreen(tapPoint_)) return Fail(c, ScriptPoint(tapPoint_) + " is off the screen");
     }
     return Tap(c, tapPoint_);

@@ -48,7 +48,7 @@ struct ScriptHost {
     const ScriptCommands* commands = nullptr;  // the game's extra commands (may be null)
     // The centre of the active object at path (from the screen root), screen pixels with
     // the origin bottom-left, in tapAt; or the reason there is none.
-    std::function<CommandOutcome(const std::string& path)> locate;
+    std::function<eng::Result<eng::Vec2>(const std::string& path)> locate;
     // Writes the frame just drawn to file as PNG; an error gives the reason.
     std::function<eng::Status(const std::string& file)> screenshot;
 };

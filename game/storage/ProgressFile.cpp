@@ -23,11 +23,11 @@ ProgressRead ProgressFile::Read(const std::filesystem::path& path) {
     }
     JsonRead json = JsonHelper::FromJson(*text);
     if (!json.ok()) {
-        result.error = std::move(json.error);
+        result.error = json.error();
         return result;
     }
     result.status = ProgressRead::Status::Read;
-    result.records = std::move(json.records);
+    result.records = std::move(json).value();
     return result;
 }
 

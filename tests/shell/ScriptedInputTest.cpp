@@ -43,12 +43,8 @@ class ScriptedInput : public ::testing::Test {
         host.log = &log;
         host.commands = &commands;
         host.locate = [](const std::string& path) {
-            CommandOutcome o;
-            if (path == "Panel/Ok")
-                o.tapAt = Vec2{30, 150};
-            else
-                o.error = "no active object at '" + path + "'";
-            return o;
+            if (path == "Panel/Ok") return eng::Result<Vec2>(Vec2{30, 150});
+            return eng::Result<Vec2>(eng::Error("no active object at '" + path + "'"));
         };
         host.screenshot = [this](const std::string& file) -> eng::Status {
             shots.push_back(file);
@@ -149,9 +145,7 @@ TEST_F(ScriptedInput, TapObjectTapsTheLocatedCentre) {
 
 TEST_F(ScriptedInput, RegisteredCommandTapsWhereItSays) {
     eng::Connection c = commands.Register("tap-region", [](const std::vector<std::string>& a) {
-        CommandOutcome o;
-        o.tapAt = Vec2{std::stof(a.at(0)), 5};
-        return o;
+        return CommandOutcome(Vec2{std::stof(a.at(0)), 5});
     });
     Start("tap-region 42");
     const auto frames = Run();

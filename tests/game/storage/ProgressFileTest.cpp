@@ -51,15 +51,15 @@ TEST(JsonHelper, ReadsBackWhatItWritesAndIgnoresWhitespaceAndUnknownMembers) {
     for (const Records& records : {kTwoPictures, extremes, Records{}}) {
         for (bool pretty : {true, false}) {
             const JsonRead read = JsonHelper::FromJson(JsonHelper::ToJson(records, pretty));
-            ASSERT_TRUE(read.ok()) << read.error;
-            EXPECT_EQ(read.records, records);
+            ASSERT_TRUE(read.ok()) << read.error();
+            EXPECT_EQ(*read, records);
         }
     }
     const JsonRead loose = JsonHelper::FromJson(
         " {\"Version\":1,\r\n\"Items\":[ {\"ShapesID\":[4,\t9],\"Extra\":\"x\",\"ImageID\":"
         "1,\"CategoryID\":7} ]}\n");
-    ASSERT_TRUE(loose.ok()) << loose.error;
-    EXPECT_EQ(loose.records, (Records{{7, 1, {4, 9}}}));
+    ASSERT_TRUE(loose.ok()) << loose.error();
+    EXPECT_EQ(*loose, (Records{{7, 1, {4, 9}}}));
 }
 
 TEST(JsonHelper, RefusesTextThatHoldsNoProgressList) {
@@ -84,8 +84,8 @@ TEST(JsonHelper, RefusesTextThatHoldsNoProgressList) {
     };
     for (const char* text : refused) {
         const JsonRead read = JsonHelper::FromJson(text);
-        EXPECT_FALSE(read.ok()) << text;
-        EXPECT_TRUE(read.records.empty()) << text;
+        ASSERT_FALSE(read.ok()) << text;
+        EXPECT_FALSE(read.error().empty()) << text;
     }
 }
 
