@@ -23,7 +23,6 @@ Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
     }
 
     std::unique_ptr<Window> w(new Window());
-    w->headless_ = settings.headless;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         Error failure(std::string("SDL could not start: ") + SDL_GetError());
         SDL_Quit();

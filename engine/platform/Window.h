@@ -51,7 +51,6 @@ class Window {
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool Headless() const { return headless_; }
     SDL_Window* SdlWindow() const { return window_; }  // nullptr when headless
 
     // The frame's size in pixels (windowed: the drawable size, following resizes).
@@ -62,9 +61,8 @@ class Window {
     // set to the frame's on every call.
     void Pump(Input& input, LowMemory& lowMemory);
 
-    // The platform asked the program to end (or RequestQuit was called).
+    // The platform asked the program to end.
     bool QuitRequested() const { return quitRequested_; }
-    void RequestQuit() { quitRequested_ = true; }
 
     // Emitted with the new frame size (pixels) after the window was resized.
     Signal<int, int> resized;
@@ -74,7 +72,6 @@ class Window {
     void RefreshSize();
 
     SDL_Window* window_ = nullptr;
-    bool headless_ = false;
     bool sdlStarted_ = false;
     bool quitRequested_ = false;
     int width_ = 0;

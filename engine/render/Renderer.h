@@ -119,9 +119,7 @@ class Renderer {
     int OutputHeight() const;
 
     // --- targets ---
-    // Draws go to target from now on; nullptr is the frame. Clip rectangles are kept and
-    // applied to the new target; prefer PushTarget, which sets them aside.
-    void SetTarget(RenderTexture* target);
+    // The render texture draws go to; nullptr for the frame.
     RenderTexture* Target() const;
     // Draws go to target (nullptr: the frame) without clipping until the scope ends; then
     // the previous target and its clip rectangles are back.
@@ -176,6 +174,8 @@ class Renderer {
     friend class TargetScope;
     struct State;
     explicit Renderer(std::unique_ptr<State> state);
+    // Draws go to target from now on (nullptr: the frame), keeping the clip rectangles.
+    void SetTarget(RenderTexture* target);
     void PopClip(std::size_t depth);
     void PopTarget();
     void ApplyClip();
