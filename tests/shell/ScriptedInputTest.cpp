@@ -143,14 +143,19 @@ TEST_F(ScriptedInput, TapObjectTapsTheLocatedCentre) {
     ExpectNear(frames[0][0].position, {30, 150});
 }
 
-TEST_F(ScriptedInput, RegisteredCommandTapsWhereItSays) {
+TEST_F(ScriptedInput, RegisteredCommandTapsWhereItSaysOrFailsWithItsReason) {
     eng::Connection c = commands.Register("tap-region", [](const std::vector<std::string>& a) {
+        if (a.at(0) == "0") return CommandOutcome(eng::Error("no region 0"));
         return CommandOutcome(Vec2{std::stof(a.at(0)), 5});
     });
     Start("tap-region 42");
     const auto frames = Run();
     ASSERT_FALSE(frames.empty());
     ExpectNear(frames[0][0].position, {42, 5});
+
+    Start("tap-region 0\nquit");
+    EXPECT_TRUE(Run().empty());
+    EXPECT_EQ(runner->Failure(), "s.nbs:1: tap-region: no region 0");
 }
 
 TEST_F(ScriptedInput, WaitCountsGameTime) {
