@@ -73,9 +73,11 @@ class Program {
 
     int Run(const char* argv0) {
         tapRegion_ = commands_.Register("tap-region", TapRegion);
-        if (!options_.logFile.empty() && !log_.OpenFile(options_.logFile)) {
-            std::fprintf(stderr, "numbloom: --log: cannot write '%s'\n", options_.logFile.c_str());
-            return kExitUsage;
+        if (!options_.logFile.empty()) {
+            if (const eng::Status opened = log_.OpenFile(options_.logFile); !opened) {
+                std::fprintf(stderr, "numbloom: --log: %s\n", opened.error().c_str());
+                return kExitUsage;
+            }
         }
         if (!options_.scriptFile.empty()) {
             eng::Result<Script> loaded = LoadScript(options_.scriptFile, commands_.Names());
