@@ -31,12 +31,9 @@ ProgressRead ProgressFile::Read(const std::filesystem::path& path) {
     return result;
 }
 
-bool ProgressFile::Write(const std::filesystem::path& path, const std::vector<HistoryData>& records,
-                         std::string* error) {
-    const eng::Status written = eng::WriteFileAtomic(path, JsonHelper::ToJson(records, true));
-    if (written) return true;
-    if (error) *error = written.error();
-    return false;
+eng::Status ProgressFile::Write(const std::filesystem::path& path,
+                                const std::vector<HistoryData>& records) {
+    return eng::WriteFileAtomic(path, JsonHelper::ToJson(records, true));
 }
 
 std::optional<std::filesystem::path> ProgressFile::SetAside(const std::filesystem::path& path) {
@@ -61,7 +58,7 @@ bool ProgressFile::RemoveRecord(const std::filesystem::path& path, std::int32_t 
         return r.CategoryID == categoryId && r.ImageID == imageId;
     });
     if (first != records.end()) records.erase(first);
-    return Write(path, records);
+    return Write(path, records).ok();
 }
 
 }  // namespace nb

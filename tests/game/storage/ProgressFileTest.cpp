@@ -119,9 +119,9 @@ TEST(ProgressFile, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
     // A target that cannot be replaced fails whole: nothing else appears in the folder.
     const auto blocked = dir / "Blocked.sav";
     ASSERT_TRUE(eng::CreateFolder(blocked / "inside"));
-    std::string why;
-    EXPECT_FALSE(ProgressFile::Write(blocked, kTwoPictures, &why));
-    EXPECT_FALSE(why.empty());
+    const eng::Status written = ProgressFile::Write(blocked, kTwoPictures);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error(), "cannot write " + blocked.string() + ": Is a directory");
     EXPECT_TRUE(eng::IsFolder(blocked / "inside"));
     EXPECT_EQ(eng::ListFiles(dir.Path(), ""), std::vector<std::filesystem::path>{path});
 }
