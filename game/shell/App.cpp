@@ -228,11 +228,11 @@ class Program {
     static CommandOutcome TapRegion(const std::vector<std::string>& args) {
         if (args.size() != 1 || args[0].empty() ||
             args[0].find_first_not_of("0123456789") != std::string::npos || args[0].size() > 9)
-            return eng::Error("tap-region: expected a region id");
-        if (!Test::instance) return eng::Error("tap-region: the colouring screen is not open");
+            return eng::Error("expected a region id");
+        if (!Test::instance) return eng::Error("the colouring screen is not open");
         eng::Vec2 point;
         if (!Test::instance->RegionScreenPoint(std::stoi(args[0]), point))
-            return eng::Error("tap-region: the open picture has no region " + args[0]);
+            return eng::Error("the open picture has no region " + args[0]);
         return CommandOutcome(point);
     }
 
