@@ -14,9 +14,7 @@
 // and exits with status 2. Outputs are written whole or not at all.
 
 #include <cstdio>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
@@ -29,6 +27,7 @@
 #include "content/Progress.h"
 #include "content/SourceImage.h"
 #include "content/preview/Preview.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
 #include "game/data/LoadWorker.h"
 #include "game/data/PictureFile.h"
@@ -69,34 +68,21 @@ int Usage() {
     return 2;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes, std::string& why) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        why = "cannot open " + path;
-        return false;
-    }
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        why = "cannot read " + path;
-        return false;
-    }
-    return true;
-}
-
 // Reads a picture file; prints the reason and returns none when it cannot be read.
 std::shared_ptr<nb::ShapesData> ReadPictureFile(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!ReadWholeFile(path, bytes, error)) {
-        Fail(error);
+    eng::Result<std::vector<std::uint8_t>> bytes = eng::ReadFile(path);
+    if (!bytes) {
+        Fail(bytes.error());
         return nullptr;
     }
-    auto picture = nb::ReadPicture(std::move(bytes), error);
+    auto picture = nb::ReadPicture(std::move(bytes).value());
     if (!picture) {
+        std::string error = picture.error();
         while (!error.empty() && error.back() == '\n') error.pop_back();
         Fail(path + ": " + error);
+        return nullptr;
     }
-    return picture;
+    return *picture;
 }
 
 int Inspect(const std::string& path) {
@@ -170,29 +156,33 @@ int Compile(const std::vector<std::string>& args) {
     }
     if (in.empty() || out.empty()) return Usage();
 
-    std::string error;
-    std::optional<eng::Image> image = content::LoadSourceImage(in, error);
-    if (!image) return Fail(error);
+    eng::Result<eng::Image> image = content::LoadSourceImage(in);
+    if (!image) return Fail(image.error());
 
     content::TerminalProgress progress(kTool + in, content::TerminalProgress::TerminalStderr());
     content::CompileStats stats;
-    std::optional<nb::ShapesData> picture = content::CompilePicture(
-        *image, options, error,
+    eng::Result<nb::ShapesData> picture = content::CompilePicture(
+        *image, options,
         [&progress](std::string_view stage, double fraction) { progress.Update(stage, fraction); },
         &stats);
     progress.Finish();
-    if (!picture) return Fail(in + ": " + error);
+    if (!picture) return Fail(in + ": " + picture.error());
 
     const std::vector<std::uint8_t> bytes = nb::WritePictureFile(*picture);
     std::optional<std::vector<std::uint8_t>> png;
     if (!painted.empty()) {
-        png = eng::EncodePng(*image, 9);
-        if (!png) return Fail(painted + ": cannot encode the painted image");
+        auto encoded = eng::EncodePng(*image, 9);
+        if (!encoded)
+            return Fail(painted + ": cannot encode the painted image: " + encoded.error());
+        png = std::move(encoded).value();
     }
-    if (!content::WriteFileAtomically(out, bytes, error)) return Fail(error);
-    if (png && !content::WriteFileAtomically(painted, *png, error)) {
-        std::remove(out.c_str());
-        return Fail(error);
+    if (const eng::Status written = content::WriteFileAtomically(out, bytes); !written)
+        return Fail(written.error());
+    if (png) {
+        if (const eng::Status written = content::WriteFileAtomically(painted, *png); !written) {
+            std::remove(out.c_str());
+            return Fail(written.error());
+        }
     }
     std::cout << out << ": " << picture->imageWidth << " x " << picture->imageHeight << ", "
               << picture->colors.size() << " colours, " << picture->shapes.size() << " regions"
@@ -231,12 +221,12 @@ int Preview(const std::vector<std::string>& args) {
     if (in.empty() || out.empty()) return Usage();
     auto picture = ReadPictureFile(in);
     if (!picture) return 1;
-    std::string error;
-    std::optional<eng::Image> image = content::RenderPreview(*picture, options, error);
-    if (!image) return Fail(in + ": " + error);
-    std::optional<std::vector<std::uint8_t>> png = eng::EncodePng(*image);
-    if (!png) return Fail(out + ": cannot encode the preview");
-    if (!content::WriteFileAtomically(out, *png, error)) return Fail(error);
+    eng::Result<eng::Image> image = content::RenderPreview(*picture, options);
+    if (!image) return Fail(in + ": " + image.error());
+    eng::Result<std::vector<std::uint8_t>> png = eng::EncodePng(*image);
+    if (!png) return Fail(out + ": cannot encode the preview: " + png.error());
+    if (const eng::Status written = content::WriteFileAtomically(out, *png); !written)
+        return Fail(written.error());
     return 0;
 }
 

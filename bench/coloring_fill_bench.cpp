@@ -43,7 +43,7 @@ const AssetPicture& BiggestAsset() {
         for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
              !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
             if (!it->is_regular_file() || it->path().has_extension()) continue;
-            std::optional<std::vector<std::uint8_t>> bytes = eng::ReadFile(it->path());
+            eng::Result<std::vector<std::uint8_t>> bytes = eng::ReadFile(it->path());
             if (!bytes) continue;
             nb::LoadWorker reader(std::move(*bytes));
             reader.Begin();

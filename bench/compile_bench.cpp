@@ -165,9 +165,8 @@ void RunCompile(benchmark::State& state, const eng::Image& image, int colours) {
     for (auto _ : state) {
         const std::int64_t before = gLive.load();
         gPeak.store(before);
-        std::string error;
-        auto picture = content::CompilePicture(image, options, error, {}, &stats);
-        if (!picture) state.SkipWithError(error.c_str());
+        auto picture = content::CompilePicture(image, options, {}, &stats);
+        if (!picture) state.SkipWithError(picture.error().c_str());
         benchmark::DoNotOptimize(picture);
         peak = std::max(peak, gPeak.load() - before);
     }

@@ -45,10 +45,10 @@ eng::MeshBuilder GridMesh() {
 void Draw(benchmark::State& state, const eng::Texture* texture) {
     auto created = eng::Renderer::CreateHeadless(kWidth, kHeight);
     if (!created) {
-        state.SkipWithError(created.error.c_str());
+        state.SkipWithError(created.error().c_str());
         return;
     }
-    eng::Renderer& renderer = *created.renderer;
+    eng::Renderer& renderer = *created.value();
     const eng::MeshBuilder mesh = GridMesh();
     const std::int64_t triangles = mesh.currentIndexCount() / 3;
     for (auto _ : state) {

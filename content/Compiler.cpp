@@ -56,35 +56,26 @@ void OrderShapes(std::vector<nb::Shape>& shapes, const std::vector<eng::Color32>
 
 }  // namespace
 
-std::optional<nb::ShapesData> CompilePicture(const eng::Image& image, const CompileOptions& options,
-                                             std::string& error, const CompileProgress& progress,
-                                             CompileStats* statsOut) {
+eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const CompileOptions& options,
+                                           const CompileProgress& progress,
+                                           CompileStats* statsOut) {
     CompileStats stats;
-    if (image.Empty()) {
-        error = "the image is empty";
-        return std::nullopt;
-    }
-    if (options.colors < 1 || options.colors > 256) {
-        error = "--colors must be between 1 and 256";
-        return std::nullopt;
-    }
+    if (image.Empty()) return eng::Error("the image is empty");
+    if (options.colors < 1 || options.colors > 256)
+        return eng::Error("--colors must be between 1 and 256");
     stats.minRegion = options.minRegion < 0 ? DefaultMinRegion(image.width, image.height)
                                             : std::max(1, options.minRegion);
     stats.outline =
         options.outline < 0 ? DefaultOutline(image.width, image.height) : options.outline;
-    if (!std::isfinite(stats.outline) || stats.outline > 100) {
-        error = "--outline must be between 0 and 100 pixels";
-        return std::nullopt;
-    }
+    if (!std::isfinite(stats.outline) || stats.outline > 100)
+        return eng::Error("--outline must be between 0 and 100 pixels");
 
     Report(progress, "quantising", 0);
     QuantizeResult quantized = Quantize(image, options.colors);
     stats.flat = quantized.flat;
     IndexedImage& indexed = quantized.indexed;
-    if (indexed.palette.empty()) {
-        error = "the image is fully transparent: nothing to colour";
-        return std::nullopt;
-    }
+    if (indexed.palette.empty())
+        return eng::Error("the image is fully transparent: nothing to colour");
 
     Report(progress, "finding regions", 0);
     const AbsorbStats absorbed = AbsorbSmallRegions(indexed, stats.minRegion);
@@ -92,8 +83,9 @@ std::optional<nb::ShapesData> CompilePicture(const eng::Image& image, const Comp
     stats.regionsKept = absorbed.regionsAfter;
 
     Report(progress, "tracing", 0);
-    std::vector<TracedRegion> traced;
-    if (!TraceRegions(indexed, traced, error)) return std::nullopt;
+    eng::Result<std::vector<TracedRegion>> tracedRegions = TraceRegions(indexed);
+    if (!tracedRegions) return eng::Error(tracedRegions.error());
+    std::vector<TracedRegion> traced = std::move(tracedRegions).value();
     indexed.index.clear();
     indexed.index.shrink_to_fit();
 
@@ -115,16 +107,11 @@ std::optional<nb::ShapesData> CompilePicture(const eng::Image& image, const Comp
     picture.imageWidth = image.width;
     picture.imageHeight = image.height;
     OrderShapes(shapes, indexed.palette, picture);
-    if (picture.colors.empty()) {
-        error = "no region is large enough to colour";
-        return std::nullopt;
-    }
+    if (picture.colors.empty()) return eng::Error("no region is large enough to colour");
 
     // Every step keeps the invariants; this makes sure no picture that breaks one leaves.
-    if (const std::vector<std::string> breaches = CheckPicture(picture); !breaches.empty()) {
-        error = "the compiled picture is broken: " + breaches.front();
-        return std::nullopt;
-    }
+    if (const std::vector<std::string> breaches = CheckPicture(picture); !breaches.empty())
+        return eng::Error("the compiled picture is broken: " + breaches.front());
 
     stats.shapes = static_cast<int>(picture.shapes.size());
     stats.shrunkLess = buildStats.shrunkLess;

@@ -13,10 +13,10 @@
 // CheckPicture (content/Check.h).
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
 #include "engine/platform/Image.h"
 #include "game/data/ShapesData.h"
 
@@ -50,12 +50,10 @@ struct CompileStats {
     double outline = 0;
 };
 
-// Compiles image. None (with a one-line error) for an empty or fully transparent image or
-// options out of range.
-[[nodiscard]] std::optional<nb::ShapesData> CompilePicture(const eng::Image& image,
-                                                           const CompileOptions& options,
-                                                           std::string& error,
-                                                           const CompileProgress& progress = {},
-                                                           CompileStats* stats = nullptr);
+// Compiles image. A one-line error for an empty or fully transparent image or options out
+// of range.
+eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const CompileOptions& options,
+                                           const CompileProgress& progress = {},
+                                           CompileStats* stats = nullptr);
 
 }  // namespace content

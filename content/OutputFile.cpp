@@ -11,21 +11,17 @@
 
 namespace content {
 
-bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                         std::string& error) {
+eng::Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     std::string pattern = path + ".tmp-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = mkstemp(name.data());
-    if (fd < 0) {
-        error = path + ": cannot write (" + std::strerror(errno) + ")";
-        return false;
-    }
-    auto fail = [&](const char* what) {
-        error = path + ": " + what + " (" + std::strerror(errno) + ")";
+    if (fd < 0) return eng::Error(path + ": cannot write (" + std::strerror(errno) + ")");
+    auto fail = [&](const char* what) -> eng::Status {
+        eng::Error failure(path + ": " + what + " (" + std::strerror(errno) + ")");
         close(fd);
         unlink(name.data());
-        return false;
+        return failure;
     };
     size_t done = 0;
     while (done < bytes.size()) {
@@ -40,17 +36,12 @@ bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> 
     const mode_t mask = umask(0);
     umask(mask);
     if (fchmod(fd, 0666 & ~mask) != 0) return fail("cannot set permissions");
-    if (close(fd) != 0) {
-        error = path + ": cannot write (" + std::strerror(errno) + ")";
+    if (close(fd) != 0 || std::rename(name.data(), path.c_str()) != 0) {
+        eng::Error failure(path + ": cannot write (" + std::strerror(errno) + ")");
         unlink(name.data());
-        return false;
+        return failure;
     }
-    if (std::rename(name.data(), path.c_str()) != 0) {
-        error = path + ": cannot write (" + std::strerror(errno) + ")";
-        unlink(name.data());
-        return false;
-    }
-    return true;
+    return eng::Ok();
 }
 
 }  // namespace content

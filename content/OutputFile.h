@@ -7,11 +7,12 @@
 #include <span>
 #include <string>
 
+#include "engine/core/Result.h"
+
 namespace content {
 
-// Writes bytes to path. On failure returns false, sets error to one line naming the file
-// and the reason, and removes the temporary file.
-[[nodiscard]] bool WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes,
-                                       std::string& error);
+// Writes bytes to path. On failure removes the temporary file; the error is one line naming
+// the file and the reason.
+eng::Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace content

@@ -11,7 +11,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/platform/ImageCodec.h"
 
 namespace content {
@@ -49,34 +48,19 @@ bool JpegSize(std::span<const std::uint8_t> bytes, std::int64_t& w, std::int64_t
     return true;
 }
 
-// Decodes through the engine's codec, catching the warning it logs as the reason.
-std::optional<eng::Image> DecodeRaster(std::span<const std::uint8_t> bytes, std::string& reason) {
-    std::string warning;
-    const int sink = eng::Log::AddSink([&warning](eng::LogLevel, const std::string& line) {
-        if (warning.empty()) warning = line;
-    });
-    std::optional<eng::Image> image = eng::DecodeImage(bytes);
-    eng::Log::RemoveSink(sink);
-    if (!image) {
-        const std::string prefix = "warning: ";
-        if (warning.rfind(prefix, 0) == 0) warning.erase(0, prefix.size());
-        reason = warning.empty() ? "the image data is damaged" : warning;
-    }
-    return image;
-}
-
 struct GObjectUnref {
     void operator()(gpointer p) const { g_object_unref(p); }
 };
 
-std::optional<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes, std::string& reason) {
+eng::Result<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes) {
     GError* gerror = nullptr;
     std::unique_ptr<RsvgHandle, GObjectUnref> handle(
         rsvg_handle_new_from_data(bytes.data(), bytes.size(), &gerror));
     if (!handle) {
-        reason = std::string("not a readable SVG: ") + (gerror ? gerror->message : "parse error");
+        eng::Error failure(std::string("not a readable SVG: ") +
+                           (gerror ? gerror->message : "parse error"));
         if (gerror) g_error_free(gerror);
-        return std::nullopt;
+        return failure;
     }
     rsvg_handle_set_dpi(handle.get(), 96.0);
     double w = 0, h = 0;
@@ -87,37 +71,32 @@ std::optional<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes, std::st
         RsvgRectangle viewBox{};
         rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasW, &lw, &hasH, &lh, &hasViewBox,
                                              &viewBox);
-        if (!hasViewBox) {
-            reason = "the SVG has neither an absolute width and height nor a viewBox";
-            return std::nullopt;
-        }
+        if (!hasViewBox)
+            return eng::Error("the SVG has neither an absolute width and height nor a viewBox");
         w = viewBox.width;
         h = viewBox.height;
     }
-    if (!std::isfinite(w) || !std::isfinite(h)) {
-        reason = "the SVG's size is not a number";
-        return std::nullopt;
-    }
+    if (!std::isfinite(w) || !std::isfinite(h)) return eng::Error("the SVG's size is not a number");
     const auto width = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(w, 1e9))));
     const auto height = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(h, 1e9))));
-    if (!CheckSourceSize(width, height, reason)) return std::nullopt;
+    if (eng::Status size = CheckSourceSize(width, height); !size) return eng::Error(size.error());
 
     cairo_surface_t* surface = cairo_image_surface_create(
         CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
-        reason = "cannot make a drawing surface of that size";
-        return std::nullopt;
+        return eng::Error("cannot make a drawing surface of that size");
     }
     cairo_t* cr = cairo_create(surface);
     const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     const gboolean ok = rsvg_handle_render_document(handle.get(), cr, &viewport, &gerror);
     cairo_destroy(cr);
     if (!ok) {
-        reason = std::string("cannot render the SVG: ") + (gerror ? gerror->message : "error");
+        eng::Error failure(std::string("cannot render the SVG: ") +
+                           (gerror ? gerror->message : "error"));
         if (gerror) g_error_free(gerror);
         cairo_surface_destroy(surface);
-        return std::nullopt;
+        return failure;
     }
     cairo_surface_flush(surface);
 
@@ -158,64 +137,56 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-bool CheckSourceSize(std::int64_t width, std::int64_t height, std::string& error) {
-    if (width <= 0 || height <= 0) {
-        error = "the image is empty (" + std::to_string(width) + " x " + std::to_string(height) +
-                " pixels)";
-        return false;
-    }
-    if (width > kMaxSourceSide || height > kMaxSourceSide || width * height > kMaxSourcePixels) {
-        error = "the image is too large (" + std::to_string(width) + " x " +
-                std::to_string(height) + " pixels; at most " + std::to_string(kMaxSourceSide) +
-                " on a side and " + std::to_string(kMaxSourcePixels / 1'000'000) +
-                " million pixels)";
-        return false;
-    }
-    return true;
+eng::Status CheckSourceSize(std::int64_t width, std::int64_t height) {
+    if (width <= 0 || height <= 0)
+        return eng::Error("the image is empty (" + std::to_string(width) + " x " +
+                          std::to_string(height) + " pixels)");
+    if (width > kMaxSourceSide || height > kMaxSourceSide || width * height > kMaxSourcePixels)
+        return eng::Error("the image is too large (" + std::to_string(width) + " x " +
+                          std::to_string(height) + " pixels; at most " +
+                          std::to_string(kMaxSourceSide) + " on a side and " +
+                          std::to_string(kMaxSourcePixels / 1'000'000) + " million pixels)");
+    return eng::Ok();
 }
 
-std::optional<eng::Image> DecodeSourceImage(std::span<const std::uint8_t> bytes,
-                                            const std::string& name, std::string& error) {
-    std::string reason;
-    std::optional<eng::Image> image;
+namespace {
+
+// The image of bytes by its kind, with the reason alone as the error.
+eng::Result<eng::Image> DecodeByKind(std::span<const std::uint8_t> bytes) {
     std::int64_t w = 0, h = 0;
-    if (bytes.empty()) {
-        reason = "the file is empty";
-    } else if (eng::LooksLikePng(bytes)) {
-        if (!PngSize(bytes, w, h)) {
-            reason = "a damaged PNG file (no image header)";
-        } else if (CheckSourceSize(w, h, reason)) {
-            image = DecodeRaster(bytes, reason);
-        }
-    } else if (eng::LooksLikeJpeg(bytes)) {
-        if (!JpegSize(bytes, w, h)) {
-            reason = "a damaged JPEG file (no readable header)";
-        } else if (CheckSourceSize(w, h, reason)) {
-            image = DecodeRaster(bytes, reason);
-        }
-    } else if (LooksLikeSvg(bytes)) {
-        image = RenderSvg(bytes, reason);
-    } else {
-        reason = "not a PNG, JPEG or SVG image";
+    if (bytes.empty()) return eng::Error("the file is empty");
+    if (eng::LooksLikePng(bytes)) {
+        if (!PngSize(bytes, w, h)) return eng::Error("a damaged PNG file (no image header)");
+        if (eng::Status size = CheckSourceSize(w, h); !size) return eng::Error(size.error());
+        return eng::DecodeImage(bytes);
     }
-    if (image && !CheckSourceSize(image->width, image->height, reason)) image.reset();
-    if (!image) error = name + ": " + OneLine(reason);
+    if (eng::LooksLikeJpeg(bytes)) {
+        if (!JpegSize(bytes, w, h)) return eng::Error("a damaged JPEG file (no readable header)");
+        if (eng::Status size = CheckSourceSize(w, h); !size) return eng::Error(size.error());
+        return eng::DecodeImage(bytes);
+    }
+    if (LooksLikeSvg(bytes)) return RenderSvg(bytes);
+    return eng::Error("not a PNG, JPEG or SVG image");
+}
+
+}  // namespace
+
+eng::Result<eng::Image> DecodeSourceImage(std::span<const std::uint8_t> bytes,
+                                          const std::string& name) {
+    eng::Result<eng::Image> image = DecodeByKind(bytes);
+    if (!image) return eng::Error(name + ": " + OneLine(image.error()));
+    if (eng::Status size = CheckSourceSize(image->width, image->height); !size)
+        return eng::Error(name + ": " + size.error());
     return image;
 }
 
-std::optional<eng::Image> LoadSourceImage(const std::string& path, std::string& error) {
+eng::Result<eng::Image> LoadSourceImage(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot open (" + std::strerror(errno) + ")";
-        return std::nullopt;
-    }
+    if (!in) return eng::Error(path + ": cannot open (" + std::strerror(errno) + ")");
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = path + ": cannot read (" + std::strerror(errno) + ")";
-        return std::nullopt;
-    }
-    return DecodeSourceImage(bytes, path, error);
+    if (in.bad()) return eng::Error(path + ": cannot read (" + std::strerror(errno) + ")");
+    return DecodeSourceImage(bytes, path);
 }
 
 }  // namespace content

@@ -6,10 +6,10 @@
 // damaged or hostile file cannot make the compiler allocate gigabytes.
 
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "engine/platform/Image.h"
 
 namespace content {
@@ -18,19 +18,17 @@ namespace content {
 inline constexpr int kMaxSourceSide = 16384;
 inline constexpr std::int64_t kMaxSourcePixels = 25'000'000;
 
-// Reads and decodes the image file at path. On failure returns none and sets error to one
-// line without a trailing newline, naming the file and the reason.
-[[nodiscard]] std::optional<eng::Image> LoadSourceImage(const std::string& path,
-                                                        std::string& error);
+// Reads and decodes the image file at path. An error is one line without a trailing
+// newline, naming the file and the reason.
+eng::Result<eng::Image> LoadSourceImage(const std::string& path);
 
 // Decodes the bytes of a PNG, JPEG or SVG file (told apart by content). name is used in
 // error messages only.
-[[nodiscard]] std::optional<eng::Image> DecodeSourceImage(std::span<const std::uint8_t> bytes,
-                                                          const std::string& name,
-                                                          std::string& error);
+eng::Result<eng::Image> DecodeSourceImage(std::span<const std::uint8_t> bytes,
+                                          const std::string& name);
 
 // Refuses sizes the compiler cannot take (zero, or larger than the limits above); the
 // error text is the reason only.
-[[nodiscard]] bool CheckSourceSize(std::int64_t width, std::int64_t height, std::string& error);
+eng::Status CheckSourceSize(std::int64_t width, std::int64_t height);
 
 }  // namespace content

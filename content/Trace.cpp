@@ -85,8 +85,7 @@ void FlattenCubic(XY p0, XY p1, XY p2, XY p3, double flatness, std::vector<XY>& 
     Subdivide(p0, p1, p2, p3, flatness, 0, out);
 }
 
-bool TraceRegions(const IndexedImage& image, std::vector<TracedRegion>& regions,
-                  std::string& error) {
+eng::Result<std::vector<TracedRegion>> TraceRegions(const IndexedImage& image) {
     const int w = image.width, h = image.height;
     const int dy = (w + kWordBits - 1) / kWordBits;
     const size_t colours = image.palette.size() + 1;  // slot 0 is transparent
@@ -106,11 +105,9 @@ bool TraceRegions(const IndexedImage& image, std::vector<TracedRegion>& regions,
         }
     }
 
+    std::vector<TracedRegion> regions;
     std::unique_ptr<potrace_param_t, ParamDeleter> param(potrace_param_default());
-    if (!param) {
-        error = "potrace could not start (out of memory)";
-        return false;
-    }
+    if (!param) return eng::Error("potrace could not start (out of memory)");
     param->turdsize = 0;                           // small regions were absorbed before
     param->turnpolicy = POTRACE_TURNPOLICY_WHITE;  // regions are 4-connected
     for (size_t k = 1; k <= colours; ++k) {
@@ -118,16 +115,14 @@ bool TraceRegions(const IndexedImage& image, std::vector<TracedRegion>& regions,
         if (!present[slot]) continue;
         potrace_bitmap_t bitmap{w, h, dy, maps[slot].data()};
         std::unique_ptr<potrace_state_t, StateDeleter> state(potrace_trace(param.get(), &bitmap));
-        if (!state || state->status != POTRACE_STATUS_OK) {
-            error = "potrace failed to trace the regions (out of memory)";
-            return false;
-        }
+        if (!state || state->status != POTRACE_STATUS_OK)
+            return eng::Error("potrace failed to trace the regions (out of memory)");
         CollectRegions(state->plist, static_cast<std::int16_t>(static_cast<int>(slot) - 1),
                        regions);
         maps[slot].clear();
         maps[slot].shrink_to_fit();
     }
-    return true;
+    return regions;
 }
 
 }  // namespace content

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 #include "content/Geos.h"
 #include "content/IndexedImage.h"
 
@@ -25,9 +27,8 @@ struct TracedRegion {
 inline constexpr double kCurveFlatness = 0.2;
 
 // Traces every 4-connected region of every colour (transparent regions included), colour
-// by colour in palette order, then transparent. Returns false (with error) when potrace fails.
-[[nodiscard]] bool TraceRegions(const IndexedImage& image, std::vector<TracedRegion>& regions,
-                                std::string& error);
+// by colour in palette order, then transparent. An error when potrace fails.
+eng::Result<std::vector<TracedRegion>> TraceRegions(const IndexedImage& image);
 
 // Appends the points of a cubic Bezier curve from p0 to p3 (p0 excluded, p3 included),
 // subdivided until no point of the curve lies farther than flatness from the polygon.

@@ -61,28 +61,25 @@ void AddLabel(const std::vector<eng::UIVertex>& glyphs, const std::vector<int>& 
 
 }  // namespace
 
-std::optional<eng::Image> RenderPreview(const nb::ShapesData& picture,
-                                        const PreviewOptions& options, std::string& error) {
-    if (picture.imageWidth <= 0 || picture.imageHeight <= 0) {
-        error = "the picture has no size";
-        return std::nullopt;
-    }
-    if (options.width < 16 || options.width > kMaxPreviewSide) {
-        error = "the preview width must be between 16 and " + std::to_string(kMaxPreviewSide);
-        return std::nullopt;
-    }
+eng::Result<eng::Image> RenderPreview(const nb::ShapesData& picture,
+                                      const PreviewOptions& options) {
+    if (picture.imageWidth <= 0 || picture.imageHeight <= 0)
+        return eng::Error("the picture has no size");
+
+    if (options.width < 16 || options.width > kMaxPreviewSide)
+        return eng::Error("the preview width must be between 16 and " +
+                          std::to_string(kMaxPreviewSide));
+
     // Output pixels per picture pixel and per canvas unit.
     const double perPixel = static_cast<double>(options.width) / picture.imageWidth;
     const double perUnit = perPixel / CanvasUnitsPerPixel(picture.imageWidth, picture.imageHeight);
     const int height = std::clamp(static_cast<int>(std::lround(picture.imageHeight * perPixel)), 1,
                                   kMaxPreviewSide);
 
-    eng::Renderer::Created created = eng::Renderer::CreateHeadless(options.width, height);
-    if (!created) {
-        error = "no renderer: " + created.error;
-        return std::nullopt;
-    }
-    eng::Renderer& renderer = *created.renderer;
+    auto created = eng::Renderer::CreateHeadless(options.width, height);
+    if (!created) return eng::Error("no renderer: " + created.error());
+
+    eng::Renderer& renderer = *created.value();
     renderer.Clear(eng::Color::Black());
 
     // Regions: white, or their palette colour when filled; regions without colour white.
@@ -111,13 +108,11 @@ std::optional<eng::Image> RenderPreview(const nb::ShapesData& picture,
 
     if (!options.filled) {
         eng::FontLibrary fonts;
-        eng::FontLibrary::Loaded font = fonts.LoadSystemFont(eng::system_fonts::kDejaVuSans);
-        if (!font) {
-            error = font.error;
-            return std::nullopt;
-        }
+        const eng::Result<eng::Font*> font = fonts.LoadSystemFont(eng::system_fonts::kDejaVuSans);
+        if (!font) return eng::Error(font.error());
+
         eng::TextSettings text;
-        text.font = font.font;
+        text.font = *font;
         text.fontSize = kGlyphPixels;
         text.alignment = eng::TextAnchor::MiddleCenter;
         text.horizontalOverflow = eng::HorizontalOverflow::Overflow;
@@ -127,10 +122,9 @@ std::optional<eng::Image> RenderPreview(const nb::ShapesData& picture,
             "0123456789", text, {0, 0, 20.0f * kGlyphPixels, 2.0f * kGlyphPixels}, mesh);
         std::vector<eng::UIVertex> glyphs;
         mesh.GetUIVertexStream(glyphs);
-        if (glyphs.size() < 60 || !laid.texture) {
-            error = "the digits could not be laid out";
-            return std::nullopt;
-        }
+        if (glyphs.size() < 60 || !laid.texture)
+            return eng::Error("the digits could not be laid out");
+
         std::vector<eng::UIVertex> labels;
         for (const nb::Shape& s : picture.shapes) {
             if (s.colorIndex < 0) continue;
@@ -145,8 +139,8 @@ std::optional<eng::Image> RenderPreview(const nb::ShapesData& picture,
         renderer.DrawTriangles(labels, settings);
     }
 
-    std::optional<eng::Image> image = renderer.ReadPixels();
-    if (!image) error = "the preview could not be read back";
+    eng::Result<eng::Image> image = renderer.ReadPixels();
+    if (!image) return eng::Error("the preview could not be read back: " + image.error());
     return image;
 }
 

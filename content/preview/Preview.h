@@ -10,9 +10,7 @@
 // widths, and a label shows only when numberSize >= 10 x the camera's orthographic size
 // (`zoom`; 0 shows every label, 6 is the whole picture in view).
 
-#include <optional>
-#include <string>
-
+#include "engine/core/Result.h"
 #include "engine/platform/Image.h"
 #include "game/data/ShapesData.h"
 
@@ -24,9 +22,7 @@ struct PreviewOptions {
     float zoom = 0;       // orthographic size deciding which labels show; 0: all
 };
 
-// The preview image, or none with a one-line error (no font, no renderer, bad size).
-[[nodiscard]] std::optional<eng::Image> RenderPreview(const nb::ShapesData& picture,
-                                                      const PreviewOptions& options,
-                                                      std::string& error);
+// The preview image, or a one-line error (no font, no renderer, bad size).
+eng::Result<eng::Image> RenderPreview(const nb::ShapesData& picture, const PreviewOptions& options);
 
 }  // namespace content

@@ -12,6 +12,12 @@
 //
 // A failure is made with eng::Error(text), which converts to a Result of any type, so one
 // helper can pass a failure up through functions that return different values.
+//
+// When to use which: a Result is for an operation that can fail for a reason worth telling
+// (a file that cannot be read, a decoder that refuses its bytes, a bad command line). Where
+// "nothing" is an ordinary answer rather than a failure -- a lookup that finds nothing, no
+// clip rectangle in force, an optional setting left out -- return std::optional (or null)
+// instead. Breaking a rule of use is neither: it is an NB_CHECK.
 
 #include <cstdlib>
 #include <string>

@@ -51,8 +51,8 @@ DataFolder::DataFolder(const fs::path& folder) {
     const fs::path normal = Normalised(folder);
     // The root folder itself becomes "", so that "/Data.sav" still names a file in it.
     path_ = normal == normal.root_path() ? std::string() : normal.string();
-    if (!CreateFolder(normal))
-        Log::Error("[DataFolder] Could not create the data folder " + normal.string());
+    if (const Status created = CreateFolder(normal); !created)
+        Log::Error("[DataFolder] Could not create the data folder: " + created.error());
 }
 
 bool DataFolder::Ready() const {

@@ -7,14 +7,22 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <system_error>
 
 namespace eng {
 namespace fs = std::filesystem;
 
 namespace {
 
-std::error_code LastError() {
-    return {errno, std::generic_category()};
+// "<what> <path>: <reason>", the one shape of every failure here.
+Error Failure(std::string_view what, const fs::path& path, std::string_view reason) {
+    return Error(std::string(what) + " " + path.string() + ": " + std::string(reason));
+}
+
+// The same with errno's reason.
+Error LastFailure(std::string_view what, const fs::path& path) {
+    return Failure(what, path, std::strerror(errno));
 }
 
 // Closes a POSIX descriptor when it goes out of scope.
@@ -71,12 +79,13 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
+Result<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
     // O_NONBLOCK keeps a named pipe from blocking the open; it is refused just below.
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!file.Valid()) return std::nullopt;
+    if (!file.Valid()) return LastFailure("cannot open", path);
     struct stat info {};
-    if (::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    if (::fstat(file.Get(), &info) != 0) return LastFailure("cannot read", path);
+    if (!S_ISREG(info.st_mode)) return Failure("cannot read", path, "not a regular file");
 
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<size_t>(info.st_size));
@@ -85,7 +94,7 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
         ssize_t n = ::read(file.Get(), chunk, sizeof chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return std::nullopt;
+            return LastFailure("cannot read", path);
         }
         if (n == 0) break;
         bytes.insert(bytes.end(), chunk, chunk + n);
@@ -93,44 +102,39 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
     return bytes;
 }
 
-std::optional<std::string> ReadTextFile(const fs::path& path) {
+Result<std::string> ReadTextFile(const fs::path& path) {
     auto bytes = ReadFile(path);
-    if (!bytes) return std::nullopt;
+    if (!bytes) return Error(bytes.error());
     return std::string(bytes->begin(), bytes->end());
 }
 
-bool WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes,
-                     std::error_code* error) {
-    auto fail = [error](std::error_code ec) {
-        if (error) *error = ec;
-        return false;
-    };
-    if (!path.has_filename()) return fail(std::make_error_code(std::errc::is_a_directory));
+Status WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
+    if (!path.has_filename()) return Failure("cannot write", path, "not a file name");
 
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     // A hidden name beside the target: same filesystem, so the rename is atomic.
     std::string temp = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
     FileDescriptor file(::mkostemp(temp.data(), O_CLOEXEC));
-    if (!file.Valid()) return fail(LastError());
+    if (!file.Valid()) return LastFailure("cannot write", path);
 
-    auto discard = [&](std::error_code ec) {
+    auto discard = [&]() -> Status {
+        const Error failure = LastFailure("cannot write", path);  // before close and unlink
         if (file.Valid()) file.Close();
         ::unlink(temp.c_str());
-        return fail(ec);
+        return failure;
     };
-    if (!WriteAll(file.Get(), bytes)) return discard(LastError());
-    if (::fchmod(file.Get(), 0644) != 0) return discard(LastError());
-    if (::fsync(file.Get()) != 0) return discard(LastError());
-    if (!file.Close()) return discard(LastError());
-    if (::rename(temp.c_str(), path.c_str()) != 0) return discard(LastError());
+    if (!WriteAll(file.Get(), bytes)) return discard();
+    if (::fchmod(file.Get(), 0644) != 0) return discard();
+    if (::fsync(file.Get()) != 0) return discard();
+    if (!file.Close()) return discard();
+    if (::rename(temp.c_str(), path.c_str()) != 0) return discard();
     SyncFolder(folder);
-    if (error) error->clear();
-    return true;
+    return Ok();
 }
 
-bool WriteFileAtomic(const fs::path& path, std::string_view text, std::error_code* error) {
+Status WriteFileAtomic(const fs::path& path, std::string_view text) {
     return WriteFileAtomic(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()), error);
+        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 bool Exists(const fs::path& path) {
@@ -148,30 +152,38 @@ bool IsFolder(const fs::path& path) {
     return fs::is_directory(path, ec);
 }
 
-bool RemoveFile(const fs::path& path) {
+Status RemoveFile(const fs::path& path) {
     std::error_code ec;
     // The link itself, not its target: removing a symlink must not touch what it points to.
     const fs::file_status status = fs::symlink_status(path, ec);
-    if (!fs::exists(status)) return status.type() == fs::file_type::not_found;
-    if (fs::is_directory(status)) return false;
+    if (status.type() == fs::file_type::not_found) return Ok();
+    if (ec) return Failure("cannot remove", path, ec.message());
+    if (fs::is_directory(status)) return Failure("cannot remove", path, "it is a folder");
     fs::remove(path, ec);
-    return !ec;
+    if (ec) return Failure("cannot remove", path, ec.message());
+    return Ok();
 }
 
-bool RemoveFolder(const fs::path& path) {
+Status RemoveFolder(const fs::path& path) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);
-    if (!fs::exists(status)) return status.type() == fs::file_type::not_found;
-    if (!fs::is_directory(fs::status(path, ec))) return false;
+    if (status.type() == fs::file_type::not_found) return Ok();
+    if (ec) return Failure("cannot remove", path, ec.message());
+    if (!fs::is_directory(fs::status(path, ec)))
+        return Failure("cannot remove", path, "not a folder");
     // remove_all removes a symlink to a folder as a link, leaving its target alone.
     fs::remove_all(path, ec);
-    return !ec && !Exists(path);
+    if (ec) return Failure("cannot remove", path, ec.message());
+    if (Exists(path)) return Failure("cannot remove", path, "something is left in it");
+    return Ok();
 }
 
-bool CreateFolder(const fs::path& path) {
+Status CreateFolder(const fs::path& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
-    return IsFolder(path);
+    if (IsFolder(path)) return Ok();
+    return Failure("cannot create the folder", path,
+                   ec ? ec.message() : std::string("something else is there"));
 }
 
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {

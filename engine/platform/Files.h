@@ -1,7 +1,8 @@
 #pragma once
 // Whole-file reading and writing, and the few folder operations the game needs for its data
-// folder. Nothing here throws for an I/O problem: reads return none, the other operations
-// return false (and, where asked, the reason). Paths are plain filesystem paths; any thread.
+// folder. Nothing here throws for an I/O problem: a read or an operation that fails returns
+// an error whose text names the path and the system's reason ("cannot write /a/b: No space
+// left on device"). Paths are plain filesystem paths; any thread.
 //
 // Writes are atomic: the bytes go to a temporary file in the same folder, which is flushed
 // to disk and then renamed over the target. A reader therefore sees the old content or the
@@ -9,30 +10,27 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
+
+#include "engine/core/Result.h"
 
 namespace eng {
 
-// The whole content of a regular file; none when it is missing, not a regular file
+// The whole content of a regular file; an error when it is missing, not a regular file
 // (folder, device, pipe) or cannot be read.
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path);
+Result<std::vector<std::uint8_t>> ReadFile(const std::filesystem::path& path);
 
 // The same as text, byte for byte (no decoding, no newline translation).
-std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
+Result<std::string> ReadTextFile(const std::filesystem::path& path);
 
 // Replaces the file at path with bytes (temporary + fsync + rename). The folder must exist.
-// The new file has mode 0644. On failure returns false, sets *error when given, leaves the
-// old content as it was and removes the temporary.
-[[nodiscard]] bool WriteFileAtomic(const std::filesystem::path& path,
-                                   std::span<const std::uint8_t> bytes,
-                                   std::error_code* error = nullptr);
-[[nodiscard]] bool WriteFileAtomic(const std::filesystem::path& path, std::string_view text,
-                                   std::error_code* error = nullptr);
+// The new file has mode 0644. On failure leaves the old content as it was and removes the
+// temporary.
+Status WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+Status WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
 
 // True when something (file, folder, anything) exists at path.
 bool Exists(const std::filesystem::path& path);
@@ -41,16 +39,18 @@ bool IsFile(const std::filesystem::path& path);
 // True for a folder (symlinks followed).
 bool IsFolder(const std::filesystem::path& path);
 
-// Deletes the file at path. True when no file is there afterwards (also when there was
-// none); false when it could not be deleted or path is a folder.
-bool RemoveFile(const std::filesystem::path& path);
+// Deletes the file at path. Succeeds when no file is there afterwards (also when there was
+// none); an error when it could not be deleted or path is a folder.
+Status RemoveFile(const std::filesystem::path& path);
 
-// Deletes the folder at path with everything in it. True when nothing is there afterwards
-// (also when there was nothing); false when something remains or path is not a folder.
-bool RemoveFolder(const std::filesystem::path& path);
+// Deletes the folder at path with everything in it. Succeeds when nothing is there
+// afterwards (also when there was nothing); an error when something remains or path is not
+// a folder.
+Status RemoveFolder(const std::filesystem::path& path);
 
-// Creates the folder and any missing parents. True when it exists as a folder afterwards.
-bool CreateFolder(const std::filesystem::path& path);
+// Creates the folder and any missing parents. Succeeds when it exists as a folder
+// afterwards.
+Status CreateFolder(const std::filesystem::path& path);
 
 // The regular files directly in folder (not in its subfolders) whose extension is
 // `extension` (with its dot, ASCII case ignored: ".png" matches "a.PNG"); an empty

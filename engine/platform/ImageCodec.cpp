@@ -10,8 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Log.h"
-
 namespace eng {
 namespace {
 
@@ -27,8 +25,9 @@ struct TjDeleter {
 };
 using TjHandle = std::unique_ptr<void, TjDeleter>;
 
-void Warn(std::string_view what, std::string_view reason) {
-    Log::Warning("[ImageCodec] " + std::string(what) + ": " + std::string(reason));
+// "<what>: <reason>", the one shape of every failure here.
+Error Failure(std::string_view what, std::string_view reason) {
+    return Error(std::string(what) + ": " + std::string(reason));
 }
 
 bool ValidImage(const Image& image) {
@@ -36,12 +35,10 @@ bool ValidImage(const Image& image) {
                                                       static_cast<size_t>(image.height) * 4;
 }
 
-std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
+Result<Image> DecodePng(std::span<const std::uint8_t> bytes) {
     SpngContext ctx(spng_ctx_new(0));
-    if (!ctx) {
-        Warn("PNG decode", "out of memory");
-        return std::nullopt;
-    }
+    if (!ctx) return Failure("PNG decode", "out of memory");
+
     spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
     spng_set_crc_action(ctx.get(), SPNG_CRC_USE, SPNG_CRC_USE);
     int ret = spng_set_png_buffer(ctx.get(), bytes.data(), bytes.size());
@@ -49,48 +46,38 @@ std::optional<Image> DecodePng(std::span<const std::uint8_t> bytes) {
     if (ret == 0) ret = spng_get_ihdr(ctx.get(), &ihdr);
     size_t size = 0;
     if (ret == 0) ret = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size);
-    if (ret != 0) {
-        Warn("PNG decode", spng_strerror(ret));
-        return std::nullopt;
-    }
+    if (ret != 0) return Failure("PNG decode", spng_strerror(ret));
+
     Image image;
     image.width = static_cast<int>(ihdr.width);
     image.height = static_cast<int>(ihdr.height);
     image.rgba.resize(size);
     ret = spng_decode_image(ctx.get(), image.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
-    if (ret != 0) {
-        Warn("PNG decode", spng_strerror(ret));
-        return std::nullopt;
-    }
+    if (ret != 0) return Failure("PNG decode", spng_strerror(ret));
+
     return image;
 }
 
-std::optional<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+Result<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
     TjHandle tj(tjInitDecompress());
-    if (!tj) {
-        Warn("JPEG decode", tjGetErrorStr2(nullptr));
-        return std::nullopt;
-    }
+    if (!tj) return Failure("JPEG decode", tjGetErrorStr2(nullptr));
+
     int width = 0, height = 0, subsamp = 0, colorspace = 0;
     if (tjDecompressHeader3(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()),
-                            &width, &height, &subsamp, &colorspace) != 0) {
-        Warn("JPEG decode", tjGetErrorStr2(tj.get()));
-        return std::nullopt;
-    }
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-        Warn("JPEG decode", "picture size out of range: " + std::to_string(width) + " x " +
-                                std::to_string(height));
-        return std::nullopt;
-    }
+                            &width, &height, &subsamp, &colorspace) != 0)
+        return Failure("JPEG decode", tjGetErrorStr2(tj.get()));
+
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
+        return Failure("JPEG decode", "picture size out of range: " + std::to_string(width) +
+                                          " x " + std::to_string(height));
+
     Image image(width, height, {0, 0, 0, 255});
     // TJPF_RGBA fills the fourth channel with 0xFF: JPEGs decode opaque.
     if (tjDecompress2(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()),
                       image.rgba.data(), width, 0, height, TJPF_RGBA, 0) != 0) {
         // Warnings (e.g. a truncated but mostly readable file) still give a picture.
-        if (tjGetErrorCode(tj.get()) == TJERR_FATAL) {
-            Warn("JPEG decode", tjGetErrorStr2(tj.get()));
-            return std::nullopt;
-        }
+        if (tjGetErrorCode(tj.get()) == TJERR_FATAL)
+            return Failure("JPEG decode", tjGetErrorStr2(tj.get()));
     }
     return image;
 }
@@ -108,16 +95,12 @@ bool LooksLikeJpeg(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
 }
 
-std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image, int level) {
-    if (!ValidImage(image)) {
-        Warn("PNG encode", "empty or inconsistent image");
-        return std::nullopt;
-    }
+Result<std::vector<std::uint8_t>> EncodePng(const Image& image, int level) {
+    if (!ValidImage(image)) return Failure("PNG encode", "empty or inconsistent image");
+
     SpngContext ctx(spng_ctx_new(SPNG_CTX_ENCODER));
-    if (!ctx) {
-        Warn("PNG encode", "out of memory");
-        return std::nullopt;
-    }
+    if (!ctx) return Failure("PNG encode", "out of memory");
+
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
     spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, std::clamp(level, 0, 9));
     spng_ihdr ihdr{};
@@ -129,16 +112,13 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image, int level
     if (ret == 0)
         ret = spng_encode_image(ctx.get(), image.rgba.data(), image.rgba.size(), SPNG_FMT_PNG,
                                 SPNG_ENCODE_FINALIZE);
-    if (ret != 0) {
-        Warn("PNG encode", spng_strerror(ret));
-        return std::nullopt;
-    }
+    if (ret != 0) return Failure("PNG encode", spng_strerror(ret));
+
     size_t length = 0;
     void* buffer = spng_get_png_buffer(ctx.get(), &length, &ret);
     if (!buffer || ret != 0) {
-        Warn("PNG encode", spng_strerror(ret));
         std::free(buffer);
-        return std::nullopt;
+        return Failure("PNG encode", spng_strerror(ret));
     }
     const auto* begin = static_cast<const std::uint8_t*>(buffer);
     std::vector<std::uint8_t> png(begin, begin + length);
@@ -146,34 +126,29 @@ std::optional<std::vector<std::uint8_t>> EncodePng(const Image& image, int level
     return png;
 }
 
-std::optional<std::vector<std::uint8_t>> EncodeJpeg(const Image& image, int quality) {
-    if (!ValidImage(image)) {
-        Warn("JPEG encode", "empty or inconsistent image");
-        return std::nullopt;
-    }
+Result<std::vector<std::uint8_t>> EncodeJpeg(const Image& image, int quality) {
+    if (!ValidImage(image)) return Failure("JPEG encode", "empty or inconsistent image");
+
     TjHandle tj(tjInitCompress());
-    if (!tj) {
-        Warn("JPEG encode", tjGetErrorStr2(nullptr));
-        return std::nullopt;
-    }
+    if (!tj) return Failure("JPEG encode", tjGetErrorStr2(nullptr));
+
     unsigned char* buffer = nullptr;
     unsigned long length = 0;
     if (tjCompress2(tj.get(), image.rgba.data(), image.width, 0, image.height, TJPF_RGBA, &buffer,
                     &length, TJSAMP_420, std::clamp(quality, 1, 100), 0) != 0) {
-        Warn("JPEG encode", tjGetErrorStr2(tj.get()));
+        Error failure = Failure("JPEG encode", tjGetErrorStr2(tj.get()));
         tjFree(buffer);
-        return std::nullopt;
+        return failure;
     }
     std::vector<std::uint8_t> jpeg(buffer, buffer + length);
     tjFree(buffer);
     return jpeg;
 }
 
-std::optional<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
+Result<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
     if (LooksLikePng(bytes)) return DecodePng(bytes);
     if (LooksLikeJpeg(bytes)) return DecodeJpeg(bytes);
-    Warn("decode", "neither a PNG nor a JPEG file");
-    return std::nullopt;
+    return Failure("image decode", "neither a PNG nor a JPEG file");
 }
 
 }  // namespace eng

@@ -15,9 +15,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void LogRefused(std::string_view path) {
+// "resource <path>: <reason>".
+Error Failure(std::string_view path, std::string_view reason) {
+    return Error("resource " + std::string(path) + ": " + std::string(reason));
+}
+
+// Logs a refused path and gives the error its request completes with.
+Error Refuse(std::string_view path) {
     Log::Warning("[Resources] Refused resource path outside the resources root: " +
                  std::string(path));
+    return Failure(path, "outside the resources root");
 }
 
 // True when canonical path `inside` is `folder` or lies below it (both canonical).
@@ -51,7 +58,8 @@ struct Resources::Impl {
         worker.join();
         // Reads not started yet are given up; their requests still finish, with no asset,
         // so that a caller polling Done() is never left waiting.
-        for (Job& job : abandoned) job.request->Complete(nullptr);
+        for (Job& job : abandoned)
+            job.request->Complete(Failure(job.path, "given up when the resources closed"));
     }
 
     std::shared_ptr<const BinaryAsset> Cached(const std::string& path) const {
@@ -60,23 +68,21 @@ struct Resources::Impl {
         return it == cache.end() ? nullptr : it->second;
     }
 
-    // Reads root/path from disk; none when missing, unreadable, not a regular file or, once
-    // symlinks are resolved, outside the root.
-    std::shared_ptr<const BinaryAsset> Read(const std::string& path) const {
+    // Reads root/path from disk; an error when missing, unreadable, not a regular file or,
+    // once symlinks are resolved, outside the root.
+    LoadedAsset Read(const std::string& path) const {
         std::error_code ec;
         const fs::path file = fs::canonical(root / path, ec);
-        if (ec) return nullptr;
+        if (ec) return Failure(path, ec.message());
         const fs::path base = fs::canonical(root, ec);
-        if (ec) return nullptr;
-        if (!IsWithin(file, base)) {
-            LogRefused(path);
-            return nullptr;
-        }
-        if (!IsFile(file)) return nullptr;
+        if (ec) return Failure(path, "the resources root " + root.string() + ": " + ec.message());
+        if (!IsWithin(file, base)) return Refuse(path);
+        if (!IsFile(file)) return Failure(path, "not a regular file");
         auto bytes = ReadFile(file);
         if (!bytes) {
-            Log::Warning("[Resources] Could not read resource: " + path);
-            return nullptr;
+            Log::Warning("[Resources] Could not read resource: " + path + " (" + bytes.error() +
+                         ")");
+            return Failure(path, bytes.error());
         }
         return std::make_shared<const BinaryAsset>(BinaryAsset{path, std::move(*bytes)});
     }
@@ -84,12 +90,12 @@ struct Resources::Impl {
     // Reads path unless it is cached, and caches what was read. When two reads of one path
     // race (the loading thread and Load), the first to reach the cache wins and both callers
     // get that one asset.
-    std::shared_ptr<const BinaryAsset> Fetch(const std::string& path) {
+    LoadedAsset Fetch(const std::string& path) {
         if (auto cached = Cached(path)) return cached;
-        auto asset = Read(path);
-        if (!asset) return nullptr;
+        LoadedAsset asset = Read(path);
+        if (!asset) return asset;
         std::lock_guard lock(mutex);
-        return cache.try_emplace(path, std::move(asset)).first->second;
+        return cache.try_emplace(path, std::move(asset).value()).first->second;
     }
 
     void Run() {
@@ -137,8 +143,7 @@ bool Resources::IsSafePath(std::string_view path) {
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
     auto request = std::make_shared<ResourceRequest>(std::string(path));
     if (!IsSafePath(path)) {
-        LogRefused(path);
-        request->Complete(nullptr);
+        request->Complete(Refuse(path));
         return request;
     }
     if (auto cached = impl_->Cached(request->Path())) {
@@ -153,11 +158,8 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path) {
     return request;
 }
 
-std::shared_ptr<const BinaryAsset> Resources::Load(std::string_view path) {
-    if (!IsSafePath(path)) {
-        LogRefused(path);
-        return nullptr;
-    }
+LoadedAsset Resources::Load(std::string_view path) {
+    if (!IsSafePath(path)) return Refuse(path);
     return impl_->Fetch(std::string(path));
 }
 

@@ -5,10 +5,11 @@
 //
 // Loading is asynchronous: LoadAsync returns a request at once and a background thread
 // reads the file; the request's Done() flag turns true when the read has finished, after
-// which Asset() holds the bytes, or none when the file is missing or unreadable.
-// A path that would leave the root (an absolute path, one with a ".." segment or a
-// backslash, or an empty one) is refused with a log line; its request is done at once, with
-// no asset. A symlink inside the root may not lead out of it either (no asset, same line).
+// which Asset() holds the bytes, or an error naming the path and the reason when the file
+// is missing or unreadable. A path that would leave the root (an absolute path, one with a
+// ".." segment or a backslash, or an empty one) is refused with a log line; its request is
+// done at once, with an error. A symlink inside the root may not lead out of it either (an
+// error, same line).
 //
 // Loaded assets are cached by path and shared: loading a cached path reads nothing and is
 // done at once. Only found files are cached. Release drops one asset from the cache;
@@ -23,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace eng {
 
 struct BinaryAsset {
@@ -30,23 +33,30 @@ struct BinaryAsset {
     std::vector<std::uint8_t> bytes;  // the whole file
 };
 
+// A loaded asset (never null) or the reason there is none.
+using LoadedAsset = Result<std::shared_ptr<const BinaryAsset>>;
+
 class ResourceRequest {
   public:
     explicit ResourceRequest(std::string path) : path_(std::move(path)) {}
     const std::string& Path() const { return path_; }
     bool Done() const { return done_.load(std::memory_order_acquire); }
-    // The loaded asset once Done(); none for a missing, unreadable or refused path.
-    std::shared_ptr<const BinaryAsset> Asset() const { return Done() ? asset_ : nullptr; }
+    // The loaded asset once Done(); an error for a missing, unreadable or refused path, and
+    // while the read is still going.
+    LoadedAsset Asset() const {
+        if (!Done()) return Error("resource " + path_ + ": still loading");
+        return asset_;
+    }
 
     // Called once by the loader (any thread).
-    void Complete(std::shared_ptr<const BinaryAsset> asset) {
+    void Complete(LoadedAsset asset) {
         asset_ = std::move(asset);
         done_.store(true, std::memory_order_release);
     }
 
   private:
     std::string path_;
-    std::shared_ptr<const BinaryAsset> asset_;
+    LoadedAsset asset_ = Error("not loaded");
     std::atomic<bool> done_{false};
 };
 
@@ -66,7 +76,7 @@ class Resources {
 
     std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path);
     // Reads at once on the calling thread (for small configuration files).
-    std::shared_ptr<const BinaryAsset> Load(std::string_view path);
+    LoadedAsset Load(std::string_view path);
 
     void Release(const std::shared_ptr<const BinaryAsset>& asset);
     void UnloadUnused();

@@ -49,7 +49,7 @@ SettingsStore::SettingsStore(fs::path file) : file_(std::move(file)) {
 void SettingsStore::Load() {
     if (!Exists(file_)) return;  // first run: nothing stored yet
     auto text = ReadTextFile(file_);
-    if (!text) return SetAsideUnreadable("cannot be read");
+    if (!text) return SetAsideUnreadable("cannot be read (" + text.error() + ")");
     json root = json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded()) return SetAsideUnreadable("is not valid JSON");
     if (!root.is_object()) return SetAsideUnreadable("is not a JSON object");
@@ -87,7 +87,7 @@ void SettingsStore::SetInt(std::string_view key, int value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second == Value(value)) return;
     values_.insert_or_assign(std::string(key), value);
-    Save();  // every change is written at once
+    (void)Save();  // every change is written at once; a failure is logged
 }
 
 int SettingsStore::GetInt(std::string_view key, int defaultValue) const {
@@ -104,7 +104,7 @@ void SettingsStore::SetString(std::string_view key, std::string_view value) {
         if (old && *old == value) return;
     }
     values_.insert_or_assign(std::string(key), std::string(value));
-    Save();  // every change is written at once
+    (void)Save();  // every change is written at once; a failure is logged
 }
 
 std::string SettingsStore::GetString(std::string_view key, std::string_view defaultValue) const {
@@ -122,17 +122,17 @@ void SettingsStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it == values_.end()) return;
     values_.erase(it);
-    Save();  // every change is written at once
+    (void)Save();  // every change is written at once; a failure is logged
 }
 
 void SettingsStore::DeleteAll() {
     if (values_.empty()) return;
     values_.clear();
-    Save();  // every change is written at once
+    (void)Save();  // every change is written at once; a failure is logged
 }
 
-bool SettingsStore::Save() {
-    if (file_.empty()) return true;
+Status SettingsStore::Save() {
+    if (file_.empty()) return Ok();
     json root = json::object();
     for (const auto& entry : values_) {
         const std::string& key = entry.first;
@@ -141,12 +141,11 @@ bool SettingsStore::Save() {
     // Text that is not valid UTF-8 is stored with replacement characters instead of failing.
     const std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 
-    std::error_code ec;
-    if (file_.has_parent_path()) CreateFolder(file_.parent_path());
-    if (WriteFileAtomic(file_, text, &ec)) return true;
-    Log::Error("[SettingsStore] Could not save settings to " + file_.string() + ": " +
-               ec.message());
-    return false;
+    // A folder that cannot be made shows up as the write's own failure just below.
+    if (file_.has_parent_path()) (void)CreateFolder(file_.parent_path());
+    Status written = WriteFileAtomic(file_, text);
+    if (!written) Log::Error("[SettingsStore] Could not save settings: " + written.error());
+    return written;
 }
 
 }  // namespace eng

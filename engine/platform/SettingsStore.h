@@ -19,6 +19,8 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/Result.h"
+
 namespace eng {
 
 class SettingsStore {
@@ -37,8 +39,8 @@ class SettingsStore {
     void DeleteAll();
 
     // Writes the file now (changes are already written as they happen; this retries after a
-    // failed write). True when written, and always in memory; a failure is logged.
-    bool Save();
+    // failed write). Always succeeds in memory; a failure is also logged.
+    Status Save();
 
     // The backing file; empty when the store keeps to memory.
     const std::filesystem::path& File() const { return file_; }

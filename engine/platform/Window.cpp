@@ -7,16 +7,10 @@
 
 namespace eng {
 
-Window::Opened Window::Open(const WindowSettings& settings) {
-    Opened result;
-    if (settings.width < 1 || settings.height < 1) {
-        result.error = "window size must be at least 1x1";
-        return result;
-    }
-    if (SDL_WasInit(SDL_INIT_EVENTS) != 0) {
-        result.error = "a window is open already (one per process)";
-        return result;
-    }
+Result<std::unique_ptr<Window>> Window::Open(const WindowSettings& settings) {
+    if (settings.width < 1 || settings.height < 1) return Error("window size must be at least 1x1");
+    if (SDL_WasInit(SDL_INIT_EVENTS) != 0)
+        return Error("a window is open already (one per process)");
 
     // A touch is a touch and a click is a click: Input makes its own mouse from the first
     // finger, so SDL should not turn the mouse into touches.
@@ -29,11 +23,10 @@ Window::Opened Window::Open(const WindowSettings& settings) {
     }
 
     std::unique_ptr<Window> w(new Window());
-    w->headless_ = settings.headless;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        result.error = std::string("SDL could not start: ") + SDL_GetError();
+        Error failure(std::string("SDL could not start: ") + SDL_GetError());
         SDL_Quit();
-        return result;
+        return failure;
     }
     w->sdlStarted_ = true;
 
@@ -44,14 +37,10 @@ Window::Opened Window::Open(const WindowSettings& settings) {
         w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, settings.width, settings.height,
                                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!w->window_) {
-            result.error = std::string("no window: ") + SDL_GetError();
-            return result;
-        }
+        if (!w->window_) return Error(std::string("no window: ") + SDL_GetError());
         w->RefreshSize();
     }
-    result.window = std::move(w);
-    return result;
+    return w;
 }
 
 Window::~Window() {

@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Result.h"
 #include "engine/core/Signal.h"
 
 struct SDL_Window;
@@ -41,22 +42,15 @@ struct WindowSettings {
 
 class Window {
   public:
-    // A window, or the reason there is none.
-    struct Opened {
-        std::unique_ptr<Window> window;
-        std::string error;  // empty on success
-        explicit operator bool() const { return window != nullptr; }
-    };
-
-    // Initialises SDL and opens the window (headless: only the events).
-    [[nodiscard]] static Opened Open(const WindowSettings& settings);
+    // Initialises SDL and opens the window (headless: only the events); an error names the
+    // reason there is none (SDL's, a bad size, a second window).
+    static Result<std::unique_ptr<Window>> Open(const WindowSettings& settings);
 
     // Closes the window and shuts SDL down.
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    bool Headless() const { return headless_; }
     SDL_Window* SdlWindow() const { return window_; }  // nullptr when headless
 
     // The frame's size in pixels (windowed: the drawable size, following resizes).
@@ -67,9 +61,8 @@ class Window {
     // set to the frame's on every call.
     void Pump(Input& input, LowMemory& lowMemory);
 
-    // The platform asked the program to end (or RequestQuit was called).
+    // The platform asked the program to end.
     bool QuitRequested() const { return quitRequested_; }
-    void RequestQuit() { quitRequested_ = true; }
 
     // Emitted with the new frame size (pixels) after the window was resized.
     Signal<int, int> resized;
@@ -79,7 +72,6 @@ class Window {
     void RefreshSize();
 
     SDL_Window* window_ = nullptr;
-    bool headless_ = false;
     bool sdlStarted_ = false;
     bool quitRequested_ = false;
     int width_ = 0;

@@ -323,21 +323,21 @@ Renderer::Renderer(std::unique_ptr<State> state) : state_(std::move(state)) {
 
 Renderer::~Renderer() = default;
 
-Renderer::Created Renderer::CreateHeadless(int width, int height) {
+Result<std::unique_ptr<Renderer>> Renderer::CreateHeadless(int width, int height) {
     auto state = std::make_unique<State>();
     state->headless = true;
     state->surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
                                                     kPixelFormat);
     if (!state->surface)
-        return {nullptr, std::string("could not make the headless frame: ") + SDL_GetError()};
+        return Error(std::string("could not make the headless frame: ") + SDL_GetError());
     state->sdl = SDL_CreateSoftwareRenderer(state->surface);
     if (!state->sdl)
-        return {nullptr, std::string("could not make the software renderer: ") + SDL_GetError()};
-    return {std::unique_ptr<Renderer>(new Renderer(std::move(state))), {}};
+        return Error(std::string("could not make the software renderer: ") + SDL_GetError());
+    return std::unique_ptr<Renderer>(new Renderer(std::move(state)));
 }
 
-Renderer::Created Renderer::CreateForWindow(SDL_Window* window, bool vsync) {
-    if (!window) return {nullptr, "no window to render to"};
+Result<std::unique_ptr<Renderer>> Renderer::CreateForWindow(SDL_Window* window, bool vsync) {
+    if (!window) return Error("no window to render to");
     auto state = std::make_unique<State>();
     Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
     if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
@@ -348,9 +348,8 @@ Renderer::Created Renderer::CreateForWindow(SDL_Window* window, bool vsync) {
         state->sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_TARGETTEXTURE);
     }
     if (!state->sdl)
-        return {nullptr,
-                std::string("could not make a renderer for the window: ") + SDL_GetError()};
-    return {std::unique_ptr<Renderer>(new Renderer(std::move(state))), {}};
+        return Error(std::string("could not make a renderer for the window: ") + SDL_GetError());
+    return std::unique_ptr<Renderer>(new Renderer(std::move(state)));
 }
 
 bool Renderer::IsHeadless() const {
@@ -528,30 +527,26 @@ std::optional<PixelRect> Renderer::CurrentClip() const {
 // ---------------------------------------------------------------------------------------
 // Reading back.
 
-std::optional<Image> Renderer::ReadPixels(PixelRect area) {
+Result<Image> Renderer::ReadPixels(PixelRect area) {
     State& s = *state_;
-    if (!s.BindTarget()) return std::nullopt;
+    if (!s.BindTarget()) return Error("ReadPixels: the render target could not be bound");
     const int w = s.TargetWidth(), h = s.TargetHeight();
     if (area.Empty() || area.x < 0 || area.y < 0 || area.x + area.width > w ||
-        area.y + area.height > h) {
-        Log::Error("[Renderer] ReadPixels: the area leaves the target (" + std::to_string(w) +
-                   " x " + std::to_string(h) + ")");
-        return std::nullopt;
-    }
+        area.y + area.height > h)
+        return Error("ReadPixels: the area leaves the target (" + std::to_string(w) + " x " +
+                     std::to_string(h) + ")");
     Image image(area.width, area.height);
     const SDL_Rect r{area.x, h - (area.y + area.height), area.width, area.height};
-    if (SDL_RenderReadPixels(s.sdl, &r, kPixelFormat, image.rgba.data(), area.width * 4) != 0) {
-        Log::Error(std::string("[Renderer] ReadPixels failed: ") + SDL_GetError());
-        return std::nullopt;
-    }
+    if (SDL_RenderReadPixels(s.sdl, &r, kPixelFormat, image.rgba.data(), area.width * 4) != 0)
+        return Error(std::string("ReadPixels failed: ") + SDL_GetError());
     return image;
 }
 
-std::optional<Image> Renderer::ReadPixels() {
+Result<Image> Renderer::ReadPixels() {
     return ReadPixels(PixelRect{0, 0, TargetWidth(), TargetHeight()});
 }
 
-std::optional<Image> Renderer::ReadPixels(RenderTexture& target) {
+Result<Image> Renderer::ReadPixels(RenderTexture& target) {
     TargetScope scope = PushTarget(&target);
     return ReadPixels();
 }

@@ -21,7 +21,7 @@
 // or released at every Present (or Sweep).
 //
 // Main-thread use only; one renderer per window. Misuse (drawing after the renderer failed,
-// a bad rectangle) is logged and skipped.
+// a bad rectangle) is logged and skipped; a read-back that cannot be done is an error result.
 
 #include <cstdint>
 #include <memory>
@@ -31,6 +31,7 @@
 
 #include "engine/core/Affine.h"
 #include "engine/core/Math.h"
+#include "engine/core/Result.h"
 #include "engine/core/WeakRef.h"
 #include "engine/platform/Image.h"
 #include "engine/render/Material.h"
@@ -99,19 +100,12 @@ class [[nodiscard]] TargetScope {
 
 class Renderer {
   public:
-    // A renderer, or the reason there is none.
-    struct Created {
-        std::unique_ptr<Renderer> renderer;
-        std::string error;  // empty on success
-        explicit operator bool() const { return renderer != nullptr; }
-    };
-
     // Software renderer on a width x height memory frame (at least 1 x 1). Needs no SDL
-    // video subsystem.
-    [[nodiscard]] static Created CreateHeadless(int width, int height);
+    // video subsystem. An error gives SDL's reason.
+    static Result<std::unique_ptr<Renderer>> CreateHeadless(int width, int height);
     // SDL's accelerated renderer on window (vsync when asked), falling back to any renderer
-    // SDL offers for it.
-    [[nodiscard]] static Created CreateForWindow(SDL_Window* window, bool vsync = true);
+    // SDL offers for it. An error gives SDL's reason.
+    static Result<std::unique_ptr<Renderer>> CreateForWindow(SDL_Window* window, bool vsync = true);
 
     ~Renderer();
     Renderer(const Renderer&) = delete;
@@ -125,9 +119,7 @@ class Renderer {
     int OutputHeight() const;
 
     // --- targets ---
-    // Draws go to target from now on; nullptr is the frame. Clip rectangles are kept and
-    // applied to the new target; prefer PushTarget, which sets them aside.
-    void SetTarget(RenderTexture* target);
+    // The render texture draws go to; nullptr for the frame.
     RenderTexture* Target() const;
     // Draws go to target (nullptr: the frame) without clipping until the scope ends; then
     // the previous target and its clip rectangles are back.
@@ -157,14 +149,14 @@ class Renderer {
     std::optional<PixelRect> CurrentClip() const;
 
     // --- reading back ---
-    // The pixels of area (target pixels, y up) of the current target, rows top-down;
-    // none when area leaves the target or SDL fails. Read the frame before Present.
-    std::optional<Image> ReadPixels(PixelRect area);
+    // The pixels of area (target pixels, y up) of the current target, rows top-down; an
+    // error when area leaves the target or SDL fails. Read the frame before Present.
+    Result<Image> ReadPixels(PixelRect area);
     // The whole current target.
-    std::optional<Image> ReadPixels();
+    Result<Image> ReadPixels();
     // The whole of target (its content as last drawn; transparent when never drawn),
     // leaving the current target as it was.
-    std::optional<Image> ReadPixels(RenderTexture& target);
+    Result<Image> ReadPixels(RenderTexture& target);
 
     // --- frames ---
     // Shows the frame (windowed), frees GPU copies of deleted or released objects and
@@ -182,6 +174,8 @@ class Renderer {
     friend class TargetScope;
     struct State;
     explicit Renderer(std::unique_ptr<State> state);
+    // Draws go to target from now on (nullptr: the frame), keeping the clip rectangles.
+    void SetTarget(RenderTexture* target);
     void PopClip(std::size_t depth);
     void PopTarget();
     void ApplyClip();

@@ -47,36 +47,36 @@ FontLibrary::~FontLibrary() {
     if (library_) FT_Done_FreeType(library_);
 }
 
-FontLibrary::Loaded FontLibrary::Load(const std::filesystem::path& file, std::string name) {
-    if (!library_) return {nullptr, "FreeType could not be started"};
+Result<Font*> FontLibrary::Load(const std::filesystem::path& file, std::string name) {
+    if (!library_) return Error("FreeType could not be started");
     for (const auto& font : fonts_)
-        if (font->File() == file) return {font.get(), {}};
+        if (font->File() == file) return font.get();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
-        return {nullptr, "font file not found: " + file.string()};
+        return Error("font file not found: " + file.string());
     FT_Face face = nullptr;
     const FT_Error error = FT_New_Face(library_, file.c_str(), 0, &face);
     if (error != 0) {
         const char* reason = FT_Error_String(error);
-        return {nullptr, "could not open the font " + file.string() + ": " +
-                             (reason ? reason : "FreeType error " + std::to_string(error))};
+        return Error("could not open the font " + file.string() + ": " +
+                     (reason ? reason : "FreeType error " + std::to_string(error)));
     }
     if (!(face->face_flags & FT_FACE_FLAG_SCALABLE)) {
         FT_Done_Face(face);
-        return {nullptr, "not a scalable font: " + file.string()};
+        return Error("not a scalable font: " + file.string());
     }
     if (name.empty()) name = file.stem().string();
     fonts_.push_back(std::unique_ptr<Font>(new Font(face, std::move(name), file)));
-    return {fonts_.back().get(), {}};
+    return fonts_.back().get();
 }
 
-FontLibrary::Loaded FontLibrary::LoadSystemFont(std::string_view fileName) {
+Result<Font*> FontLibrary::LoadSystemFont(std::string_view fileName) {
     const auto path = FindSystemFont(fileName);
     if (!path) {
         std::string error = "font " + std::string(fileName) + " not found under /usr/share/fonts";
         if (const auto package = PackageOf(fileName); !package.empty())
             error += " (install the Debian package " + std::string(package) + ")";
-        return {nullptr, std::move(error)};
+        return Error(std::move(error));
     }
     return Load(*path);
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "engine/text/Font.h"
 
 struct FT_LibraryRec_;
@@ -34,23 +35,17 @@ std::optional<std::filesystem::path> FindSystemFont(std::string_view fileName);
 
 class FontLibrary {
   public:
-    // A font, or why there is none ("font file not found: ...", FreeType's reason).
-    struct Loaded {
-        Font* font = nullptr;
-        std::string error;  // empty on success
-        explicit operator bool() const { return font != nullptr; }
-    };
-
     FontLibrary();  // starts FreeType; on failure every load reports it
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // Opens file (the same file again gives the font already open). name defaults to the
-    // file's stem ("DejaVuSans").
-    [[nodiscard]] Loaded Load(const std::filesystem::path& file, std::string name = {});
+    // Opens file (the same file again gives the font already open, never null). name
+    // defaults to the file's stem ("DejaVuSans"). An error says why there is no font
+    // ("font file not found: ...", FreeType's reason).
+    Result<Font*> Load(const std::filesystem::path& file, std::string name = {});
     // Load of FindSystemFont(fileName); the error names the package to install.
-    [[nodiscard]] Loaded LoadSystemFont(std::string_view fileName);
+    Result<Font*> LoadSystemFont(std::string_view fileName);
     // A loaded font by name; nullptr when none.
     Font* Find(std::string_view name) const;
 

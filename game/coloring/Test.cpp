@@ -282,11 +282,12 @@ void Test::LoadSpecialTexture() {
     if (SpecialTexture || !ImageManager::instance) return;
     const auto* entry = ImageManager::instance->Find(SelectedCategory, SelectedImage);
     if (!entry || entry->SpecialImage.empty()) return;
-    auto asset = engine().services().resources->Load(entry->SpecialImage);
-    std::optional<eng::Image> image;
-    if (asset) image = eng::DecodeImage(asset->bytes);
+    const eng::LoadedAsset asset = engine().services().resources->Load(entry->SpecialImage);
+    eng::Result<eng::Image> image =
+        asset ? eng::DecodeImage((*asset)->bytes) : eng::Error(asset.error());
     if (!image) {
-        eng::Log::Error("Test: cannot read the painted image \"" + entry->SpecialImage + "\"");
+        eng::Log::Error("Test: cannot read the painted image \"" + entry->SpecialImage +
+                        "\": " + image.error());
         return;
     }
     SpecialTexture = std::make_unique<eng::Texture>(std::move(*image));

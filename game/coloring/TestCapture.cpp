@@ -62,7 +62,7 @@ std::unique_ptr<eng::Image> Test::RenderToTexture() {
     if (camera->TargetTexture() != rdTexture.get()) camera->SetTargetTexture(rdTexture.get());
     if (!camera->Drawer()) camera->SetDrawer(ui);
     camera->Render();  // brings the meshes up to date first
-    std::optional<eng::Image> pixels = renderer->ReadPixels(*rdTexture);
+    eng::Result<eng::Image> pixels = renderer->ReadPixels(*rdTexture);
     camera->gameObject().SetActive(false);
 
     if (!pixels || pixels->Empty()) {

@@ -79,9 +79,10 @@ void Test::SaveData() {
     if (ProgressRead existing = ProgressFile::Read(progressPath);
         existing.status == ProgressRead::Status::Unreadable)
         writable = KeepUnreadable(progressPath, existing.error);
-    std::string why;
-    if (writable && !ProgressFile::Write(progressPath, records, &why))
-        eng::Log::Error("progress: cannot write \"" + progressPath.string() + "\": " + why);
+    if (writable) {
+        if (const eng::Status written = ProgressFile::Write(progressPath, records); !written)
+            eng::Log::Error("progress: " + written.error());
+    }
 
     const ArtworkFiles artwork(*folder);
     if (!artwork.EnsureFolder())

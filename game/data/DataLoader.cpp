@@ -21,9 +21,9 @@ std::int32_t DataLoader::Check() {
     // A stopped read may hold a partial picture: a cancelled load never publishes anything.
     if (cancelled_) return kFailed;
     if (resourceRequest && resourceRequest->Done()) {
-        std::shared_ptr<const eng::BinaryAsset> asset = resourceRequest->Asset();
+        const eng::LoadedAsset loaded = resourceRequest->Asset();
         resourceRequest.reset();
-        if (!asset) {
+        if (!loaded) {
             // A load from a bare path has no catalogue entry: its path stands in for both.
             const std::string& id = levelData ? levelData->Id : requestedPath_;
             const std::string& path = levelData ? levelData->ResourcesPath : requestedPath_;
@@ -32,6 +32,7 @@ std::int32_t DataLoader::Check() {
                 ", Resource path: " + path + "_bytes");
             return kFailed;
         }
+        const std::shared_ptr<const eng::BinaryAsset>& asset = *loaded;
         loadWorker = std::make_shared<LoadWorker>(asset->bytes);
         loadWorker->StartWorker();
         resources_.Release(asset);

@@ -213,11 +213,10 @@ void LoadWorker::ParseShapeTriangles(Shape& shape) {
     byteIndex += count * 4;
 }
 
-std::shared_ptr<ShapesData> ReadPicture(std::vector<std::uint8_t> bytes, std::string& error) {
+eng::Result<std::shared_ptr<ShapesData>> ReadPicture(std::vector<std::uint8_t> bytes) {
     auto reader = std::make_shared<LoadWorker>(std::move(bytes));
     reader->Run();
-    error = reader->error;
-    if (!error.empty()) return nullptr;
+    if (!reader->error.empty()) return eng::Error(reader->error);
     return reader->data;
 }
 

@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "game/data/ShapesData.h"
 #include "game/data/Worker.h"
 
@@ -64,8 +65,8 @@ class LoadWorker final : public Worker {
                                                           const char* what) const;
 };
 
-// Reads a whole picture synchronously on the calling thread. Returns the picture, or none
-// with `error` set to the reader's failure text.
-std::shared_ptr<ShapesData> ReadPicture(std::vector<std::uint8_t> bytes, std::string& error);
+// Reads a whole picture synchronously on the calling thread: the picture (never null), or
+// the reader's failure text.
+eng::Result<std::shared_ptr<ShapesData>> ReadPicture(std::vector<std::uint8_t> bytes);
 
 }  // namespace nb

@@ -86,48 +86,48 @@ bool ReadMoreGame(const json& j, ImageManager::MoreGame& g, std::string& error) 
 
 }  // namespace
 
-bool ImageManager::Parse(std::string_view text, std::string& error) {
+eng::Status ImageManager::Parse(std::string_view text) {
+    std::string error;
     CategoriesList.clear();
     MoreGames.clear();
     json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded() || !root.is_object()) {
-        error = "not a JSON object";
-        return false;
-    }
+    if (root.is_discarded() || !root.is_object()) return eng::Error("not a JSON object");
     std::vector<Categories> categories;
     std::vector<MoreGame> games;
     const json* list = ReadArray(root, "CategoriesList", error);
-    if (!list) return false;
+    if (!list) return eng::Error(error);
     for (const json& j : *list) {
         Categories c;
-        if (!ReadCategory(j, c, error)) return false;
+        if (!ReadCategory(j, c, error)) return eng::Error(error);
         categories.push_back(std::move(c));
     }
     const json* more = ReadArray(root, "MoreGames", error);
-    if (!more) return false;
+    if (!more) return eng::Error(error);
     for (const json& j : *more) {
         MoreGame g;
-        if (!ReadMoreGame(j, g, error)) return false;
+        if (!ReadMoreGame(j, g, error)) return eng::Error(error);
         games.push_back(std::move(g));
     }
     CategoriesList = std::move(categories);
     MoreGames = std::move(games);
-    return true;
+    return eng::Ok();
 }
 
-bool ImageManager::Load(eng::Resources& resources) {
-    auto asset = resources.Load(kResourcePath);
-    if (!asset) {
-        eng::Log::Error("[ImageManager] cannot read \"catalogue.json\"");
-        return false;
+eng::Status ImageManager::Load(eng::Resources& resources) {
+    const eng::LoadedAsset loaded = resources.Load(kResourcePath);
+    if (!loaded) {
+        eng::Error failure("[ImageManager] cannot read \"catalogue.json\": " + loaded.error());
+        eng::Log::Error(failure.text);
+        return failure;
     }
-    std::string error;
-    std::string_view text(reinterpret_cast<const char*>(asset->bytes.data()), asset->bytes.size());
-    if (!Parse(text, error)) {
-        eng::Log::Error("[ImageManager] \"catalogue.json\": " + error);
-        return false;
+    const eng::BinaryAsset& asset = **loaded;
+    std::string_view text(reinterpret_cast<const char*>(asset.bytes.data()), asset.bytes.size());
+    if (const eng::Status parsed = Parse(text); !parsed) {
+        eng::Error failure("[ImageManager] \"catalogue.json\": " + parsed.error());
+        eng::Log::Error(failure.text);
+        return failure;
     }
-    return true;
+    return eng::Ok();
 }
 
 const ImageManager::ColoringImage* ImageManager::Find(std::int32_t categoryId,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Result.h"
 
 namespace eng {
 class Resources;
@@ -54,11 +55,11 @@ class ImageManager : public eng::Component {
     std::vector<MoreGame> MoreGames;
     std::vector<Categories> CategoriesList;
 
-    // Replaces the lists with the catalogue in json. On failure the lists are left empty,
-    // error says why and false is returned.
-    bool Parse(std::string_view json, std::string& error);
-    // Reads kResourcePath from resources and parses it; logs one line on failure.
-    bool Load(eng::Resources& resources);
+    // Replaces the lists with the catalogue in json. On failure the lists are left empty
+    // and the error says why.
+    eng::Status Parse(std::string_view json);
+    // Reads kResourcePath from resources and parses it; a failure is also logged as one line.
+    eng::Status Load(eng::Resources& resources);
 
     // The entry of picture imageId of category categoryId; nullptr when out of range.
     const ColoringImage* Find(std::int32_t categoryId, std::int32_t imageId) const;

@@ -374,9 +374,10 @@ void BuildInterface(const Builder& b) {
 
 }  // namespace
 
-std::string ColoringScreen::LoadFonts() {
-    const std::string why = faces_.Load(fonts_);
-    return why.empty() ? why : "the colouring screen cannot start: " + why;
+eng::Status ColoringScreen::LoadFonts() {
+    eng::Status loaded = faces_.Load(fonts_);
+    if (!loaded) return eng::Error("the colouring screen cannot start: " + loaded.error());
+    return eng::Ok();
 }
 
 void ColoringScreen::Build(GameObject& root) const {

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
 #include "game/screens/ScreenFonts.h"
 
 namespace eng {
@@ -38,8 +39,8 @@ class ColoringScreen {
 
     explicit ColoringScreen(eng::FontLibrary& fonts) : fonts_(fonts) {}
 
-    // Opens the fonts the screen uses; returns the reason when one is missing, else "".
-    std::string LoadFonts();
+    // Opens the fonts the screen uses; an error when one is missing.
+    eng::Status LoadFonts();
     // Builds the screen under root (the screen builder registered under kName).
     void Build(eng::GameObject& root) const;
 

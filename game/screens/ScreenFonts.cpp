@@ -6,7 +6,7 @@
 
 namespace nb {
 
-std::string ScreenFonts::Load(eng::FontLibrary& library) {
+eng::Status ScreenFonts::Load(eng::FontLibrary& library) {
     struct Wanted {
         std::string_view file;
         eng::Font** slot;
@@ -15,10 +15,10 @@ std::string ScreenFonts::Load(eng::FontLibrary& library) {
                             Wanted{eng::system_fonts::kDejaVuSansBold, &bold},
                             Wanted{eng::system_fonts::kComfortaaBold, &display}}) {
         auto loaded = library.LoadSystemFont(w.file);
-        if (!loaded) return loaded.error;
-        *w.slot = loaded.font;
+        if (!loaded) return eng::Error(loaded.error());
+        *w.slot = *loaded;
     }
-    return {};
+    return eng::Ok();
 }
 
 }  // namespace nb

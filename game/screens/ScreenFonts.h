@@ -1,7 +1,7 @@
 #pragma once
 // The three fonts every screen of the game is authored with.
 
-#include <string>
+#include "engine/core/Result.h"
 
 namespace eng {
 class Font;
@@ -15,9 +15,9 @@ struct ScreenFonts {
     eng::Font* bold = nullptr;     // DejaVu Sans Bold
     eng::Font* display = nullptr;  // Comfortaa Bold
 
-    // Opens the three from the system's font folders; returns the reason when one is
-    // missing (it names the package to install), else "".
-    std::string Load(eng::FontLibrary& library);
+    // Opens the three from the system's font folders; an error when one is missing (it
+    // names the package to install).
+    eng::Status Load(eng::FontLibrary& library);
 };
 
 }  // namespace nb

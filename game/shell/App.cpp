@@ -1,7 +1,5 @@
 #include "game/shell/App.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -51,20 +49,20 @@ std::optional<std::string> Environment(const char* name) {
 }
 
 // Writes the frame just drawn (the current target of renderer) to file as PNG.
-std::string WriteScreenshot(eng::Renderer& renderer, const std::string& file) {
-    const std::optional<eng::Image> frame = renderer.ReadPixels();
-    if (!frame) return "the frame could not be read";
+eng::Status WriteScreenshot(eng::Renderer& renderer, const std::string& file) {
+    const eng::Result<eng::Image> frame = renderer.ReadPixels();
+    if (!frame) return eng::Error("the frame could not be read: " + frame.error());
     const auto png = eng::EncodePng(*frame);
-    if (!png) return "the frame could not be encoded as PNG";
+    if (!png) return eng::Error("the frame could not be encoded: " + png.error());
     const std::filesystem::path path = std::filesystem::absolute(file);
-    if (path.has_parent_path() && !eng::CreateFolder(path.parent_path()))
-        return "cannot create the folder of '" + file + "'";
-    std::error_code ec;
-    if (!eng::WriteFileAtomic(path, *png, &ec))
-        return "cannot write '" + file + "': " + ec.message();
+    if (path.has_parent_path()) {
+        if (const eng::Status created = eng::CreateFolder(path.parent_path()); !created)
+            return created;
+    }
+    if (const eng::Status written = eng::WriteFileAtomic(path, *png); !written) return written;
     eng::Log::Info("screenshot: " + file + " (" + std::to_string(frame->width) + "x" +
                    std::to_string(frame->height) + ")");
-    return {};
+    return eng::Ok();
 }
 
 // Everything one run of the program owns, in the order it is made (and the reverse order
@@ -75,16 +73,19 @@ class Program {
 
     int Run(const char* argv0) {
         tapRegion_ = commands_.Register("tap-region", TapRegion);
-        if (!options_.logFile.empty() && !log_.OpenFile(options_.logFile)) {
-            std::fprintf(stderr, "numbloom: --log: cannot write '%s'\n", options_.logFile.c_str());
-            return kExitUsage;
+        if (!options_.logFile.empty()) {
+            if (const eng::Status opened = log_.OpenFile(options_.logFile); !opened) {
+                std::fprintf(stderr, "numbloom: --log: %s\n", opened.error().c_str());
+                return kExitUsage;
+            }
         }
         if (!options_.scriptFile.empty()) {
-            script_ = LoadScript(options_.scriptFile, commands_.Names());
-            if (!script_->ok()) {
-                eng::Log::Error(Script::Where(script_->file, script_->errorLine, script_->error));
+            eng::Result<Script> loaded = LoadScript(options_.scriptFile, commands_.Names());
+            if (!loaded) {
+                eng::Log::Error(loaded.error());
                 return kExitFailed;
             }
+            script_ = std::move(loaded).value();
         }
         if (!StartServices(argv0) || !OpenDisplay() || !StartEngine() || !OpenFirstScreen())
             return kExitFailed;
@@ -96,12 +97,13 @@ class Program {
     // The built-in resources, the settings store and the data folder.
     bool StartServices(const char* argv0) {
         std::error_code ec;
-        const AssetsLookup assets =
+        const eng::Result<AssetsLookup> found =
             FindAssetsRoot(ExecutablePath(argv0), std::filesystem::current_path(ec), Environment);
-        if (!assets.error.empty()) {
-            eng::Log::Error(assets.error);
+        if (!found) {
+            eng::Log::Error(found.error());
             return false;
         }
+        const AssetsLookup& assets = *found;
         if (!assets.root) {
             std::string places;
             for (const auto& c : assets.candidates)
@@ -118,18 +120,18 @@ class Program {
     bool OpenDisplay() {
         auto opened = eng::Window::Open({options_.width, options_.height, options_.headless});
         if (!opened) {
-            eng::Log::Error("cannot open the window: " + opened.error);
+            eng::Log::Error("cannot open the window: " + opened.error());
             return false;
         }
-        window_ = std::move(opened.window);
+        window_ = std::move(opened).value();
         auto created = options_.headless
                            ? eng::Renderer::CreateHeadless(options_.width, options_.height)
                            : eng::Renderer::CreateForWindow(window_->SdlWindow());
         if (!created) {
-            eng::Log::Error("cannot draw: " + created.error);
+            eng::Log::Error("cannot draw: " + created.error());
             return false;
         }
-        renderer_ = std::move(created.renderer);
+        renderer_ = std::move(created).value();
         input_.SetScreenSize(window_->Width(), window_->Height());
         return true;
     }
@@ -159,15 +161,15 @@ class Program {
     // The screens, and the one shown first.
     bool OpenFirstScreen() {
         showcase_ = std::make_unique<ShowcaseScreen>(fonts_);
-        if (const std::string error = showcase_->LoadFonts(); !error.empty()) {
-            eng::Log::Error(error);
+        if (const eng::Status loaded = showcase_->LoadFonts(); !loaded) {
+            eng::Log::Error(loaded.error());
             return false;
         }
         engine_->RegisterScreen(std::string(ShowcaseScreen::kName),
                                 [this](eng::GameObject& root) { showcase_->Build(root); });
         coloring_ = std::make_unique<ColoringScreen>(fonts_);
-        if (const std::string error = coloring_->LoadFonts(); !error.empty()) {
-            eng::Log::Error(error);
+        if (const eng::Status loaded = coloring_->LoadFonts(); !loaded) {
+            eng::Log::Error(loaded.error());
             return false;
         }
         engine_->RegisterScreen(std::string(ColoringScreen::kName),
@@ -224,23 +226,14 @@ class Program {
 
     // tap-region ID: the screen point of region ID's label on the open colouring screen.
     static CommandOutcome TapRegion(const std::vector<std::string>& args) {
-        CommandOutcome outcome;
         if (args.size() != 1 || args[0].empty() ||
-            args[0].find_first_not_of("0123456789") != std::string::npos || args[0].size() > 9) {
-            outcome.error = "tap-region: expected a region id";
-            return outcome;
-        }
-        if (!Test::instance) {
-            outcome.error = "tap-region: the colouring screen is not open";
-            return outcome;
-        }
+            args[0].find_first_not_of("0123456789") != std::string::npos || args[0].size() > 9)
+            return eng::Error("expected a region id");
+        if (!Test::instance) return eng::Error("the colouring screen is not open");
         eng::Vec2 point;
-        if (!Test::instance->RegionScreenPoint(std::stoi(args[0]), point)) {
-            outcome.error = "tap-region: the open picture has no region " + args[0];
-            return outcome;
-        }
-        outcome.tapAt = point;
-        return outcome;
+        if (!Test::instance->RegionScreenPoint(std::stoi(args[0]), point))
+            return eng::Error("the open picture has no region " + args[0]);
+        return CommandOutcome(point);
     }
 
     // The automation script's runner, when there is a script.
@@ -328,16 +321,16 @@ class Program {
 }  // namespace
 
 int RunNumbloom(int argc, char** argv) {
-    const ParsedOptions parsed = ParseOptions(argc, argv);
-    if (!parsed.ok()) {
-        std::fprintf(stderr, "numbloom: %s\n", parsed.error.c_str());
+    const eng::Result<Options> parsed = ParseOptions(argc, argv);
+    if (!parsed) {
+        std::fprintf(stderr, "numbloom: %s\n", parsed.error().c_str());
         return kExitUsage;
     }
-    if (parsed.options.help) {
+    if (parsed->help) {
         std::fputs(Usage().c_str(), stdout);
         return kExitOk;
     }
-    Program program(parsed.options);
+    Program program(*parsed);
     return program.Run(argc > 0 ? argv[0] : nullptr);
 }
 

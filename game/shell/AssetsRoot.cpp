@@ -18,17 +18,16 @@ std::filesystem::path Absolute(const std::filesystem::path& p) {
 
 }  // namespace
 
-AssetsLookup FindAssetsRoot(const std::filesystem::path& executable,
-                            const std::filesystem::path& workingDirectory,
-                            const std::function<std::optional<std::string>(const char*)>& env) {
+eng::Result<AssetsLookup> FindAssetsRoot(
+    const std::filesystem::path& executable, const std::filesystem::path& workingDirectory,
+    const std::function<std::optional<std::string>(const char*)>& env) {
     AssetsLookup lookup;
     if (const auto fromEnv = env("NUMBLOOM_ASSETS"); fromEnv && !fromEnv->empty()) {
         const std::filesystem::path p = Absolute(workingDirectory / *fromEnv);
+        if (!IsFolder(p))
+            return eng::Error("NUMBLOOM_ASSETS is '" + *fromEnv + "', which is not a folder");
         lookup.candidates.push_back(p);
-        if (IsFolder(p))
-            lookup.root = p;
-        else
-            lookup.error = "NUMBLOOM_ASSETS is '" + *fromEnv + "', which is not a folder";
+        lookup.root = p;
         return lookup;
     }
     const std::filesystem::path beside =

@@ -11,18 +11,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace nb {
 
 struct AssetsLookup {
-    std::optional<std::filesystem::path> root;      // the folder found, absolute
+    std::optional<std::filesystem::path> root;      // the folder found, absolute (none: none is)
     std::vector<std::filesystem::path> candidates;  // every place looked at, in order
-    std::string error;                              // set when NUMBLOOM_ASSETS names no folder
 };
 
 // env reads an environment variable (none when unset); executable is the program's file.
-AssetsLookup FindAssetsRoot(const std::filesystem::path& executable,
-                            const std::filesystem::path& workingDirectory,
-                            const std::function<std::optional<std::string>(const char*)>& env);
+// Finding no folder is an answer (no root); an error only when NUMBLOOM_ASSETS names no
+// folder.
+eng::Result<AssetsLookup> FindAssetsRoot(
+    const std::filesystem::path& executable, const std::filesystem::path& workingDirectory,
+    const std::function<std::optional<std::string>(const char*)>& env);
 
 // The running program's file (/proc/self/exe), or argv0 when that cannot be read.
 std::filesystem::path ExecutablePath(const char* argv0);

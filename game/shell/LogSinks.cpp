@@ -1,6 +1,8 @@
 #include "game/shell/LogSinks.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace nb {
 
@@ -14,16 +16,16 @@ LogSinks::~LogSinks() {
     eng::Log::RemoveSink(consoleSink_);
 }
 
-bool LogSinks::OpenFile(const std::string& path) {
+eng::Status LogSinks::OpenFile(const std::string& path) {
     auto file = std::make_shared<std::ofstream>(path, std::ios::out | std::ios::trunc);
-    if (!*file) return false;
+    if (!*file) return eng::Error("cannot write '" + path + "': " + std::strerror(errno));
     if (fileSink_) eng::Log::RemoveSink(fileSink_);
     file_ = file;
     fileSink_ = eng::Log::AddSink([file](eng::LogLevel, const std::string& line) {
         *file << line << '\n';
         file->flush();
     });
-    return true;
+    return eng::Ok();
 }
 
 }  // namespace nb

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Result.h"
 
 namespace nb {
 
@@ -19,9 +20,9 @@ class LogSinks {
     LogSinks(const LogSinks&) = delete;
     LogSinks& operator=(const LogSinks&) = delete;
 
-    // Starts writing every line to path too (replacing the file); false when it cannot be
-    // opened.
-    [[nodiscard]] bool OpenFile(const std::string& path);
+    // Starts writing every line to path too (replacing the file); an error names the path
+    // and the reason when it cannot be opened.
+    eng::Status OpenFile(const std::string& path);
 
     // Every line logged since this object was made.
     const eng::MemoryLog& Memory() const { return memory_; }

@@ -3,7 +3,8 @@
 
 #include <string>
 
-#include "game/shell/ScriptCommands.h"
+#include "engine/core/Math.h"
+#include "engine/core/Result.h"
 
 namespace eng {
 class Engine;
@@ -16,6 +17,6 @@ namespace nb {
 // its root canvas (screen space: world is pixels; world space: the canvas's event camera).
 // Fails, with the reason, when there is no such object, it is inactive, it has no
 // rectangle or it is on no canvas.
-CommandOutcome LocateObject(const eng::Engine& engine, const std::string& path);
+eng::Result<eng::Vec2> LocateObject(const eng::Engine& engine, const std::string& path);
 
 }  // namespace nb

@@ -41,12 +41,10 @@ std::string Quote(std::string_view text) {
 
 }  // namespace
 
-ParsedOptions ParseOptions(const std::vector<std::string>& args) {
-    ParsedOptions result;
-    Options& o = result.options;
-    auto fail = [&](std::string message) {
-        result.error = std::move(message);
-        return result;
+eng::Result<Options> ParseOptions(const std::vector<std::string>& args) {
+    Options o;
+    auto fail = [](std::string message) -> eng::Result<Options> {
+        return eng::Error(std::move(message));
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -141,10 +139,10 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                         " does not fit in the " + std::to_string(o.width) + "x" +
                         std::to_string(o.height) + " window");
     }
-    return result;
+    return o;
 }
 
-ParsedOptions ParseOptions(int argc, const char* const* argv) {
+eng::Result<Options> ParseOptions(int argc, const char* const* argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     return ParseOptions(args);

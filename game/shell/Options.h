@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Result.h"
 
 namespace nb {
 
@@ -53,16 +54,10 @@ struct Options {
     bool help = false;  // --help: print Usage() and exit 0
 };
 
-// The parsed options, or the one-line reason they are wrong.
-struct ParsedOptions {
-    Options options;
-    std::string error;  // empty when the command line is good
-    bool ok() const { return error.empty(); }
-};
-
-// Parses the arguments after the program name.
-ParsedOptions ParseOptions(const std::vector<std::string>& args);
-ParsedOptions ParseOptions(int argc, const char* const* argv);  // argv[0] is skipped
+// Parses the arguments after the program name: the options, or the one-line reason they
+// are wrong.
+eng::Result<Options> ParseOptions(const std::vector<std::string>& args);
+eng::Result<Options> ParseOptions(int argc, const char* const* argv);  // argv[0] is skipped
 
 // The usage text, several lines ending in a newline.
 std::string Usage();

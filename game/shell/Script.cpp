@@ -157,7 +157,8 @@ std::string Script::Where(std::string_view file, int line, std::string_view mess
     return out;
 }
 
-Script ParseScript(std::string_view text, std::string file, const ExtraCommandNames& extras) {
+eng::Result<Script> ParseScript(std::string_view text, std::string file,
+                                const ExtraCommandNames& extras) {
     Script script;
     script.file = std::move(file);
     int lineNumber = 0;
@@ -189,28 +190,21 @@ Script ParseScript(std::string_view text, std::string file, const ExtraCommandNa
             error = "unknown command '" + c.name + "'";
         }
         if (!error.empty()) {
-            script.commands.clear();
-            script.errorLine = lineNumber;
-            script.error = std::move(error);
-            return script;
+            return eng::Error(Script::Where(script.file, lineNumber, error));
         }
         script.commands.push_back(std::move(c));
     }
     return script;
 }
 
-Script LoadScript(const std::string& path, const ExtraCommandNames& extras) {
+eng::Result<Script> LoadScript(const std::string& path, const ExtraCommandNames& extras) {
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
     std::ostringstream text;
     if (in) text << in.rdbuf();
-    if (!in.is_open() || in.bad()) {
-        Script script;
-        script.file = path;
-        script.error = "cannot read the script";
-        return script;
-    }
+    if (!in.is_open() || in.bad())
+        return eng::Error(Script::Where(path, 0, "cannot read the script"));
     return ParseScript(text.str(), path, extras);
 }
 

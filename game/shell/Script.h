@@ -29,6 +29,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
+
 namespace nb {
 
 enum class CommandKind {
@@ -58,13 +60,10 @@ struct ScriptCommand {
     std::vector<std::string> words;  // every argument word as written
 };
 
-// A parsed script, or the first bad line.
+// A parsed script.
 struct Script {
     std::string file;  // the name failures are reported under
     std::vector<ScriptCommand> commands;
-    std::string error;  // empty when good; else "<command>: <reason>" for errorLine
-    int errorLine = 0;  // the bad line (0 when the file itself could not be read)
-    bool ok() const { return error.empty(); }
     // The one-line form of a failure: "<file>:<line>: <message>" ("<file>: <message>" for
     // line 0).
     static std::string Where(std::string_view file, int line, std::string_view message);
@@ -73,10 +72,13 @@ struct Script {
 // The command words the parser knows besides the built-in ones.
 using ExtraCommandNames = std::set<std::string, std::less<>>;
 
-// Parses script text; file names it in failures.
-Script ParseScript(std::string_view text, std::string file, const ExtraCommandNames& extras = {});
+// Parses script text; file names it in failures. The error is the first bad line in the
+// Where form ("<file>:<line>: <command>: <reason>").
+eng::Result<Script> ParseScript(std::string_view text, std::string file,
+                                const ExtraCommandNames& extras = {});
 
-// Reads and parses a script file; one that cannot be read is an error on line 0.
-Script LoadScript(const std::string& path, const ExtraCommandNames& extras = {});
+// Reads and parses a script file; one that cannot be read is an error on line 0
+// ("<file>: cannot read the script").
+eng::Result<Script> LoadScript(const std::string& path, const ExtraCommandNames& extras = {});
 
 }  // namespace nb

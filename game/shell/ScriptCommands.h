@@ -16,15 +16,15 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/Result.h"
 #include "engine/core/Signal.h"
 #include "game/shell/Script.h"
 
 namespace nb {
 
-struct CommandOutcome {
-    std::string error;               // empty on success
-    std::optional<eng::Vec2> tapAt;  // a point to tap, screen pixels, origin bottom-left
-};
+// What a handler did: a point to tap (screen pixels, origin bottom-left), none when there is
+// nothing to tap, or the reason it failed.
+using CommandOutcome = eng::Result<std::optional<eng::Vec2>>;
 
 class ScriptCommands {
   public:

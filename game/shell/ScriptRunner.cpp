@@ -31,10 +31,6 @@ eng::Vec2 Lerp(eng::Vec2 a, eng::Vec2 b, float t) {
 
 ScriptRunner::ScriptRunner(Script script, ScriptHost host)
     : script_(std::move(script)), host_(std::move(host)) {
-    if (!script_.ok()) {
-        state_ = State::Failed;
-        failure_ = Script::Where(script_.file, script_.errorLine, script_.error);
-    }
     if (host_.engine) {
         eng::Engine* engine = host_.engine;
         screenFrame_ = engine->clock().FrameCount();
@@ -73,9 +69,10 @@ void ScriptRunner::BeforeFrame() {
 void ScriptRunner::AfterDraw() {
     if (!pendingScreenshot_ || state_ != State::Running) return;
     const std::string file = *std::exchange(pendingScreenshot_, std::nullopt);
-    const std::string error = host_.screenshot ? host_.screenshot(file) : "no frame to read";
-    if (!error.empty()) {
-        Fail(script_.commands[index_], error);
+    const eng::Status written =
+        host_.screenshot ? host_.screenshot(file) : eng::Error("no frame to read");
+    if (!written) {
+        Fail(script_.commands[index_], written.error());
         state_ = State::Failed;
     }
 }
@@ -144,10 +141,9 @@ ScriptRunner::Progress ScriptRunner::Advance(const ScriptCommand& c) {
         case CommandKind::TapObject:
             if (step_ == 0) {
                 if (!host_.locate) return Fail(c, "objects cannot be located in this program");
-                const CommandOutcome found = host_.locate(c.text);
-                if (!found.error.empty()) return Fail(c, found.error);
-                if (!found.tapAt) return Fail(c, "'" + c.text + "' has no screen position");
-                tapPoint_ = *found.tapAt;
+                const eng::Result<eng::Vec2> found = host_.locate(c.text);
+                if (!found) return Fail(c, found.error());
+                tapPoint_ = *found;
                 if (!OnScreen(tapPoint_))
                     return Fail(c, "the centre of '" + c.text + "' " + ScriptPoint(tapPoint_) +
                                        " is off the screen");
@@ -284,9 +280,9 @@ ScriptRunner::Progress ScriptRunner::RunExtra(const ScriptCommand& c,
             return Fail(c, "the command is not available any more");
         }
         const CommandOutcome outcome = (*handler)(c.words);
-        if (!outcome.error.empty()) return Fail(c, outcome.error);
-        if (!outcome.tapAt) return Progress::Done;
-        tapPoint_ = *outcome.tapAt;
+        if (!outcome) return Fail(c, outcome.error());
+        if (!*outcome) return Progress::Done;
+        tapPoint_ = **outcome;
         if (!OnScreen(tapPoint_)) return Fail(c, ScriptPoint(tapPoint_) + " is off the screen");
     }
     return Tap(c, tapPoint_);

@@ -28,6 +28,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Result.h"
 #include "engine/core/Signal.h"
 #include "game/shell/Script.h"
 #include "game/shell/ScriptCommands.h"
@@ -48,9 +49,9 @@ struct ScriptHost {
     const ScriptCommands* commands = nullptr;  // the game's extra commands (may be null)
     // The centre of the active object at path (from the screen root), screen pixels with
     // the origin bottom-left, in tapAt; or the reason there is none.
-    std::function<CommandOutcome(const std::string& path)> locate;
-    // Writes the frame just drawn to file as PNG; returns the reason on failure, else "".
-    std::function<std::string(const std::string& file)> screenshot;
+    std::function<eng::Result<eng::Vec2>(const std::string& path)> locate;
+    // Writes the frame just drawn to file as PNG; an error gives the reason.
+    std::function<eng::Status(const std::string& file)> screenshot;
 };
 
 class ScriptRunner {
@@ -63,7 +64,7 @@ class ScriptRunner {
     static constexpr std::int64_t kFirstFinger = 1;
     static constexpr std::int64_t kSecondFinger = 2;
 
-    // A script that is not ok() fails at once with its parse error.
+    // Runs a parsed script (ParseScript's or LoadScript's value).
     ScriptRunner(Script script, ScriptHost host);
     ScriptRunner(const ScriptRunner&) = delete;
     ScriptRunner& operator=(const ScriptRunner&) = delete;

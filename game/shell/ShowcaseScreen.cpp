@@ -354,9 +354,10 @@ void BuildGrid(const Builder& b) {
 
 }  // namespace
 
-std::string ShowcaseScreen::LoadFonts() {
-    const std::string why = faces_.Load(fonts_);
-    return why.empty() ? why : "the showcase cannot start: " + why;
+eng::Status ShowcaseScreen::LoadFonts() {
+    eng::Status loaded = faces_.Load(fonts_);
+    if (!loaded) return eng::Error("the showcase cannot start: " + loaded.error());
+    return eng::Ok();
 }
 
 void ShowcaseScreen::Build(GameObject& root) const {

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
 #include "game/screens/ScreenFonts.h"
 
 namespace eng {
@@ -31,8 +32,8 @@ class ShowcaseScreen {
 
     explicit ShowcaseScreen(eng::FontLibrary& fonts) : fonts_(fonts) {}
 
-    // Opens the fonts the screen uses; returns the reason when one is missing, else "".
-    std::string LoadFonts();
+    // Opens the fonts the screen uses; an error when one is missing.
+    eng::Status LoadFonts();
     // Builds the screen under root (the screen builder registered under kName).
     void Build(eng::GameObject& root) const;
 

@@ -30,7 +30,9 @@ std::filesystem::path ArtworkFiles::FinishedPath(std::int32_t categoryId,
 }
 
 bool ArtworkFiles::EnsureFolder() const {
-    return eng::CreateFolder(folder_);
+    const eng::Status created = eng::CreateFolder(folder_);
+    if (!created) eng::Log::Error("artwork: " + created.error());
+    return created.ok();
 }
 
 bool ArtworkFiles::WriteJpeg(const std::filesystem::path& path, const eng::Image& image) const {
@@ -40,13 +42,12 @@ bool ArtworkFiles::WriteJpeg(const std::filesystem::path& path, const eng::Image
     }
     const auto jpeg = eng::EncodeJpeg(image, kJpegQuality);
     if (!jpeg) {
-        eng::Log::Error("artwork: cannot encode \"" + path.string() + "\"");
+        eng::Log::Error("artwork: cannot encode \"" + path.string() + "\": " + jpeg.error());
         return false;
     }
-    std::error_code code;
-    if (eng::WriteFileAtomic(path, *jpeg, &code)) return true;
-    eng::Log::Error("artwork: cannot write \"" + path.string() + "\": " + code.message());
-    return false;
+    const eng::Status written = eng::WriteFileAtomic(path, *jpeg);
+    if (!written) eng::Log::Error("artwork: " + written.error());
+    return written.ok();
 }
 
 bool ArtworkFiles::WriteUnfinished(std::int32_t categoryId, std::int32_t imageId,
@@ -61,19 +62,19 @@ bool ArtworkFiles::WriteFinished(std::int32_t categoryId, std::int32_t imageId,
 
 bool ArtworkFiles::WriteFinishedMarker(std::int32_t categoryId, std::int32_t imageId) const {
     const auto path = FinishedPath(categoryId, imageId);
-    std::error_code code;
-    if (eng::WriteFileAtomic(path, kCompleteMarker, &code)) return true;
-    eng::Log::Error("artwork: cannot write \"" + path.string() + "\": " + code.message());
-    return false;
+    const eng::Status written = eng::WriteFileAtomic(path, kCompleteMarker);
+    if (!written) eng::Log::Error("artwork: " + written.error());
+    return written.ok();
 }
 
 bool ArtworkFiles::RemoveUnfinished(std::int32_t categoryId, std::int32_t imageId) const {
-    return eng::RemoveFile(UnfinishedPath(categoryId, imageId));
+    return eng::RemoveFile(UnfinishedPath(categoryId, imageId)).ok();
 }
 
 bool ArtworkFiles::Remove(std::int32_t categoryId, std::int32_t imageId, bool finished) const {
     return eng::RemoveFile(finished ? FinishedPath(categoryId, imageId)
-                                    : UnfinishedPath(categoryId, imageId));
+                                    : UnfinishedPath(categoryId, imageId))
+        .ok();
 }
 
 ArtworkState ArtworkFiles::State(std::int32_t categoryId, std::int32_t imageId) const {
@@ -82,11 +83,11 @@ ArtworkState ArtworkFiles::State(std::int32_t categoryId, std::int32_t imageId) 
     return ArtworkState::NotStarted;
 }
 
-std::optional<eng::Image> ArtworkFiles::Load(std::int32_t categoryId, std::int32_t imageId,
-                                             bool finished) const {
+eng::Result<eng::Image> ArtworkFiles::Load(std::int32_t categoryId, std::int32_t imageId,
+                                           bool finished) const {
     const auto bytes = eng::ReadFile(finished ? FinishedPath(categoryId, imageId)
                                               : UnfinishedPath(categoryId, imageId));
-    if (!bytes) return std::nullopt;
+    if (!bytes) return eng::Error(bytes.error());
     return eng::DecodeImage(*bytes);
 }
 

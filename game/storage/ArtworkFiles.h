@@ -11,10 +11,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Result.h"
 #include "engine/platform/Image.h"
 
 namespace nb {
@@ -63,10 +63,10 @@ class ArtworkFiles {
 
     // The picture's state from its files.
     ArtworkState State(std::int32_t categoryId, std::int32_t imageId) const;
-    // The decoded c_i_c when finished, else c_i; none when missing or not an image (such as
-    // the marker of a special picture).
-    std::optional<eng::Image> Load(std::int32_t categoryId, std::int32_t imageId,
-                                   bool finished) const;
+    // The decoded c_i_c when finished, else c_i; an error when missing or not an image (such
+    // as the marker of a special picture).
+    eng::Result<eng::Image> Load(std::int32_t categoryId, std::int32_t imageId,
+                                 bool finished) const;
 
     // Deletes the folder with everything in it and creates it again empty.
     bool ClearFolder() const;

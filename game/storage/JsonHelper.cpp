@@ -54,40 +54,26 @@ std::string ReadItem(const Json& item, HistoryData& out) {
 }  // namespace
 
 JsonRead JsonHelper::FromJson(std::string_view json) {
-    JsonRead result;
     Json root;
     try {
         root = Json::parse(json);
     } catch (const Json::parse_error& e) {
-        result.error = std::string("not valid JSON: ") + e.what();
-        return result;
+        return eng::Error(std::string("not valid JSON: ") + e.what());
     }
-    if (!root.is_object()) {
-        result.error = "not a JSON object";
-        return result;
-    }
+    if (!root.is_object()) return eng::Error("not a JSON object");
     const auto items = root.find("Items");
-    if (items == root.end()) {
-        result.error = "no \"Items\" member";
-        return result;
-    }
-    if (!items->is_array()) {
-        result.error = "\"Items\" is not an array";
-        return result;
-    }
+    if (items == root.end()) return eng::Error("no \"Items\" member");
+    if (!items->is_array()) return eng::Error("\"Items\" is not an array");
+
     Wrapper<HistoryData> wrapper;
     wrapper.Items.reserve(items->size());
     for (std::size_t i = 0; i < items->size(); ++i) {
         HistoryData record;
         const std::string why = ReadItem((*items)[i], record);
-        if (!why.empty()) {
-            result.error = "item " + std::to_string(i) + " " + why;
-            return result;
-        }
+        if (!why.empty()) return eng::Error("item " + std::to_string(i) + " " + why);
         wrapper.Items.push_back(std::move(record));
     }
-    result.records = std::move(wrapper.Items);
-    return result;
+    return std::move(wrapper.Items);
 }
 
 std::string JsonHelper::ToJson(const std::vector<HistoryData>& array, bool prettyPrint) {

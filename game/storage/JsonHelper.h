@@ -23,16 +23,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "game/storage/HistoryData.h"
 
 namespace nb {
 
-// The records of a JSON text, or why the text holds none.
-struct JsonRead {
-    std::vector<HistoryData> records;  // in text order
-    std::string error;                 // empty when the text was read
-    bool ok() const { return error.empty(); }
-};
+// The records of a JSON text in text order, or why the text holds none.
+using JsonRead = eng::Result<std::vector<HistoryData>>;
 
 class JsonHelper {
   public:
@@ -44,7 +41,7 @@ class JsonHelper {
         std::vector<T> Items;
     };
 
-    // The array held in "Items". Refused (error set, no records): text that is not JSON,
+    // The array held in "Items". Refused (an error, no records): text that is not JSON,
     // not an object, without an "Items" array, or with an item that is not an object whose
     // "CategoryID" and "ImageID" are int32 numbers and whose "ShapesID" is an array of them.
     static JsonRead FromJson(std::string_view json);

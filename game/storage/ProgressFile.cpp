@@ -16,27 +16,24 @@ ProgressRead ProgressFile::Read(const std::filesystem::path& path) {
     ProgressRead result;
     if (!eng::Exists(path)) return result;
     result.status = ProgressRead::Status::Unreadable;
-    const std::optional<std::string> text = eng::ReadTextFile(path);
+    const eng::Result<std::string> text = eng::ReadTextFile(path);
     if (!text) {
         result.error = "cannot be read";
         return result;
     }
     JsonRead json = JsonHelper::FromJson(*text);
     if (!json.ok()) {
-        result.error = std::move(json.error);
+        result.error = json.error();
         return result;
     }
     result.status = ProgressRead::Status::Read;
-    result.records = std::move(json.records);
+    result.records = std::move(json).value();
     return result;
 }
 
-bool ProgressFile::Write(const std::filesystem::path& path, const std::vector<HistoryData>& records,
-                         std::string* error) {
-    std::error_code code;
-    if (eng::WriteFileAtomic(path, JsonHelper::ToJson(records, true), &code)) return true;
-    if (error) *error = code.message();
-    return false;
+eng::Status ProgressFile::Write(const std::filesystem::path& path,
+                                const std::vector<HistoryData>& records) {
+    return eng::WriteFileAtomic(path, JsonHelper::ToJson(records, true));
 }
 
 std::optional<std::filesystem::path> ProgressFile::SetAside(const std::filesystem::path& path) {
@@ -61,7 +58,7 @@ bool ProgressFile::RemoveRecord(const std::filesystem::path& path, std::int32_t 
         return r.CategoryID == categoryId && r.ImageID == imageId;
     });
     if (first != records.end()) records.erase(first);
-    return Write(path, records);
+    return Write(path, records).ok();
 }
 
 }  // namespace nb

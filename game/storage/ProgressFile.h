@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Result.h"
 #include "game/storage/HistoryData.h"
 
 namespace nb {
@@ -44,11 +45,10 @@ class ProgressFile {
 
     // Reads the file at path.
     static ProgressRead Read(const std::filesystem::path& path);
-    // Replaces the file at path with records, pretty-printed. False (and *error) when it
-    // could not be written; the old file is then as it was.
-    [[nodiscard]] static bool Write(const std::filesystem::path& path,
-                                    const std::vector<HistoryData>& records,
-                                    std::string* error = nullptr);
+    // Replaces the file at path with records, pretty-printed. An error (naming the path and
+    // the reason) when it could not be written; the old file is then as it was.
+    static eng::Status Write(const std::filesystem::path& path,
+                             const std::vector<HistoryData>& records);
     // Moves the file at path to the first free name path + kAsideSuffix (+ "-2", "-3", ...)
     // and returns that name; none when it could not be moved (it is then still at path).
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);

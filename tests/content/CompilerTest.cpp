@@ -84,10 +84,9 @@ std::uint32_t Key(eng::Color32 c) {
 }
 
 nb::ShapesData Compile(const eng::Image& image, content::CompileOptions options = {}) {
-    std::string error;
-    auto picture = content::CompilePicture(image, options, error);
-    EXPECT_TRUE(picture) << error;
-    return picture ? *picture : nb::ShapesData{};
+    auto picture = content::CompilePicture(image, options);
+    EXPECT_TRUE(picture) << picture.error();
+    return picture.value_or(nb::ShapesData{});
 }
 
 struct FixtureCase {
@@ -126,9 +125,9 @@ TEST(Compiler, FixturesKeepTheirColoursAndRegionsAndHoldTheInvariants) {
 
 TEST(Compiler, ReadsBackExactlyThroughThePictureFile) {
     const nb::ShapesData p = Compile(RingWithHole());
-    std::string error;
-    auto back = nb::ReadPicture(nb::WritePictureFile(p), error);
-    ASSERT_TRUE(back) << error;
+    auto read = nb::ReadPicture(nb::WritePictureFile(p));
+    ASSERT_TRUE(read) << read.error();
+    const std::shared_ptr<nb::ShapesData>& back = *read;
     EXPECT_EQ(back->imageWidth, p.imageWidth);
     EXPECT_EQ(back->imageHeight, p.imageHeight);
     ASSERT_EQ(back->colors.size(), p.colors.size());
@@ -192,23 +191,29 @@ TEST(Compiler, LargerRegionsGetLargerNumbers) {
 }
 
 TEST(Compiler, RefusesWhatItCannotColour) {
-    std::string error;
-    EXPECT_FALSE(content::CompilePicture(eng::Image{}, {}, error));
-    EXPECT_NE(error.find("empty"), std::string::npos) << error;
-    EXPECT_FALSE(content::CompilePicture(eng::Image(8, 8, kClear), {}, error));
-    EXPECT_NE(error.find("transparent"), std::string::npos) << error;
     content::CompileOptions zeroColours;
     zeroColours.colors = 0;
-    EXPECT_FALSE(content::CompilePicture(RingWithHole(), zeroColours, error));
+    const struct {
+        eng::Image image;
+        content::CompileOptions options;
+        const char* reason;
+    } cases[] = {
+        {eng::Image{}, {}, "empty"},
+        {eng::Image(8, 8, kClear), {}, "transparent"},
+        {RingWithHole(), zeroColours, "--colors"},
+    };
+    for (const auto& c : cases) {
+        const auto picture = content::CompilePicture(c.image, c.options);
+        ASSERT_FALSE(picture) << c.reason;
+        EXPECT_NE(picture.error().find(c.reason), std::string::npos) << picture.error();
+    }
 }
 
 TEST(Compiler, ReportsProgressThroughEveryStage) {
     std::vector<std::string> stages;
-    std::string error;
-    ASSERT_TRUE(
-        content::CompilePicture(RingWithHole(), {}, error, [&](std::string_view stage, double) {
-            if (stages.empty() || stages.back() != stage) stages.emplace_back(stage);
-        }));
+    ASSERT_TRUE(content::CompilePicture(RingWithHole(), {}, [&](std::string_view stage, double) {
+        if (stages.empty() || stages.back() != stage) stages.emplace_back(stage);
+    }));
     EXPECT_EQ(stages, (std::vector<std::string>{"quantising", "finding regions", "tracing",
                                                 "building shapes"}));
 }

@@ -32,9 +32,8 @@ TEST(Preview, FilledRegionsShowTheirColoursOnTheBlackBacking) {
     content::PreviewOptions options;
     options.filled = true;
     options.width = 400;  // 10 output pixels per picture pixel
-    std::string error;
-    const auto image = content::RenderPreview(TwoSquares(), options, error);
-    ASSERT_TRUE(image) << error;
+    const auto image = content::RenderPreview(TwoSquares(), options);
+    ASSERT_TRUE(image) << image.error();
     EXPECT_EQ(image->width, 400);
     EXPECT_EQ(image->height, 200);
     EXPECT_EQ(image->At(100, 100), (eng::Color32{255, 0, 0, 255}));
@@ -46,15 +45,14 @@ TEST(Preview, FilledRegionsShowTheirColoursOnTheBlackBacking) {
 TEST(Preview, UnfilledRegionsAreWhiteWithTheirNumbersAsTheZoomAllows) {
     content::PreviewOptions options;
     options.width = 400;
-    std::string error;
     auto darkPixels = [&](const eng::Image& image, int x0, int x1) {
         int dark = 0;
         for (int y = 30; y < 170; ++y)
             for (int x = x0; x < x1; ++x) dark += image.At(x, y).r < 128 ? 1 : 0;
         return dark;
     };
-    const auto all = content::RenderPreview(TwoSquares(), options, error);
-    ASSERT_TRUE(all) << error;
+    const auto all = content::RenderPreview(TwoSquares(), options);
+    ASSERT_TRUE(all) << all.error();
     EXPECT_EQ(all->At(25, 100), (eng::Color32{255, 255, 255, 255}));
     EXPECT_GT(darkPixels(*all, 30, 170), 100);   // the digit 1
     EXPECT_GT(darkPixels(*all, 230, 370), 100);  // the digit 2
@@ -62,8 +60,8 @@ TEST(Preview, UnfilledRegionsAreWhiteWithTheirNumbersAsTheZoomAllows) {
     nb::ShapesData small = TwoSquares();
     small.shapes[1].numberSize = 20;  // below 10 x zoom 6: hidden at full view
     options.zoom = 6;
-    const auto fullView = content::RenderPreview(small, options, error);
-    ASSERT_TRUE(fullView) << error;
+    const auto fullView = content::RenderPreview(small, options);
+    ASSERT_TRUE(fullView) << fullView.error();
     EXPECT_GT(darkPixels(*fullView, 30, 170), 100);
     EXPECT_EQ(darkPixels(*fullView, 230, 370), 0);
 }

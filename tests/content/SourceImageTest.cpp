@@ -37,28 +37,27 @@ std::vector<std::uint8_t> PngHeaderOnly(std::uint32_t w, std::uint32_t h) {
 
 TEST(SourceImage, DecodesPngsAndRendersSvgsAtTheirSize) {
     const eng::Image drawn = content::testing::RingWithHole();
-    std::string error;
-    const auto png = content::DecodeSourceImage(*eng::EncodePng(drawn), "ring.png", error);
-    ASSERT_TRUE(png) << error;
+    const auto png = content::DecodeSourceImage(*eng::EncodePng(drawn), "ring.png");
+    ASSERT_TRUE(png) << png.error();
     EXPECT_EQ(png->rgba, drawn.rgba);
-    const auto jpeg = content::DecodeSourceImage(*eng::EncodeJpeg(drawn, 95), "ring.jpg", error);
-    ASSERT_TRUE(jpeg) << error;
+    const auto jpeg = content::DecodeSourceImage(*eng::EncodeJpeg(drawn, 95), "ring.jpg");
+    ASSERT_TRUE(jpeg) << jpeg.error();
     EXPECT_EQ(jpeg->width, drawn.width);
     EXPECT_NEAR(jpeg->At(30, 15).b, 200, 8);  // the blue ring, give or take JPEG loss
 
     const auto svg = content::DecodeSourceImage(
         Bytes("<svg xmlns='http://www.w3.org/2000/svg' width='40' height='30'>"
               "<rect x='10' y='0' width='30' height='30' fill='#ff0000'/></svg>"),
-        "a.svg", error);
-    ASSERT_TRUE(svg) << error;
+        "a.svg");
+    ASSERT_TRUE(svg) << svg.error();
     EXPECT_EQ(svg->width, 40);
     EXPECT_EQ(svg->height, 30);
     EXPECT_EQ(svg->At(20, 15), (eng::Color32{255, 0, 0, 255}));
     EXPECT_EQ(svg->At(5, 15).a, 0);  // nothing drawn there: transparent
 
     const auto viewBoxOnly = content::DecodeSourceImage(
-        Bytes("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 48'/>"), "b.svg", error);
-    ASSERT_TRUE(viewBoxOnly) << error;
+        Bytes("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 48'/>"), "b.svg");
+    ASSERT_TRUE(viewBoxOnly) << viewBoxOnly.error();
     EXPECT_EQ(viewBoxOnly->width, 64);
     EXPECT_EQ(viewBoxOnly->height, 48);
 }
@@ -85,17 +84,17 @@ TEST(SourceImage, RefusesBadInputWithOneLineNamingTheFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string error;
-        EXPECT_FALSE(content::DecodeSourceImage(c.bytes, c.name, error));
+        const auto image = content::DecodeSourceImage(c.bytes, c.name);
+        ASSERT_FALSE(image);
+        const std::string& error = image.error();
         EXPECT_EQ(error.rfind(std::string(c.name) + ": ", 0), 0u) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos) << error;
         if (c.reason) {
             EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         }
     }
-    std::string error;
-    EXPECT_FALSE(content::LoadSourceImage("/nonexistent/picture.png", error));
-    EXPECT_EQ(error, "/nonexistent/picture.png: cannot open (No such file or directory)");
+    EXPECT_EQ(content::LoadSourceImage("/nonexistent/picture.png").error(),
+              "/nonexistent/picture.png: cannot open (No such file or directory)");
 }
 
 class OutputFileTest : public ::testing::Test {
@@ -115,9 +114,8 @@ class OutputFileTest : public ::testing::Test {
 TEST_F(OutputFileTest, ReplacesTheTargetWholeAndLeavesNoTemporary) {
     const fs::path target = dir_ / "out.bytes";
     std::ofstream(target) << "old";
-    std::string error;
-    ASSERT_TRUE(content::WriteFileAtomically(target.string(), Bytes("new content"), error))
-        << error;
+    const eng::Status written = content::WriteFileAtomically(target.string(), Bytes("new content"));
+    ASSERT_TRUE(written) << written.error();
     std::ifstream in(target);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, "new content");
@@ -126,10 +124,10 @@ TEST_F(OutputFileTest, ReplacesTheTargetWholeAndLeavesNoTemporary) {
 }
 
 TEST_F(OutputFileTest, AFailedWriteLeavesNothingBehind) {
-    std::string error;
     const fs::path target = dir_ / "missing" / "out.bytes";
-    EXPECT_FALSE(content::WriteFileAtomically(target.string(), Bytes("x"), error));
-    EXPECT_EQ(error.rfind(target.string() + ": cannot write", 0), 0u) << error;
+    const eng::Status written = content::WriteFileAtomically(target.string(), Bytes("x"));
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error().rfind(target.string() + ": cannot write", 0), 0u) << written.error();
     EXPECT_EQ(FileCount(), 0u);
 }
 

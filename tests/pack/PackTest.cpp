@@ -189,12 +189,12 @@ TEST_F(Pack, EveryPictureReadsAndPassesCheck) {
             problems.push_back(e->resource + ": missing");
             continue;
         }
-        std::string error;
-        auto picture = nb::ReadPicture(std::move(*bytes), error);
-        if (!picture) {
-            problems.push_back(e->resource + ": " + error);
+        auto read = nb::ReadPicture(std::move(*bytes));
+        if (!read) {
+            problems.push_back(e->resource + ": " + read.error());
             continue;
         }
+        const std::shared_ptr<nb::ShapesData>& picture = *read;
         for (const auto& breach : content::CheckPicture(*picture))
             problems.push_back(e->resource + ": " + breach);
         int regions = 0;
@@ -225,9 +225,8 @@ TEST_F(Pack, EveryNamedImageIsAPngAndPaintedImagesMatchTheirPicture) {
         if (e.image.empty()) continue;
         auto size = Png(e.image);
         if (!size || e.ads) continue;
-        std::string error;
         auto bytes = ReadFile(kAssets / e.resource);
-        auto picture = bytes ? nb::ReadPicture(std::move(*bytes), error) : nullptr;
+        auto picture = bytes ? nb::ReadPicture(std::move(*bytes)).value_or(nullptr) : nullptr;
         if (picture && *size != std::make_pair(picture->imageWidth, picture->imageHeight))
             problems.push_back(e.image + ": " + std::to_string(size->first) + " x " +
                                std::to_string(size->second) + ", its picture " +

@@ -25,21 +25,32 @@ TEST(Files, AtomicWriteReplacesContentAndLeavesNoTemporary) {
     const std::vector<std::uint8_t> bytes{0, 1, 255, 0, 42};
 
     ASSERT_TRUE(WriteFileAtomic(file, bytes));
-    EXPECT_EQ(ReadFile(file), bytes);
+    EXPECT_EQ(ReadFile(file).value_or({}), bytes);
 
     ASSERT_TRUE(WriteFileAtomic(file, std::string_view("shorter")));
-    EXPECT_EQ(ReadTextFile(file), "shorter");
+    EXPECT_EQ(ReadTextFile(file).value_or(""), "shorter");
     EXPECT_EQ(Names(ListFiles(dir.Path(), "")), std::vector<std::string>{"Data.sav"});
 }
 
-TEST(Files, ReadGivesNoneForWhatIsNotARegularFile) {
+TEST(Files, ReadFailsWithPathAndReasonForWhatIsNotARegularFile) {
     TempDir dir;
     ASSERT_TRUE(CreateFolder(dir / "folder"));
     ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0);  // must not block the read
 
-    for (const char* name : {"missing", "folder", "pipe"}) {
-        EXPECT_EQ(ReadFile(dir / name), std::nullopt) << name;
-        EXPECT_EQ(ReadTextFile(dir / name), std::nullopt) << name;
+    const struct {
+        const char* name;
+        const char* reason;
+    } cases[] = {
+        {"missing", "No such file or directory"},
+        {"folder", "not a regular file"},
+        {"pipe", "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const auto bytes = ReadFile(dir / c.name);
+        ASSERT_FALSE(bytes) << c.name;
+        EXPECT_NE(bytes.error().find((dir / c.name).string()), std::string::npos) << bytes.error();
+        EXPECT_NE(bytes.error().find(c.reason), std::string::npos) << bytes.error();
+        EXPECT_FALSE(ReadTextFile(dir / c.name)) << c.name;
     }
 }
 
@@ -47,15 +58,17 @@ TEST(Files, FailedAtomicWriteKeepsOldContentAndRemovesTemporary) {
     TempDir dir;
     // The rename cannot replace a folder: the write must fail after the temporary exists.
     dir.Write("target/kept.txt", "old");
-    std::error_code error;
-    EXPECT_FALSE(WriteFileAtomic(dir / "target", std::string_view("new"), &error));
-    EXPECT_TRUE(error);
-    EXPECT_EQ(ReadTextFile(dir / "target/kept.txt"), "old");
+    const Status written = WriteFileAtomic(dir / "target", std::string_view("new"));
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error(), "cannot write " + (dir / "target").string() + ": Is a directory");
+    EXPECT_EQ(ReadTextFile(dir / "target/kept.txt").value_or(""), "old");
     std::error_code ec;
     EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path(), ec), fs::directory_iterator()), 1)
         << "a temporary file was left behind";
 
-    EXPECT_FALSE(WriteFileAtomic(dir / "no-such-folder/file", std::string_view("x")));
+    const Status noFolder = WriteFileAtomic(dir / "no-such-folder/file", std::string_view("x"));
+    ASSERT_FALSE(noFolder);
+    EXPECT_NE(noFolder.error().find("No such file or directory"), std::string::npos);
 }
 
 TEST(Files, ListFilesMatchesExtensionDirectlyInFolder) {
@@ -83,12 +96,18 @@ TEST(Files, RemoveAndCreateFolders) {
     dir.Write("outside/keep", "");
     fs::create_directory_symlink(dir / "outside", dir / "My Work/link");
 
-    EXPECT_FALSE(RemoveFile(dir / "My Work"));  // a folder is not removed as a file
+    const Status notAFile = RemoveFile(dir / "My Work");  // a folder is not removed as a file
+    ASSERT_FALSE(notAFile);
+    EXPECT_EQ(notAFile.error(), "cannot remove " + (dir / "My Work").string() + ": it is a folder");
     EXPECT_TRUE(RemoveFile(dir / "My Work/0_12"));
     EXPECT_FALSE(Exists(dir / "My Work/0_12"));
     EXPECT_TRUE(RemoveFile(dir / "My Work/0_12"));  // nothing there: nothing to do
 
     EXPECT_FALSE(RemoveFolder(dir / "outside/keep"));  // a file is not removed as a folder
+    dir.Write("blocker", "");
+    const Status blocked = CreateFolder(dir / "blocker/sub");
+    ASSERT_FALSE(blocked);
+    EXPECT_NE(blocked.error().find((dir / "blocker/sub").string()), std::string::npos);
     EXPECT_TRUE(RemoveFolder(dir / "My Work"));
     EXPECT_FALSE(Exists(dir / "My Work"));
     EXPECT_TRUE(IsFile(dir / "outside/keep")) << "a symlinked folder's target was removed";

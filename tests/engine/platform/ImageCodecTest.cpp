@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/platform/ImageCodec.h"
 
 namespace eng {
@@ -113,20 +113,30 @@ TEST(ImageCodec, LowerJpegQualityGivesSmallerFiles) {
     EXPECT_LT(low->size(), high->size());
 }
 
-TEST(ImageCodec, RefusesEmptyImagesAndUnreadableBytesWithALogLine) {
-    MemoryLog log;
-    EXPECT_FALSE(EncodePng(Image{}));
-    EXPECT_FALSE(EncodeJpeg(Image{}));
+TEST(ImageCodec, RefusesEmptyImagesAndUnreadableBytesWithTheReason) {
+    EXPECT_EQ(EncodePng(Image{}).error(), "PNG encode: empty or inconsistent image");
+    EXPECT_EQ(EncodeJpeg(Image{}).error(), "JPEG encode: empty or inconsistent image");
 
     std::vector<std::uint8_t> truncated(kRgbaPng.begin(), kRgbaPng.begin() + 40);
     std::vector<std::uint8_t> badCrc = kRgbaPng;
     badCrc[50] ^= 0xff;  // inside the IDAT data
     const std::vector<std::uint8_t> notAnImage = {'G', 'I', 'F', '8', '9', 'a', 0, 0};
     const std::vector<std::uint8_t> jpegHeaderOnly = {0xff, 0xd8, 0xff, 0xe0, 0x00};
-    const std::vector<std::uint8_t>* broken[] = {&truncated, &badCrc, &notAnImage, &jpegHeaderOnly};
-    for (const auto* bytes : broken) EXPECT_FALSE(DecodeImage(*bytes));
+    const struct {
+        const std::vector<std::uint8_t>* bytes;
+        const char* step;
+    } broken[] = {{&truncated, "PNG decode: "},
+                  {&badCrc, "PNG decode: "},
+                  {&notAnImage, "image decode: "},
+                  {&jpegHeaderOnly, "JPEG decode: "}};
+    for (const auto& c : broken) {
+        const auto image = DecodeImage(*c.bytes);
+        ASSERT_FALSE(image) << c.step;
+        EXPECT_TRUE(image.error().starts_with(c.step)) << image.error();
+        EXPECT_GT(image.error().size(), std::string_view(c.step).size()) << "no reason given";
+    }
+    EXPECT_EQ(DecodeImage(notAnImage).error(), "image decode: neither a PNG nor a JPEG file");
     EXPECT_FALSE(DecodeImage({}));
-    EXPECT_GE(log.Count("[ImageCodec]"), 7);
 }
 
 }  // namespace

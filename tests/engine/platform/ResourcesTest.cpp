@@ -22,10 +22,15 @@ bool WaitDone(const ResourceRequest& request) {
     return request.Done();
 }
 
+// The asset, or null for an error.
+std::shared_ptr<const BinaryAsset> AssetOf(const LoadedAsset& loaded) {
+    return loaded.value_or(nullptr);
+}
+
 std::shared_ptr<const BinaryAsset> LoadAndWait(Resources& resources, std::string_view path) {
     auto request = resources.LoadAsync(path);
     EXPECT_TRUE(WaitDone(*request)) << path;
-    return request->Asset();
+    return AssetOf(request->Asset());
 }
 
 std::string Text(const std::shared_ptr<const BinaryAsset>& asset) {
@@ -58,8 +63,8 @@ TEST(Resources, PathsThatCouldLeaveTheRootAreRefusedAtOnce) {
         MemoryLog log;
         auto request = resources.LoadAsync(c.path);
         EXPECT_TRUE(request->Done()) << c.path << ": a refused request must be done at once";
-        EXPECT_EQ(request->Asset(), nullptr) << c.path;
-        EXPECT_EQ(resources.Load(c.path), nullptr) << c.path;
+        EXPECT_EQ(AssetOf(request->Asset()), nullptr) << c.path;
+        EXPECT_EQ(AssetOf(resources.Load(c.path)), nullptr) << c.path;
         EXPECT_EQ(log.Count(kRefused + c.path), 2) << c.path;
     }
     EXPECT_EQ(resources.CachedCount(), 0u);
@@ -74,12 +79,12 @@ TEST(Resources, AsyncLoadDeliversTheWholeFile) {
     auto request = resources.LoadAsync("Animals/cat");
     EXPECT_EQ(request->Path(), "Animals/cat");
     ASSERT_TRUE(WaitDone(*request));
-    ASSERT_NE(request->Asset(), nullptr);
-    EXPECT_EQ(Text(request->Asset()), bytes);
-    EXPECT_EQ(request->Asset()->path, "Animals/cat");
+    ASSERT_NE(AssetOf(request->Asset()), nullptr);
+    EXPECT_EQ(Text(AssetOf(request->Asset())), bytes);
+    EXPECT_EQ(AssetOf(request->Asset())->path, "Animals/cat");
 }
 
-TEST(Resources, MissingOrNotAFileCompletesWithoutAsset) {
+TEST(Resources, MissingOrNotAFileCompletesWithTheReason) {
     TempDir dir;
     dir.Write("root/Animals/cat", "cat");
     dir.Write("secret", "outside");
@@ -89,9 +94,20 @@ TEST(Resources, MissingOrNotAFileCompletesWithoutAsset) {
 
     // No extension is guessed; folders are not assets; a symlink may not lead outside.
     MemoryLog log;
-    for (const char* path : {"missing", "Animals/cat.bytes", "Animals", "escape"}) {
-        EXPECT_EQ(LoadAndWait(resources, path), nullptr) << path;
-        EXPECT_EQ(resources.Load(path), nullptr) << path;
+    const struct {
+        const char* path;
+        const char* reason;
+    } cases[] = {
+        {"missing", "No such file or directory"},
+        {"Animals/cat.bytes", "No such file or directory"},
+        {"Animals", "not a regular file"},
+        {"escape", "outside the resources root"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LoadAndWait(resources, c.path), nullptr) << c.path;
+        const LoadedAsset loaded = resources.Load(c.path);
+        ASSERT_FALSE(loaded) << c.path;
+        EXPECT_EQ(loaded.error(), "resource " + std::string(c.path) + ": " + c.reason);
     }
     EXPECT_EQ(log.Count(kRefused), 2);
     EXPECT_EQ(log.Count(kRefused + "escape"), 2);
@@ -108,16 +124,16 @@ TEST(Resources, CachedAssetsAreSharedUntilReleased) {
     auto r1 = resources.LoadAsync("a");
     auto r2 = resources.LoadAsync("a");
     ASSERT_TRUE(WaitDone(*r1) && WaitDone(*r2));
-    auto first = r1->Asset();
-    EXPECT_EQ(r2->Asset(), first);
+    auto first = AssetOf(r1->Asset());
+    EXPECT_EQ(AssetOf(r2->Asset()), first);
 
     // A cached path is not read again: the changed file goes unseen, and the request is
     // done at once.
     dir.Write("root/a", "second");
     auto cached = resources.LoadAsync("a");
     EXPECT_TRUE(cached->Done());
-    EXPECT_EQ(cached->Asset(), first);
-    EXPECT_EQ(resources.Load("a"), first);
+    EXPECT_EQ(AssetOf(cached->Asset()), first);
+    EXPECT_EQ(AssetOf(resources.Load("a")), first);
     EXPECT_EQ(resources.CachedCount(), 1u);
 
     resources.Release(first);
@@ -129,7 +145,7 @@ TEST(Resources, CachedAssetsAreSharedUntilReleased) {
     // Releasing the stale asset must not evict the newer one of the same path.
     resources.Release(first);
     resources.Release(nullptr);
-    EXPECT_EQ(resources.Load("a"), second);
+    EXPECT_EQ(AssetOf(resources.Load("a")), second);
 }
 
 TEST(Resources, UnloadUnusedDropsOnlyAssetsNobodyHolds) {
@@ -150,7 +166,7 @@ TEST(Resources, UnloadUnusedDropsOnlyAssetsNobodyHolds) {
     heldByRequest.reset();
     resources.UnloadUnused();
     EXPECT_EQ(resources.CachedCount(), 1u);
-    EXPECT_EQ(resources.Load("held"), held);
+    EXPECT_EQ(AssetOf(resources.Load("held")), held);
 
     held.reset();
     resources.UnloadUnused();
@@ -168,7 +184,7 @@ TEST(Resources, RequestsOutliveTheirResourcesAndEndDone) {
     }  // reads in flight finish, queued ones are abandoned
     for (size_t i = 0; i < requests.size(); ++i) {
         ASSERT_TRUE(requests[i]->Done()) << i;
-        if (auto asset = requests[i]->Asset()) {
+        if (auto asset = AssetOf(requests[i]->Asset())) {
             EXPECT_EQ(Text(asset), i % 2 ? "a" : "b");
         }
     }

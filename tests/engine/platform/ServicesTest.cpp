@@ -16,7 +16,7 @@ TEST(Services, TestSetLivesInTheTemporaryFolder) {
         auto services = Services::ForTests(dir / "assets", dir.Path());
         ASSERT_TRUE(services->resources && services->settings && services->dataFolder);
         EXPECT_EQ(services->resources->Root(), dir / "assets");
-        EXPECT_NE(services->resources->Load("Animals/cat"), nullptr);
+        EXPECT_TRUE(services->resources->Load("Animals/cat"));
         EXPECT_EQ(services->dataFolder->Path(), (dir / "data").string());
         EXPECT_TRUE(services->dataFolder->Ready());
 

@@ -81,7 +81,7 @@ TEST(SettingsStore, CorruptFileIsLoggedOnceAndKeptAside) {
             file.string() + (n == 1 ? ".corrupt" : ".corrupt-" + std::to_string(n));
         EXPECT_EQ(log.Count("[SettingsStore]"), 1) << content;
         EXPECT_TRUE(log.Contains(aside)) << content;
-        EXPECT_EQ(ReadTextFile(aside), content);
+        EXPECT_EQ(ReadTextFile(aside).value_or(""), content);
         EXPECT_FALSE(store.HasKey("Sound")) << content;
 
         store.SetInt("Sound", n);  // the store starts afresh in the same file
@@ -95,7 +95,7 @@ TEST(SettingsStore, UnreadableFileIsKeptAsideToo) {
     MemoryLog log;
     SettingsStore store(dir / "Settings.json");
     EXPECT_EQ(log.Count("[SettingsStore]"), 1);
-    EXPECT_EQ(ReadTextFile(dir / "Settings.json.corrupt/inside"), "kept");
+    EXPECT_EQ(ReadTextFile(dir / "Settings.json.corrupt/inside").value_or(""), "kept");
     store.SetInt("Sound", 1);
     EXPECT_EQ(SettingsStore(dir / "Settings.json").GetInt("Sound", 0), 1);
 }
@@ -109,7 +109,10 @@ TEST(SettingsStore, FailedWriteIsLoggedAndTheValueKept) {
     store.SetInt("Sound", 1);
     EXPECT_EQ(log.Count("[SettingsStore] Could not save settings"), 1);
     EXPECT_EQ(store.GetInt("Sound", 0), 1);
-    EXPECT_FALSE(store.Save());
+    const Status saved = store.Save();
+    ASSERT_FALSE(saved);
+    EXPECT_NE(saved.error().find((dir / "blocker/Settings.json").string()), std::string::npos)
+        << saved.error();
 }
 
 }  // namespace

@@ -147,8 +147,8 @@ TEST(Camera, FrameCamerasComeInDepthOrderAndOutputsAreClearedToTheBackground) {
     EXPECT_EQ(Camera::FrameCameras(engine), (std::vector<Camera*>{&back, &top}));
 
     auto created = Renderer::CreateHeadless(6, 3);
-    ASSERT_TRUE(created) << created.error;
-    Renderer& renderer = *created.renderer;
+    ASSERT_TRUE(created) << created.error();
+    Renderer& renderer = *created.value();
     back.SetBackgroundColor({1, 0, 0, 1});
     {
         TargetScope scope = back.BeginOutput(renderer);

@@ -15,8 +15,8 @@ namespace eng::testing {
 
 inline std::unique_ptr<Renderer> MakeHeadless(int width, int height) {
     auto created = Renderer::CreateHeadless(width, height);
-    EXPECT_TRUE(created) << created.error;
-    return std::move(created.renderer);
+    EXPECT_TRUE(created) << created.error();
+    return std::move(created).value();
 }
 
 inline UIVertex Vertex(float x, float y, Color32 colour, Vec2 uv = {}) {

@@ -223,10 +223,12 @@ TEST(Renderer, ReadPixelsOfAnAreaIsYUpAndRefusesAreasOutsideTheTarget) {
     EXPECT_EQ(corner->At(0, 0), kGreen);
     EXPECT_EQ(corner->At(1, 1), kGreen);
 
-    MemoryLog log;
-    EXPECT_FALSE(renderer->ReadPixels(PixelRect{6, 6, 4, 4}));
-    EXPECT_FALSE(renderer->ReadPixels(PixelRect{0, 0, 0, 2}));
-    EXPECT_EQ(log.Count("ReadPixels"), 2);
+    for (const PixelRect outside : {PixelRect{6, 6, 4, 4}, PixelRect{0, 0, 0, 2}}) {
+        const auto read = renderer->ReadPixels(outside);
+        ASSERT_FALSE(read);
+        EXPECT_EQ(read.error().rfind("ReadPixels: the area leaves the target", 0), 0u)
+            << read.error();
+    }
 }
 
 TEST(Renderer, TextureChangesShowAfterApply) {

@@ -22,24 +22,25 @@ TEST(FontLibrary, FindsTheGamesSystemFonts) {
     for (std::string_view file :
          {system_fonts::kDejaVuSans, system_fonts::kComfortaa, system_fonts::kComfortaaBold}) {
         const auto loaded = fonts.LoadSystemFont(file);
-        ASSERT_TRUE(loaded) << loaded.error;
-        EXPECT_EQ(loaded.font->File().filename(), file);
+        ASSERT_TRUE(loaded) << loaded.error();
+        EXPECT_EQ((*loaded)->File().filename(), file);
     }
     EXPECT_NE(fonts.Find("Comfortaa-Regular"), nullptr);
     // The same file again is the same font.
-    EXPECT_EQ(fonts.LoadSystemFont(system_fonts::kComfortaa).font, fonts.Find("Comfortaa-Regular"));
+    EXPECT_EQ(fonts.LoadSystemFont(system_fonts::kComfortaa).value(),
+              fonts.Find("Comfortaa-Regular"));
 }
 
 TEST(FontLibrary, MissingOrBrokenFontsAreErrorResults) {
     FontLibrary fonts;
     const auto missing = fonts.LoadSystemFont("Comfortaa-Heavy.ttf");
     EXPECT_FALSE(missing);
-    EXPECT_NE(missing.error.find("Comfortaa-Heavy.ttf"), std::string::npos) << missing.error;
-    EXPECT_NE(missing.error.find("fonts-comfortaa"), std::string::npos) << missing.error;
+    EXPECT_NE(missing.error().find("Comfortaa-Heavy.ttf"), std::string::npos) << missing.error();
+    EXPECT_NE(missing.error().find("fonts-comfortaa"), std::string::npos) << missing.error();
 
     const auto noFile = fonts.Load("/nonexistent/font.ttf");
     EXPECT_FALSE(noFile);
-    EXPECT_NE(noFile.error.find("/nonexistent/font.ttf"), std::string::npos);
+    EXPECT_NE(noFile.error().find("/nonexistent/font.ttf"), std::string::npos);
 
     const std::filesystem::path junk = std::filesystem::temp_directory_path() /
                                        ("nb-not-a-font-" + std::to_string(::getpid()) + ".ttf");
@@ -47,7 +48,7 @@ TEST(FontLibrary, MissingOrBrokenFontsAreErrorResults) {
     const auto notAFont = fonts.Load(junk);
     std::filesystem::remove(junk);
     EXPECT_FALSE(notAFont);
-    EXPECT_NE(notAFont.error.find(junk.string()), std::string::npos) << notAFont.error;
+    EXPECT_NE(notAFont.error().find(junk.string()), std::string::npos) << notAFont.error();
     EXPECT_EQ(fonts.Find(junk.stem().string()), nullptr);
 }
 

@@ -12,8 +12,8 @@ class TextTest : public ::testing::Test {
   protected:
     void SetUp() override {
         const auto loaded = fonts.LoadSystemFont(system_fonts::kDejaVuSans);
-        ASSERT_TRUE(loaded) << loaded.error;
-        font = loaded.font;
+        ASSERT_TRUE(loaded) << loaded.error();
+        font = loaded.value();
     }
 
     FontLibrary fonts;

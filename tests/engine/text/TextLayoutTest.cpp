@@ -26,8 +26,8 @@ class Canvas {
   public:
     Canvas(int width, int height) {
         auto created = Renderer::CreateHeadless(width, height);
-        EXPECT_TRUE(created) << created.error;
-        renderer_ = std::move(created.renderer);
+        EXPECT_TRUE(created) << created.error();
+        renderer_ = std::move(created).value();
         renderer_->Clear(Color::Black());
     }
     void Draw(const MeshBuilder& mesh, const TextLayoutResult& result) {

@@ -30,8 +30,8 @@ UIImage& Box(UiWorld& w, GameObject& parent, float x, float y, float size, Color
 TEST(Draw, ScreenCanvasWithMaskAndFaderOverACamera) {
     UiWorld w;
     auto created = Renderer::CreateHeadless(60, 80);
-    ASSERT_TRUE(created) << created.error;
-    Renderer& renderer = *created.renderer;
+    ASSERT_TRUE(created) << created.error();
+    Renderer& renderer = *created.value();
     w.ui.SetRenderer(&renderer);
     w.canvas->SetReferenceWidth(0);  // one unit per pixel
 
@@ -63,8 +63,8 @@ TEST(Draw, ScreenCanvasWithMaskAndFaderOverACamera) {
 TEST(Draw, CameraRendersWorldCanvasOnceIntoItsTexture) {
     UiWorld w;
     auto created = Renderer::CreateHeadless(40, 40);
-    ASSERT_TRUE(created) << created.error;
-    Renderer& renderer = *created.renderer;
+    ASSERT_TRUE(created) << created.error();
+    Renderer& renderer = *created.value();
     w.ui.SetRenderer(&renderer);
 
     RenderTexture target(20, 20);

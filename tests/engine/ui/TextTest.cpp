@@ -20,8 +20,8 @@ class TextTest : public ::testing::Test {
   protected:
     void SetUp() override {
         auto loaded = fonts.LoadSystemFont(system_fonts::kDejaVuSans);
-        if (!loaded) GTEST_SKIP() << loaded.error;
-        font = loaded.font;
+        if (!loaded) GTEST_SKIP() << loaded.error();
+        font = loaded.value();
     }
     FontLibrary fonts;
     Font* font = nullptr;
@@ -86,7 +86,7 @@ TEST_F(TextTest, RebuildsWhenTheAtlasGrows) {
     if (!a.MeshIsStale()) GTEST_SKIP() << "the atlas did not grow";
     auto created = Renderer::CreateHeadless(60, 80);
     ASSERT_TRUE(created);
-    w.ui.SetRenderer(created.renderer.get());
+    w.ui.SetRenderer(created->get());
     w.engine.Step();  // drawing rebuilds it first
     EXPECT_FALSE(a.MeshIsStale());
     w.ui.SetRenderer(nullptr);

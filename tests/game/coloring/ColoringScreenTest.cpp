@@ -62,10 +62,10 @@ class ColoringScreenTest : public ::testing::Test {
         EXPECT_TRUE(eng::CreateFolder(dir / "assets"));
         services = eng::Services::ForTests(dir / "assets", dir.Path());
         engine.SetServices(services.get());
-        renderer = eng::Renderer::CreateHeadless(270, 480).renderer;
+        renderer = eng::Renderer::CreateHeadless(270, 480).value();
         tweens = std::make_unique<eng::TweenSystem>(engine);
         ui = std::make_unique<eng::UISystem>(engine, renderer.get());
-        EXPECT_EQ(screen.LoadFonts(), "");
+        EXPECT_TRUE(screen.LoadFonts());
         engine.RegisterScreen(std::string(ColoringScreen::kName),
                               [this](eng::GameObject& root) { screen.Build(root); });
         GlobaleInfo::Reset();

@@ -55,7 +55,7 @@ class PaletteTest : public ::testing::Test {
         controller = &engine.CreateObject("Controller");
         controller->SetActive(false);
         test = &controller->AddComponent<nb::Test>();
-        row = &BuildPaletteRow(*canvas, font.font, *test);
+        row = &BuildPaletteRow(*canvas, font.value(), *test);
     }
     void TearDown() override {
         GlobaleInfo::shapesData.reset();

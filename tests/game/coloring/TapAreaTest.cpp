@@ -51,10 +51,10 @@ std::shared_ptr<ShapesData> FourSquares() {
 class TapAreaTest : public ::testing::Test {
   protected:
     TapAreaTest() {
-        EXPECT_TRUE(eng::CreateFolder(dir / "assets"));
+        EXPECT_TRUE(eng::CreateFolder(dir / "assets").ok());
         services = eng::Services::ForTests(dir / "assets", dir.Path());
         engine.SetServices(services.get());
-        renderer = eng::Renderer::CreateHeadless(270, 480).renderer;
+        renderer = eng::Renderer::CreateHeadless(270, 480).value();
         tweens = std::make_unique<eng::TweenSystem>(engine);
         ui = std::make_unique<eng::UISystem>(engine, renderer.get());
         // The frame's pointer samples reach the event system in the pointer-events phase,
@@ -64,7 +64,7 @@ class TapAreaTest : public ::testing::Test {
             ui->Events().Process(pending);
             pending.clear();
         });
-        EXPECT_EQ(screen.LoadFonts(), "");
+        EXPECT_TRUE(screen.LoadFonts().ok());
         engine.RegisterScreen(std::string(ColoringScreen::kName),
                               [this](eng::GameObject& root) { screen.Build(root); });
         GlobaleInfo::Reset();

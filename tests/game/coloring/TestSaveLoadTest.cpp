@@ -41,7 +41,7 @@ class TestStorage : public ::testing::Test {
         EXPECT_TRUE(eng::CreateFolder(dir / "assets"));
         services = eng::Services::ForTests(dir / "assets", dir.Path());
         engine.SetServices(services.get());
-        renderer = eng::Renderer::CreateHeadless(32, 32).renderer;
+        renderer = eng::Renderer::CreateHeadless(32, 32).value();
         ui = std::make_unique<eng::UISystem>(engine, renderer.get());
         data = services->dataFolder->Path();
 
@@ -107,13 +107,13 @@ TEST_F(TestStorage, AnUnreadableProgressFileIsKeptAsideAndTheScreenStartsAfresh)
         EXPECT_TRUE(test->GetHistories.empty());
         EXPECT_EQ(log.Count("error: "), 1);
         EXPECT_EQ(log.Count("error: progress:"), 1);
-        EXPECT_EQ(eng::ReadTextFile(data + "/Data.sav.unreadable"), text);
+        EXPECT_EQ(eng::ReadTextFile(data + "/Data.sav.unreadable").value_or(""), text);
 
         test->CurrentHistory.ShapesID.push_back(4);
         test->UncoloredShape = 2;
         test->SaveData();
         EXPECT_EQ(Saved(), (Records{{1, 2, {4}}}));
-        EXPECT_EQ(eng::ReadTextFile(data + "/Data.sav.unreadable"), text);
+        EXPECT_EQ(eng::ReadTextFile(data + "/Data.sav.unreadable").value_or(""), text);
     }
 }
 
@@ -125,7 +125,7 @@ TEST_F(TestStorage, SavingAnUnfinishedPictureMovesItsRecordLastAndWritesItsCaptu
     test->UncoloredShape = 3;
     test->SaveData();
 
-    EXPECT_EQ(eng::ReadTextFile(ProgressPath()),
+    EXPECT_EQ(eng::ReadTextFile(ProgressPath()).value_or(""),
               JsonHelper::ToJson({{0, 0, {1}}, {3, 1, {2}}, {1, 2, {5, 8, 6}}}, true));
     const ArtworkFiles artwork(data);
     EXPECT_EQ(artwork.State(1, 2), ArtworkState::Unfinished);
@@ -178,7 +178,8 @@ TEST_F(TestStorage, SavingAFinishedPictureReplacesItsArtworkWithTheFinishedFile)
         EXPECT_EQ(Saved().back(), (HistoryData{0, image, {1, 2, 3, 4, 5}}));
         EXPECT_EQ(test->SharedTexture, nullptr);
         if (c.special) {
-            EXPECT_EQ(eng::ReadTextFile(artwork.FinishedPath(0, image)), "Image Complete");
+            EXPECT_EQ(eng::ReadTextFile(artwork.FinishedPath(0, image)).value_or(""),
+                      "Image Complete");
         } else {
             const auto finished = artwork.Load(0, image, true);
             ASSERT_TRUE(finished);

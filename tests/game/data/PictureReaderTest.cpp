@@ -15,8 +15,11 @@
 namespace nb {
 namespace {
 
+// The picture, or null with error set to the reader's text.
 std::shared_ptr<ShapesData> Read(std::vector<std::uint8_t> bytes, std::string& error) {
-    return ReadPicture(std::move(bytes), error);
+    auto read = ReadPicture(std::move(bytes));
+    error = read ? std::string() : read.error();
+    return read.value_or(nullptr);
 }
 
 std::vector<std::uint8_t> Ints(std::initializer_list<std::int32_t> values) {
@@ -202,9 +205,8 @@ TEST(PictureReader, SeedCorpusReadsOrFailsCleanly) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                         std::istreambuf_iterator<char>());
-        std::string error;
-        auto p = ReadPicture(bytes, error);
-        EXPECT_NE(static_cast<bool>(p), !error.empty()) << entry.path();
+        auto p = ReadPicture(bytes);
+        EXPECT_TRUE(p ? *p != nullptr : !p.error().empty()) << entry.path();
         ++files;
     }
     EXPECT_GT(files, 0);

@@ -104,8 +104,8 @@ class ColorNumbersTextTest : public ::testing::Test {
   protected:
     void SetUp() override {
         auto loaded = fonts.LoadSystemFont(eng::system_fonts::kDejaVuSans);
-        if (!loaded) GTEST_SKIP() << loaded.error;
-        font = loaded.font;
+        if (!loaded) GTEST_SKIP() << loaded.error();
+        font = loaded.value();
     }
     ColorNumbersText& MakeLabels(UiWorld& w) {
         ColorNumbersText& t =

@@ -12,10 +12,9 @@ namespace {
 
 TEST(ImageManagerParse, MembersLeftOutTakeTheirDefaults) {
     ImageManager m;
-    std::string error;
-    ASSERT_TRUE(
-        m.Parse(R"({"CategoriesList": [{"coloringImage": [{}]}], "MoreGames": [{}]})", error))
-        << error;
+    const eng::Status parsed =
+        m.Parse(R"({"CategoriesList": [{"coloringImage": [{}]}], "MoreGames": [{}]})");
+    ASSERT_TRUE(parsed) << parsed.error();
     ASSERT_EQ(m.CategoriesList.size(), 1u);
     const ImageManager::Categories& c = m.CategoriesList[0];
     EXPECT_EQ(c.CategoryName, "Category Name");
@@ -34,19 +33,17 @@ TEST(ImageManagerParse, MembersLeftOutTakeTheirDefaults) {
     EXPECT_EQ(m.MoreGames[0].GameURL, "https://numbloom.example/");
 
     // Null counts as left out; an empty object has no categories and no games.
-    ASSERT_TRUE(
-        m.Parse(R"({"CategoriesList": [{"CategoryName": null, "coloringImage": null}]})", error));
+    ASSERT_TRUE(m.Parse(R"({"CategoriesList": [{"CategoryName": null, "coloringImage": null}]})"));
     EXPECT_EQ(m.CategoriesList.at(0).CategoryName, "Category Name");
     EXPECT_TRUE(m.CategoriesList.at(0).coloringImage.empty());
-    ASSERT_TRUE(m.Parse("{}", error));
+    ASSERT_TRUE(m.Parse("{}"));
     EXPECT_TRUE(m.CategoriesList.empty());
     EXPECT_TRUE(m.MoreGames.empty());
 }
 
 TEST(ImageManagerParse, GivenMembersAreReadAndSpecialPicturesLiveInTheirOwnFolder) {
     ImageManager m;
-    std::string error;
-    ASSERT_TRUE(m.Parse(R"({
+    const eng::Status parsed = m.Parse(R"({
         "Config": {"PrivacyUrl": "https://p.example/"},
         "CategoriesList": [
           {"CategoryName": "Animals", "coloringImage": [
@@ -55,9 +52,8 @@ TEST(ImageManagerParse, GivenMembersAreReadAndSpecialPicturesLiveInTheirOwnFolde
             {"Ads": true, "URL": "https://g.example/", "AdsImage": "Tiles/g.png"}]},
           {"CategoryName": "Glow", "isSpecial": true, "coloringImage": [{"FilePath": "moth"}]}],
         "MoreGames": [{"Icon": "Icons/g.png", "GameName": "G", "GameURL": "https://g.example/"}]
-      })",
-                        error))
-        << error;
+      })");
+    ASSERT_TRUE(parsed) << parsed.error();
     ASSERT_EQ(m.CategoriesList.size(), 2u);
     const auto& owl = m.CategoriesList[0].coloringImage.at(1);
     EXPECT_EQ(owl.SpecialImage, "Painted/owl.png");
@@ -131,11 +127,10 @@ TEST(ImageManagerParse, ACatalogueOfTheWrongShapeIsRefusedAndLeavesTheListsEmpty
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         ImageManager m;
-        std::string error;
-        ASSERT_TRUE(
-            m.Parse(R"({"CategoriesList": [{"coloringImage": [{}]}], "MoreGames": [{}]})", error));
-        EXPECT_FALSE(m.Parse(c.json, error));
-        EXPECT_EQ(error, c.error);
+        ASSERT_TRUE(m.Parse(R"({"CategoriesList": [{"coloringImage": [{}]}], "MoreGames": [{}]})"));
+        const eng::Status parsed = m.Parse(c.json);
+        ASSERT_FALSE(parsed);
+        EXPECT_EQ(parsed.error(), c.error);
         EXPECT_TRUE(m.CategoriesList.empty());
         EXPECT_TRUE(m.MoreGames.empty());
     }

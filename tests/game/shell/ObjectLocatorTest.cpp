@@ -39,11 +39,10 @@ class ObjectLocator : public ::testing::Test {
 };
 
 TEST_F(ObjectLocator, CentreInScreenPixels) {
-    const CommandOutcome found = LocateObject(engine, "Canvas/Panel");
-    ASSERT_TRUE(found.error.empty()) << found.error;
-    ASSERT_TRUE(found.tapAt);
-    EXPECT_NEAR(found.tapAt->x, (40 + 50) / 2.0f, 1e-3);
-    EXPECT_NEAR(found.tapAt->y, (100 + 30) / 2.0f, 1e-3);
+    const eng::Result<eng::Vec2> found = LocateObject(engine, "Canvas/Panel");
+    ASSERT_TRUE(found) << found.error();
+    EXPECT_NEAR(found->x, (40 + 50) / 2.0f, 1e-3);
+    EXPECT_NEAR(found->y, (100 + 30) / 2.0f, 1e-3);
 }
 
 TEST_F(ObjectLocator, FailuresSayWhy) {
@@ -57,9 +56,9 @@ TEST_F(ObjectLocator, FailuresSayWhy) {
         {"Plain", "'Plain' is not an interface object"},
     };
     for (const Case& c : cases) {
-        const CommandOutcome found = LocateObject(engine, c.path);
-        EXPECT_FALSE(found.tapAt) << c.path;
-        EXPECT_EQ(found.error.rfind(c.error, 0), 0u) << found.error;
+        const eng::Result<eng::Vec2> found = LocateObject(engine, c.path);
+        ASSERT_FALSE(found) << c.path;
+        EXPECT_EQ(found.error().rfind(c.error, 0), 0u) << found.error();
     }
 }
 

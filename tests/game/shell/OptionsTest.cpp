@@ -6,24 +6,24 @@ namespace nb {
 namespace {
 
 TEST(Options, DefaultsWithNoArguments) {
-    const ParsedOptions p = ParseOptions(std::vector<std::string>{});
-    ASSERT_TRUE(p.ok()) << p.error;
-    EXPECT_EQ(p.options.width, 540);
-    EXPECT_EQ(p.options.height, 960);
-    EXPECT_FALSE(p.options.headless);
-    EXPECT_FALSE(p.options.safeArea);
-    EXPECT_FALSE(p.options.frameTime);
-    EXPECT_FALSE(p.options.open);
-    EXPECT_TRUE(p.options.scriptFile.empty());
+    const auto p = ParseOptions(std::vector<std::string>{});
+    ASSERT_TRUE(p.ok()) << p.error();
+    EXPECT_EQ(p->width, 540);
+    EXPECT_EQ(p->height, 960);
+    EXPECT_FALSE(p->headless);
+    EXPECT_FALSE(p->safeArea);
+    EXPECT_FALSE(p->frameTime);
+    EXPECT_FALSE(p->open);
+    EXPECT_TRUE(p->scriptFile.empty());
 }
 
 TEST(Options, EveryOptionIsRead) {
-    const ParsedOptions p = ParseOptions(
+    const auto p = ParseOptions(
         std::vector<std::string>{"--data-dir", "/tmp/d", "--size", "300x400", "--safe-area",
                                  "0,20,300,360", "--log", "run.log", "--headless", "--frame-time",
                                  "0.05", "--script", "s.nbs", "--open", "Animals", "cat"});
-    ASSERT_TRUE(p.ok()) << p.error;
-    const Options& o = p.options;
+    ASSERT_TRUE(p.ok()) << p.error();
+    const Options& o = *p;
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.width, 300);
     EXPECT_EQ(o.height, 400);
@@ -36,11 +36,11 @@ TEST(Options, EveryOptionIsRead) {
 }
 
 TEST(Options, ValueAfterEqualsSign) {
-    const ParsedOptions p = ParseOptions(
+    const auto p = ParseOptions(
         std::vector<std::string>{"--size=200x100", "--help", "--data-dir=/tmp/a=b", "--log=run.log",
                                  "--script=s.nbs", "--frame-time=0.25", "--safe-area=1,2,30,40"});
-    ASSERT_TRUE(p.ok()) << p.error;
-    const Options& o = p.options;
+    ASSERT_TRUE(p.ok()) << p.error();
+    const Options& o = *p;
     EXPECT_EQ(o.width, 200);
     EXPECT_EQ(o.height, 100);
     EXPECT_TRUE(o.help);
@@ -50,15 +50,16 @@ TEST(Options, ValueAfterEqualsSign) {
     EXPECT_DOUBLE_EQ(*o.frameTime, 0.25);
     EXPECT_EQ(o.safeArea, (PixelArea{1, 2, 30, 40}));
     // An empty value after the sign is a missing one, not the next argument.
-    EXPECT_EQ(ParseOptions(std::vector<std::string>{"--log=", "run.log"}).error,
+    EXPECT_EQ(ParseOptions(std::vector<std::string>{"--log=", "run.log"}).error(),
               "--log: missing FILE");
 }
 
 // The safe area is checked against the final size, whichever option comes first.
 TEST(Options, SafeAreaMustFitTheWindowGivenLater) {
     EXPECT_TRUE(ParseOptions({"--safe-area", "0,0,100,100", "--size", "100x100"}).ok());
-    const ParsedOptions p = ParseOptions({"--safe-area", "0,0,100,101", "--size", "100x100"});
-    EXPECT_NE(p.error.find("does not fit in the 100x100 window"), std::string::npos) << p.error;
+    const auto p = ParseOptions({"--safe-area", "0,0,100,101", "--size", "100x100"});
+    ASSERT_FALSE(p);
+    EXPECT_NE(p.error().find("does not fit in the 100x100 window"), std::string::npos) << p.error();
 }
 
 TEST(Options, BadCommandLinesGiveOneLine) {
@@ -86,11 +87,11 @@ TEST(Options, BadCommandLinesGiveOneLine) {
         {{"extra"}, "unexpected argument 'extra'"},
     };
     for (const Case& c : cases) {
-        const ParsedOptions p = ParseOptions(c.args);
-        EXPECT_FALSE(p.ok()) << c.args[0];
-        EXPECT_NE(p.error.find(c.expected), std::string::npos)
-            << "error: '" << p.error << "' expected: '" << c.expected << "'";
-        EXPECT_EQ(p.error.find('\n'), std::string::npos) << p.error;
+        const auto p = ParseOptions(c.args);
+        ASSERT_FALSE(p.ok()) << c.args[0];
+        EXPECT_NE(p.error().find(c.expected), std::string::npos)
+            << "error: '" << p.error() << "' expected: '" << c.expected << "'";
+        EXPECT_EQ(p.error().find('\n'), std::string::npos) << p.error();
     }
 }
 

@@ -31,12 +31,12 @@ TEST(Script, GoodLinesParse) {
         {"quit", CommandKind::Quit, {}, ""},
     };
     for (const Case& c : cases) {
-        const Script s = ParseScript(c.line, "t.nbs");
-        ASSERT_TRUE(s.ok()) << c.line << ": " << s.error;
-        ASSERT_EQ(s.commands.size(), 1u) << c.line;
-        EXPECT_EQ(s.commands[0].kind, c.kind) << c.line;
-        EXPECT_EQ(s.commands[0].numbers, c.numbers) << c.line;
-        EXPECT_EQ(s.commands[0].text, c.text) << c.line;
+        const auto s = ParseScript(c.line, "t.nbs");
+        ASSERT_TRUE(s.ok()) << c.line << ": " << s.error();
+        ASSERT_EQ(s->commands.size(), 1u) << c.line;
+        EXPECT_EQ(s->commands[0].kind, c.kind) << c.line;
+        EXPECT_EQ(s->commands[0].numbers, c.numbers) << c.line;
+        EXPECT_EQ(s->commands[0].text, c.text) << c.line;
     }
 }
 
@@ -69,36 +69,34 @@ TEST(Script, BadLinesNameTheCommandAndWhatIsWrong) {
         {"quit now", "quit: expected no arguments"},
     };
     for (const Case& c : cases) {
-        const Script s = ParseScript(std::string("# header\n\nwait-frames 1\n") + c.line, "t.nbs");
-        EXPECT_FALSE(s.ok()) << c.line;
-        EXPECT_EQ(s.errorLine, 4) << c.line;
-        EXPECT_NE(s.error.find(c.expected), std::string::npos)
-            << "error: '" << s.error << "' expected: '" << c.expected << "'";
+        const auto s = ParseScript(std::string("# header\n\nwait-frames 1\n") + c.line, "t.nbs");
+        ASSERT_FALSE(s.ok()) << c.line;
+        EXPECT_EQ(s.error().rfind("t.nbs:4: ", 0), 0u) << s.error();
+        EXPECT_NE(s.error().find(c.expected), std::string::npos)
+            << "error: '" << s.error() << "' expected: '" << c.expected << "'";
     }
 }
 
 TEST(Script, CommentsBlankLinesAndLineNumbers) {
-    const Script s = ParseScript("# setup\r\n\r\n   # indented comment\nwait 1\r\n\nquit\n", "x");
-    ASSERT_TRUE(s.ok()) << s.error;
-    ASSERT_EQ(s.commands.size(), 2u);
-    EXPECT_EQ(s.commands[0].line, 4);
-    EXPECT_EQ(s.commands[1].line, 6);
+    const auto s = ParseScript("# setup\r\n\r\n   # indented comment\nwait 1\r\n\nquit\n", "x");
+    ASSERT_TRUE(s.ok()) << s.error();
+    ASSERT_EQ(s->commands.size(), 2u);
+    EXPECT_EQ(s->commands[0].line, 4);
+    EXPECT_EQ(s->commands[1].line, 6);
 }
 
 TEST(Script, ExtraCommandsKeepTheirWords) {
     EXPECT_FALSE(ParseScript("select-colour 3", "x").ok());
-    const Script s = ParseScript("select-colour 3 fast", "x", {"select-colour"});
-    ASSERT_TRUE(s.ok()) << s.error;
-    EXPECT_EQ(s.commands[0].kind, CommandKind::Extra);
-    EXPECT_EQ(s.commands[0].words, (std::vector<std::string>{"3", "fast"}));
+    const auto s = ParseScript("select-colour 3 fast", "x", {"select-colour"});
+    ASSERT_TRUE(s.ok()) << s.error();
+    EXPECT_EQ(s->commands[0].kind, CommandKind::Extra);
+    EXPECT_EQ(s->commands[0].words, (std::vector<std::string>{"3", "fast"}));
 }
 
 TEST(Script, FailureLineFormat) {
     EXPECT_EQ(Script::Where("s.nbs", 7, "expect-log: no log line contains 'foo'"),
               "s.nbs:7: expect-log: no log line contains 'foo'");
-    const Script missing = LoadScript("/nonexistent/dir/s.nbs");
-    EXPECT_FALSE(missing.ok());
-    EXPECT_EQ(Script::Where(missing.file, missing.errorLine, missing.error),
+    EXPECT_EQ(LoadScript("/nonexistent/dir/s.nbs").error(),
               "/nonexistent/dir/s.nbs: cannot read the script");
 }
 

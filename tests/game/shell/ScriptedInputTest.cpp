@@ -32,24 +32,21 @@ class ScriptedInput : public ::testing::Test {
     ScriptedInput() { input.SetScreenSize(kWidth, kHeight); }
 
     void Start(const std::string& text) {
-        Script script = ParseScript(text, "s.nbs", commands.Names());
-        ASSERT_TRUE(script.ok()) << script.error;
+        eng::Result<Script> parsed = ParseScript(text, "s.nbs", commands.Names());
+        ASSERT_TRUE(parsed.ok()) << parsed.error();
+        Script script = std::move(parsed).value();
         ScriptHost host;
         host.engine = &engine;
         host.input = &input;
         host.log = &log;
         host.commands = &commands;
         host.locate = [](const std::string& path) {
-            CommandOutcome o;
-            if (path == "Panel/Ok")
-                o.tapAt = Vec2{30, 150};
-            else
-                o.error = "no active object at '" + path + "'";
-            return o;
+            if (path == "Panel/Ok") return eng::Result<Vec2>(Vec2{30, 150});
+            return eng::Result<Vec2>(eng::Error("no active object at '" + path + "'"));
         };
-        host.screenshot = [this](const std::string& file) {
+        host.screenshot = [this](const std::string& file) -> eng::Status {
             shots.push_back(file);
-            return std::string();
+            return eng::Ok();
         };
         runner.emplace(std::move(script), std::move(host));
     }
@@ -144,16 +141,19 @@ TEST_F(ScriptedInput, TapObjectTapsTheLocatedCentre) {
     ExpectNear(frames[0][0].position, {30, 150});
 }
 
-TEST_F(ScriptedInput, RegisteredCommandTapsWhereItSays) {
+TEST_F(ScriptedInput, RegisteredCommandTapsWhereItSaysOrFailsWithItsReason) {
     eng::Connection c = commands.Register("tap-region", [](const std::vector<std::string>& a) {
-        CommandOutcome o;
-        o.tapAt = Vec2{std::stof(a.at(0)), 5};
-        return o;
+        if (a.at(0) == "0") return CommandOutcome(eng::Error("no region 0"));
+        return CommandOutcome(Vec2{std::stof(a.at(0)), 5});
     });
     Start("tap-region 42");
     const auto frames = Run();
     ASSERT_FALSE(frames.empty());
     ExpectNear(frames[0][0].position, {42, 5});
+
+    Start("tap-region 0\nquit");
+    EXPECT_TRUE(Run().empty());
+    EXPECT_EQ(runner->Failure(), "s.nbs:1: tap-region: no region 0");
 }
 
 TEST_F(ScriptedInput, WaitCountsGameTime) {

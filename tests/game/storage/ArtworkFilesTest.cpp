@@ -69,8 +69,13 @@ TEST(ArtworkFiles, WritesJpegArtworkAndTheCompleteMarker) {
         const eng::Color32 px = loaded->At(3, 2);
         EXPECT_LE(std::abs(px.r - 200) + std::abs(px.g - 40) + std::abs(px.b - 90), 24);
     }
-    EXPECT_EQ(eng::ReadTextFile(files.FinishedPath(0, 5)), "Image Complete");
+    EXPECT_EQ(eng::ReadTextFile(files.FinishedPath(0, 5)).value_or(""), "Image Complete");
     EXPECT_EQ(files.State(0, 5), ArtworkState::Finished);
+    // The marker is no image, and a picture never saved has no file: both say why.
+    EXPECT_EQ(files.Load(0, 5, true).error(), "image decode: neither a PNG nor a JPEG file");
+    const auto missing = files.Load(0, 7, false);
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().find(files.UnfinishedPath(0, 7).string()), std::string::npos);
 
     eng::MemoryLog log;
     EXPECT_FALSE(files.WriteUnfinished(0, 6, eng::Image{}));

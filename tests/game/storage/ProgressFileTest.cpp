@@ -51,15 +51,15 @@ TEST(JsonHelper, ReadsBackWhatItWritesAndIgnoresWhitespaceAndUnknownMembers) {
     for (const Records& records : {kTwoPictures, extremes, Records{}}) {
         for (bool pretty : {true, false}) {
             const JsonRead read = JsonHelper::FromJson(JsonHelper::ToJson(records, pretty));
-            ASSERT_TRUE(read.ok()) << read.error;
-            EXPECT_EQ(read.records, records);
+            ASSERT_TRUE(read.ok()) << read.error();
+            EXPECT_EQ(*read, records);
         }
     }
     const JsonRead loose = JsonHelper::FromJson(
         " {\"Version\":1,\r\n\"Items\":[ {\"ShapesID\":[4,\t9],\"Extra\":\"x\",\"ImageID\":"
         "1,\"CategoryID\":7} ]}\n");
-    ASSERT_TRUE(loose.ok()) << loose.error;
-    EXPECT_EQ(loose.records, (Records{{7, 1, {4, 9}}}));
+    ASSERT_TRUE(loose.ok()) << loose.error();
+    EXPECT_EQ(*loose, (Records{{7, 1, {4, 9}}}));
 }
 
 TEST(JsonHelper, RefusesTextThatHoldsNoProgressList) {
@@ -84,8 +84,8 @@ TEST(JsonHelper, RefusesTextThatHoldsNoProgressList) {
     };
     for (const char* text : refused) {
         const JsonRead read = JsonHelper::FromJson(text);
-        EXPECT_FALSE(read.ok()) << text;
-        EXPECT_TRUE(read.records.empty()) << text;
+        ASSERT_FALSE(read.ok()) << text;
+        EXPECT_FALSE(read.error().empty()) << text;
     }
 }
 
@@ -100,7 +100,7 @@ TEST(ProgressFile, ReadTellsMissingReadAndUnreadableApart) {
     const ProgressRead read = ProgressFile::Read(path);
     EXPECT_EQ(read.status, ProgressRead::Status::Read);
     EXPECT_EQ(read.records, kTwoPictures);
-    EXPECT_EQ(eng::ReadTextFile(path), JsonHelper::ToJson(kTwoPictures, true));
+    EXPECT_EQ(eng::ReadTextFile(path).value_or(""), JsonHelper::ToJson(kTwoPictures, true));
 
     dir.Write("Data.sav", R"({"Other": []})");
     const ProgressRead bad = ProgressFile::Read(path);
@@ -113,15 +113,15 @@ TEST(ProgressFile, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
     const auto path = dir / "Data.sav";
     dir.Write("Data.sav", std::string(4096, 'x'));  // longer than what replaces it
     ASSERT_TRUE(ProgressFile::Write(path, {{1, 1, {3}}}));
-    EXPECT_EQ(eng::ReadTextFile(path), JsonHelper::ToJson({{1, 1, {3}}}, true));
+    EXPECT_EQ(eng::ReadTextFile(path).value_or(""), JsonHelper::ToJson({{1, 1, {3}}}, true));
     EXPECT_EQ(eng::ListFiles(dir.Path(), ""), std::vector<std::filesystem::path>{path});
 
     // A target that cannot be replaced fails whole: nothing else appears in the folder.
     const auto blocked = dir / "Blocked.sav";
     ASSERT_TRUE(eng::CreateFolder(blocked / "inside"));
-    std::string why;
-    EXPECT_FALSE(ProgressFile::Write(blocked, kTwoPictures, &why));
-    EXPECT_FALSE(why.empty());
+    const eng::Status written = ProgressFile::Write(blocked, kTwoPictures);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.error(), "cannot write " + blocked.string() + ": Is a directory");
     EXPECT_TRUE(eng::IsFolder(blocked / "inside"));
     EXPECT_EQ(eng::ListFiles(dir.Path(), ""), std::vector<std::filesystem::path>{path});
 }
@@ -135,8 +135,8 @@ TEST(ProgressFile, SetAsideKeepsEveryUnreadableFileUnderAFreeName) {
     EXPECT_EQ(ProgressFile::SetAside(path), dir / "Data.sav.unreadable-2");
 
     EXPECT_FALSE(eng::Exists(path));
-    EXPECT_EQ(eng::ReadTextFile(dir / "Data.sav.unreadable"), "first");
-    EXPECT_EQ(eng::ReadTextFile(dir / "Data.sav.unreadable-2"), "second");
+    EXPECT_EQ(eng::ReadTextFile(dir / "Data.sav.unreadable").value_or(""), "first");
+    EXPECT_EQ(eng::ReadTextFile(dir / "Data.sav.unreadable-2").value_or(""), "second");
     EXPECT_EQ(ProgressFile::SetAside(path), std::nullopt);  // nothing there to move
 }
 
@@ -145,7 +145,7 @@ TEST(ProgressFile, RemoveRecordTakesOutTheFirstMatchOnly) {
     const auto path = dir / "Data.sav";
 
     ASSERT_TRUE(ProgressFile::RemoveRecord(path, 0, 0));  // no file: an empty list is written
-    EXPECT_EQ(eng::ReadTextFile(path), "{\n    \"Items\": []\n}");
+    EXPECT_EQ(eng::ReadTextFile(path).value_or(""), "{\n    \"Items\": []\n}");
 
     ASSERT_TRUE(ProgressFile::Write(path, {{0, 0, {1}}, {1, 2, {2}}, {3, 1, {3}}, {1, 2, {4}}}));
     ASSERT_TRUE(ProgressFile::RemoveRecord(path, 1, 2));
@@ -155,7 +155,7 @@ TEST(ProgressFile, RemoveRecordTakesOutTheFirstMatchOnly) {
 
     dir.Write("Data.sav", "garbage");
     EXPECT_FALSE(ProgressFile::RemoveRecord(path, 0, 0));
-    EXPECT_EQ(eng::ReadTextFile(path), "garbage");
+    EXPECT_EQ(eng::ReadTextFile(path).value_or(""), "garbage");
 }
 
 }  // namespace
