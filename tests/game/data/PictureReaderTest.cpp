@@ -19,6 +19,20 @@ std::shared_ptr<ShapesData> Read(std::vector<std::uint8_t> bytes, std::string& e
     return ReadPicture(std::move(bytes), error);
 }
 
+// The model as stored, before the validation a whole read ends with; none when the bytes
+// themselves cannot be read (error says why).
+std::shared_ptr<ShapesData> ParseOnly(std::vector<std::uint8_t> bytes, std::string& error) {
+    LoadWorker reader(std::move(bytes));
+    auto shapes = std::make_shared<ShapesData>();
+    try {
+        reader.ParseLevelFileContents(*shapes);
+    } catch (const PictureFileError& e) {
+        error = e.what();
+        return nullptr;
+    }
+    return shapes;
+}
+
 std::vector<std::uint8_t> Ints(std::initializer_list<std::int32_t> values) {
     std::vector<std::uint8_t> out;
     for (auto v : values) AppendInt(out, v);
@@ -76,7 +90,7 @@ TEST(PictureReader, ValuesAreTakenAsStored) {
     for (auto v : stored) AppendInt(bytes, v);
     for (auto v : {99, 98}) AppendInt(bytes, v);
     std::string error;
-    auto p = Read(bytes, error);
+    auto p = ParseOnly(bytes, error);
     ASSERT_TRUE(p) << error;
     EXPECT_EQ(p->colors[0], (eng::Color{2.0f, -1.0f, 0.0f, 1.0f}));
     ASSERT_EQ(p->shapes.size(), 1u);
@@ -87,7 +101,7 @@ TEST(PictureReader, ValuesAreTakenAsStored) {
 }
 
 TEST(PictureReader, NegativeShapeVertexAndIndexCountsReadAsZeroElements) {
-    auto bytes = Ints({4, 4, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, -5, -9});
+    auto bytes = Ints({4, 4, 0, 1, -1, 0, 0, 1, 1, 0, 0, 1, -5, -9});
     std::string error;
     auto p = Read(bytes, error);
     ASSERT_TRUE(p) << error;
