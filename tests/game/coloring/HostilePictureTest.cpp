@@ -133,8 +133,8 @@ TEST_F(HostilePicture, AtTheSizeLimitItOpensWithACaptureSizedFromTheScreen) {
     ASSERT_NE(test, nullptr);
     ASSERT_NE(test->shapesData, nullptr);
     ASSERT_NE(test->rdTexture, nullptr);
-    EXPECT_EQ(test->rdTexture->Width(), testing::ScreenWorld::kHeight);
-    EXPECT_EQ(test->rdTexture->Height(), testing::ScreenWorld::kHeight);
+    EXPECT_EQ(test->rdTexture->Width(), world.height);  // a square of the longer side
+    EXPECT_EQ(test->rdTexture->Height(), world.height);
 
     world.Tap({135, 240});  // the middle of the picture: region 0, which covers it
     EXPECT_TRUE(test->shapesData->shapes[0].Colored);

@@ -1,9 +1,9 @@
 #pragma once
 // The colouring screen as the game runs it, for tests that drive it through the real input
 // path: an engine with services (resources from a folder, a temporary data folder), a
-// headless 270 x 480 renderer, the input system fed with finger events as the automation
-// feeds them, tweens, the UI and the screen's builder. Pictures are read by the screen itself
-// from GlobaleInfo::PathName, through the loader and the reader's validation.
+// headless renderer (270 x 480 unless given), the input system fed with finger events as the
+// automation feeds them, tweens, the UI and the screen's builder. Pictures are read by the screen
+// itself from GlobaleInfo::PathName, through the loader and the reader's validation.
 
 #include <gtest/gtest.h>
 
@@ -29,15 +29,14 @@ namespace nb::testing {
 
 class ScreenWorld {
   public:
-    static constexpr int kWidth = 270;
-    static constexpr int kHeight = 480;
-
     // resources: the folder pictures are read from; the data folder is a fresh one.
-    explicit ScreenWorld(const std::filesystem::path& resources) {
+    explicit ScreenWorld(const std::filesystem::path& resources, int screenWidth = 270,
+                         int screenHeight = 480)
+        : width(screenWidth), height(screenHeight) {
         services = eng::Services::ForTests(resources, dir.Path());
         engine.SetServices(services.get());
-        renderer = eng::Renderer::CreateHeadless(kWidth, kHeight).renderer;
-        input.SetScreenSize(kWidth, kHeight);
+        renderer = eng::Renderer::CreateHeadless(width, height).renderer;
+        input.SetScreenSize(width, height);
         inputHook = engine.AddFrameHook(eng::FramePhase::Input, [this] { input.Update(); });
         engine.RegisterSystem<eng::Input>(&input);
         tweens = std::make_unique<eng::TweenSystem>(engine);
@@ -85,6 +84,8 @@ class ScreenWorld {
     }
     void Tap(eng::Vec2 at) { Swipe(at, at, 0); }
 
+    const int width;  // the screen, pixels
+    const int height;
     eng::testing::TempDir dir;
     std::unique_ptr<eng::Services> services;
     eng::Input input;  // outlives the engine it is registered with
