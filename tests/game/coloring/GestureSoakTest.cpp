@@ -98,7 +98,9 @@ TEST(GestureSoak, ProgressHoldsExactlyWhatWasFilled) {
     ASSERT_NE(test->shapesData, nullptr);
     const auto& shapes = test->shapesData->shapes;
 
-    for (unsigned long g = 0; g < gestures && test->UncoloredShape > 0; ++g) {
+    ASSERT_FALSE(test->ButtonNumbersInfos.empty());
+    // On past the picture's last region too: a finished picture must shrug gestures off.
+    for (unsigned long g = 0; g < gestures; ++g) {
         const std::size_t kind = below(100);
         if (kind < 45) {  // a region's label: fills it when its colour is selected
             eng::Vec2 at;
