@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/data/LoadWorker.h"
+#include "game/data/PictureAsStored.h"
 #include "game/data/PictureValidation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,15 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         // The unvalidated model of the same bytes: listing its breaches never fails, and a
         // model with no breach reads as a picture.
-        nb::LoadWorker raw(std::vector<std::uint8_t>(data, data + size));
-        nb::ShapesData model;
-        try {
-            raw.ParseLevelFileContents(model);
-        } catch (const nb::PictureFileError&) {
-            return 0;  // the bytes themselves are short or negative
-        }
-        if (nb::PictureBreaches(model).empty()) std::abort();
-        if (nb::ValidatePicture(model).ok()) std::abort();
+        auto model = nb::ReadPictureAsStored(std::vector<std::uint8_t>(data, data + size));
+        if (!model) return 0;  // the bytes themselves are short or negative
+        if (nb::PictureBreaches(**model).empty()) std::abort();
+        if (nb::ValidatePicture(**model).ok()) std::abort();
     }
     return 0;
 }

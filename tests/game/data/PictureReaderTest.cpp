@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "game/data/LoadWorker.h"
+#include "game/data/PictureAsStored.h"
 #include "tests/game/data/PictureFixtures.h"
 
 namespace nb {
@@ -19,18 +20,12 @@ std::shared_ptr<ShapesData> Read(std::vector<std::uint8_t> bytes, std::string& e
     return ReadPicture(std::move(bytes), error);
 }
 
-// The model as stored, before the validation a whole read ends with; none when the bytes
-// themselves cannot be read (error says why).
+// The model as stored, before the validation a whole read ends with.
 std::shared_ptr<ShapesData> ParseOnly(std::vector<std::uint8_t> bytes, std::string& error) {
-    LoadWorker reader(std::move(bytes));
-    auto shapes = std::make_shared<ShapesData>();
-    try {
-        reader.ParseLevelFileContents(*shapes);
-    } catch (const PictureFileError& e) {
-        error = e.what();
-        return nullptr;
-    }
-    return shapes;
+    auto read = ReadPictureAsStored(std::move(bytes));
+    if (read) return *read;
+    error = read.error();
+    return nullptr;
 }
 
 std::vector<std::uint8_t> Ints(std::initializer_list<std::int32_t> values) {
