@@ -31,6 +31,7 @@
 #include "content/preview/Preview.h"
 #include "engine/platform/ImageCodec.h"
 #include "game/data/LoadWorker.h"
+#include "game/data/PictureAsStored.h"
 #include "game/data/PictureFile.h"
 
 namespace {
@@ -107,9 +108,19 @@ int Inspect(const std::string& path) {
 }
 
 int Check(const std::string& path) {
-    auto picture = ReadPictureFile(path);
-    if (!picture) return 1;
-    const std::vector<std::string> breaches = content::CheckPicture(*picture);
+    // As stored: check lists every breach, also those the game refuses a picture for.
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!ReadWholeFile(path, bytes, error)) {
+        Fail(error);
+        return 1;
+    }
+    const auto picture = nb::ReadPictureAsStored(std::move(bytes));
+    if (!picture) {
+        Fail(path + ": " + picture.error());
+        return 1;
+    }
+    const std::vector<std::string> breaches = content::CheckPicture(**picture);
     for (const std::string& b : breaches) std::cout << path << ": " << b << "\n";
     return breaches.empty() ? 0 : 1;
 }
