@@ -66,10 +66,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             std::optional<std::string> v;
             if (inlineValue)
                 v = std::exchange(inlineValue, std::nullopt);
-            else if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
-                v = args[++i];
             else if (i + 1 < args.size())
-                optionInstead = args[i + 1];
+                v = args[++i];
             if (v && v->rfind("--", 0) == 0) optionInstead = std::exchange(v, std::nullopt);
             return v;
         };
