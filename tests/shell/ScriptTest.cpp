@@ -1,4 +1,5 @@
 #include "game/shell/Script.h"
+#include "tests/engine/platform/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,18 @@ TEST(Script, FailureLineFormat) {
     EXPECT_FALSE(missing.ok());
     EXPECT_EQ(Script::Where(missing.file, missing.errorLine, missing.error),
               "/nonexistent/dir/s.nbs: cannot read the script");
+}
+
+TEST(Script, FilesPastTheSizeLimitAreRefusedWithoutBeingRead) {
+    eng::testing::TempDir dir;
+    const auto path = dir.Write("blank.nbs", std::string(kMaxScriptBytes, '\n'));
+    EXPECT_TRUE(LoadScript(path.string()).ok());  // at the limit: read
+
+    std::filesystem::resize_file(path, kMaxScriptBytes + 1);
+    const Script big = LoadScript(path.string());
+    EXPECT_FALSE(big.ok());
+    EXPECT_EQ(big.errorLine, 0);
+    EXPECT_EQ(big.error, "the script is larger than 16 MB");
 }
 
 }  // namespace
