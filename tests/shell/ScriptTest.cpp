@@ -1,7 +1,8 @@
 #include "game/shell/Script.h"
-#include "tests/engine/platform/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/engine/platform/TempDir.h"
 
 namespace nb {
 namespace {
