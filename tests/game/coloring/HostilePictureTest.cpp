@@ -22,22 +22,23 @@ namespace {
 
 constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
 
-// A sound 40 x 40 picture: two colours, three square regions of two triangles each.
+// A sound 600 x 400 picture: two colours, three columns of two triangles each, too tall for
+// the generous hit area of small regions, so that taps test their triangles.
 ShapesData Sound() {
     ShapesData p;
-    p.imageWidth = 40;
-    p.imageHeight = 40;
+    p.imageWidth = 600;
+    p.imageHeight = 400;
     p.colors = {{1, 0, 0, 1}, {0, 0, 1, 1}};
     for (std::int32_t i = 0; i < 3; ++i) {
         Shape s;
         s.id = i;
-        s.colorIndex = i == 2 ? 0 : i;
-        s.bounds = Shape::ShapeBounds(i * 12, 0, i * 12 + 9, 9);
-        s.vertices = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+        s.colorIndex = i == 1 ? 1 : 0;
+        s.bounds = Shape::ShapeBounds(i * 200, 0, i * 200 + 199, 399);
+        s.vertices = {{0, 0}, {200, 0}, {200, 400}, {0, 400}};
         s.triangles = {0, 1, 2, 0, 2, 3};
-        s.numberX = i * 12 + 5;
-        s.numberY = 5;
-        s.numberSize = 8;
+        s.numberX = i * 200 + 100;
+        s.numberY = 200;
+        s.numberSize = 40;
         p.shapes.push_back(s);
     }
     return p;
@@ -67,8 +68,8 @@ TEST_F(HostilePicture, IsRefusedWithOneLineAndTapsDoNothing) {
         std::vector<std::uint8_t> bytes;
         const char* logged;  // in the loader's one error line
     } cases[] = {
-        {"index at the vertex count", Bytes([](ShapesData& p) { p.shapes[1].triangles[2] = 4; }),
-         "shape 1: index 2 is 4, not below the vertex count 4"},
+        {"index at the vertex count", Bytes([](ShapesData& p) { p.shapes[0].triangles[2] = 4; }),
+         "shape 0: index 2 is 4, not below the vertex count 4"},
         {"index far past the vertices",
          Bytes([](ShapesData& p) { p.shapes[0].triangles[0] = 65535; }), "index 0 is 65535"},
         {"colour index INT_MAX", Bytes([](ShapesData& p) { p.shapes[2].colorIndex = kIntMax; }),
@@ -95,8 +96,8 @@ TEST_F(HostilePicture, IsRefusedWithOneLineAndTapsDoNothing) {
          "picture size 23200 x 23200 is larger than 16384 a side"},
         {"no width", Bytes([](ShapesData& p) { p.imageWidth = 0; }), "is not positive"},
         {"cut inside a shape record", {sound.begin(), sound.end() - 30}, "ends early"},
-        {"a shape count past the bytes", Ints({40, 40, 0, kIntMax}), "ends early"},
-        {"a negative palette size", Ints({40, 40, -1, 0}), "negative palette size"},
+        {"a shape count past the bytes", Ints({600, 400, 0, kIntMax}), "ends early"},
+        {"a negative palette size", Ints({600, 400, -1, 0}), "negative palette size"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -111,9 +112,8 @@ TEST_F(HostilePicture, IsRefusedWithOneLineAndTapsDoNothing) {
         EXPECT_EQ(log.Count("cannot open the picture \"Hostile/p\""), 1);
 
         const int errors = log.Count("error: ");
-        world.Tap({135, 240});
-        world.Tap({10, 10});
-        world.engine.StepFrames(3);
+        for (float x : {30.0f, 100.0f, 170.0f, 240.0f})  // all over the picture's place
+            for (float y : {60.0f, 180.0f, 300.0f, 420.0f}) world.Tap({x, y});
         EXPECT_EQ(log.Count("error: "), errors) << "the refused picture is still being drawn";
         EXPECT_FALSE(test->Modified);
     }
