@@ -39,7 +39,7 @@ class [[nodiscard]] Result {
   public:
     using value_type = T;
 
-    Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}  // NOLINT
+    Result(T value) : state_(std::in_place_index<0>, std::move(value)) {}               // NOLINT
     Result(Error failure) : state_(std::in_place_index<1>, std::move(failure.text)) {}  // NOLINT
 
     bool ok() const { return state_.index() == 0; }
@@ -96,7 +96,7 @@ class [[nodiscard]] Result<void> {
   public:
     using value_type = void;
 
-    Result(Ok /*success*/) {}  // NOLINT
+    Result(Ok /*success*/) {}                                                  // NOLINT
     Result(Error failure) : error_(std::move(failure.text)), failed_(true) {}  // NOLINT
 
     bool ok() const { return !failed_; }
