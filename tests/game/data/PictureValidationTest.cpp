@@ -57,6 +57,17 @@ TEST(PictureValidation, EachBreachIsNamedAndTheFirstFailsTheRead) {
          }},
         {"shape 1: vertex 2 is not a finite point",
          [](ShapesData& p) { p.shapes[1].vertices[2].y = std::nanf(""); }},
+        // Long enough for the block-wise passes, with the offender inside a full block.
+        {"shape 1: vertex 5 is not a finite point",
+         [](ShapesData& p) {
+             p.shapes[1].vertices.resize(40, {1, 1});
+             p.shapes[1].vertices[5].x = -std::numeric_limits<float>::infinity();
+         }},
+        {"shape 2: index 7 is 3, not below the vertex count 3",
+         [](ShapesData& p) {
+             p.shapes[2].triangles.assign(48, 1);
+             p.shapes[2].triangles[7] = 3;
+         }},
         {"shape 0: index count 4 is not a multiple of 3",
          [](ShapesData& p) { p.shapes[0].triangles.push_back(0); }},
         {"shape 1: index 4 is 4, not below the vertex count 4",
