@@ -30,6 +30,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
 #include "game/data/LoadWorker.h"
+#include "game/data/PictureAsStored.h"
 #include "game/data/PictureFile.h"
 
 namespace {
@@ -93,9 +94,15 @@ int Inspect(const std::string& path) {
 }
 
 int Check(const std::string& path) {
-    auto picture = ReadPictureFile(path);
-    if (!picture) return 1;
-    const std::vector<std::string> breaches = content::CheckPicture(*picture);
+    // As stored: check lists every breach, also those the game refuses a picture for.
+    eng::Result<std::vector<std::uint8_t>> bytes = eng::ReadFile(path);
+    if (!bytes) return Fail(bytes.error());
+    const auto picture = nb::ReadPictureAsStored(std::move(bytes).value());
+    if (!picture) {
+        Fail(path + ": " + picture.error());
+        return 1;
+    }
+    const std::vector<std::string> breaches = content::CheckPicture(**picture);
     for (const std::string& b : breaches) std::cout << path << ": " << b << "\n";
     return breaches.empty() ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/StaleTemporaries.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -51,8 +52,13 @@ DataFolder::DataFolder(const fs::path& folder) {
     const fs::path normal = Normalised(folder);
     // The root folder itself becomes "", so that "/Data.sav" still names a file in it.
     path_ = normal == normal.root_path() ? std::string() : normal.string();
-    if (const Status created = CreateFolder(normal); !created)
+    if (const Status created = CreateFolder(normal); !created) {
         Log::Error("[DataFolder] Could not create the data folder: " + created.error());
+        return;
+    }
+    if (const std::size_t stale = RemoveStaleTemporaries(normal); stale > 0)
+        Log::Warning("[DataFolder] Removed " + std::to_string(stale) +
+                     " temporary files left by saves that did not finish");
 }
 
 bool DataFolder::Ready() const {

@@ -4,7 +4,9 @@
 //
 // Its place is the explicit override (the --data-dir option) when one is given, otherwise
 // $XDG_DATA_HOME/numbloom, otherwise $HOME/.local/share/numbloom (an empty or relative
-// XDG_DATA_HOME is ignored, as the XDG rules ask). The folder is created when missing.
+// XDG_DATA_HOME is ignored, as the XDG rules ask). The folder is created when missing, and
+// the temporaries of saves that were killed before they finished are removed from it
+// (StaleTemporaries.h).
 
 #include <filesystem>
 #include <functional>

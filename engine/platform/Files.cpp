@@ -112,7 +112,8 @@ Status WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes
     if (!path.has_filename()) return Failure("cannot write", path, "not a file name");
 
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    // A hidden name beside the target: same filesystem, so the rename is atomic.
+    // A hidden name beside the target: same filesystem, so the rename is atomic. Opening a
+    // data folder removes leftovers of this naming (StaleTemporaries.h).
     std::string temp = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
     FileDescriptor file(::mkostemp(temp.data(), O_CLOEXEC));
     if (!file.Valid()) return LastFailure("cannot write", path);

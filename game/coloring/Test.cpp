@@ -23,7 +23,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UISystem.h"
 #include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/CaptureSize.h"
 #include "game/coloring/TapArea.h"
 #include "game/data/DataLoader.h"
 #include "game/graphics/ColorNumbersText.h"
@@ -313,7 +315,12 @@ void Test::FitCanvas() {
 void Test::PrepareRenderCamera() {
     if (!RenderCamera || !rdTexture || !customImage) return;
     rdTexture->Release();
-    rdTexture->SetSize(shapesData->imageWidth, shapesData->imageHeight);
+    // The target follows the screen: a picture's declared size never decides its memory.
+    const eng::UISystem* ui = eng::FindUISystem(engine());
+    const PixelSize size = ui ? CaptureSize(shapesData->imageWidth, shapesData->imageHeight,
+                                            ui->ScreenWidth(), ui->ScreenHeight())
+                              : PixelSize{};
+    rdTexture->SetSize(size.width, size.height);
     RenderCamera->SetTargetTexture(rdTexture.get());
     // Frame the canvas rectangle exactly: the target has the picture's aspect, so half the
     // canvas's world height frames its whole width too, whatever the picture's shape.

@@ -14,18 +14,20 @@ namespace nb {
 
 namespace {
 
-// Moves an unreadable progress file aside and logs one error line. True when it is out of
-// the way (a save may then write a fresh file), false when it is still at path.
-bool KeepUnreadable(const std::filesystem::path& path, const std::string& why) {
-    const auto aside = ProgressFile::SetAside(path);
+// Replaces a damaged progress file with records (what was salvaged from it, and for a save
+// the open picture's record too), keeping the damaged one beside it, and logs one error
+// line; when that fails, the damaged file stays as it was.
+void ReplaceDamaged(const std::filesystem::path& path, const ProgressRead& damaged,
+                    const std::vector<HistoryData>& records) {
+    const std::string what = "progress: \"" + path.string() + "\" is damaged (" + damaged.error +
+                             "); " + std::to_string(damaged.records.size()) + " records kept, " +
+                             std::to_string(damaged.dropped) + " dropped";
+    const eng::Result<std::filesystem::path> aside = ProgressFile::ReplaceDamaged(path, records);
     if (aside) {
-        eng::Log::Error("progress: \"" + path.string() + "\" is unreadable (" + why +
-                        "); kept as \"" + aside->string() + "\", starting afresh");
-        return true;
+        eng::Log::Error(what + "; the damaged file is kept as \"" + aside->string() + "\"");
+        return;
     }
-    eng::Log::Error("progress: \"" + path.string() + "\" is unreadable (" + why +
-                    ") and cannot be moved aside; it will not be written over");
-    return false;
+    eng::Log::Error(what + "; it stays as it is (" + aside.error() + ")");
 }
 
 }  // namespace
@@ -38,11 +40,9 @@ void Test::LoadData() {
     if (const std::string* folder = DataFolderOf(engine())) {
         const auto path = ProgressFile::PathIn(*folder);
         ProgressRead read = ProgressFile::Read(path);
-        if (read.status == ProgressRead::Status::Read) {
-            records = std::move(read.records);
-        } else if (read.status == ProgressRead::Status::Unreadable) {
-            KeepUnreadable(path, read.error);
-        }
+        if (read.status == ProgressRead::Status::Unreadable)
+            ReplaceDamaged(path, read, read.records);
+        records = std::move(read.records);
     } else {
         eng::Log::Warning("progress: no data folder; starting with a fresh record");
     }
@@ -74,15 +74,12 @@ void Test::SaveData() {
     std::vector<HistoryData> records = GetHistories;
     records.push_back(CurrentHistory);
     const auto progressPath = ProgressFile::PathIn(*folder);
-    // A file that cannot be read is moved aside before anything replaces it.
-    bool writable = true;
+    // A file damaged since the screen started is kept beside the new one.
     if (ProgressRead existing = ProgressFile::Read(progressPath);
         existing.status == ProgressRead::Status::Unreadable)
-        writable = KeepUnreadable(progressPath, existing.error);
-    if (writable) {
-        if (const eng::Status written = ProgressFile::Write(progressPath, records); !written)
-            eng::Log::Error("progress: " + written.error());
-    }
+        ReplaceDamaged(progressPath, existing, records);
+    else if (const eng::Status written = ProgressFile::Write(progressPath, records); !written)
+        eng::Log::Error("progress: " + written.error());
 
     const ArtworkFiles artwork(*folder);
     if (!artwork.EnsureFolder())

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "game/data/PictureValidation.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -93,6 +95,11 @@ void LoadWorker::Begin() {
 void LoadWorker::DoWork() {
     auto shapes = std::make_shared<ShapesData>();
     ParseLevelFileContents(*shapes);
+    // A whole picture is checked before anyone sees it; a stopped read is never published.
+    if (!Stopping()) {
+        if (eng::Status sound = ValidatePicture(*shapes); !sound.ok())
+            throw PictureFileError("Picture cannot be used: " + sound.error());
+    }
     data = std::move(shapes);
     Stop();
 }

@@ -13,8 +13,9 @@
 //
 // A read past the end of the bytes, or a count that the remaining bytes cannot hold, fails
 // the whole read before any memory is reserved for it; so does a negative palette size.
-// Negative shape, vertex and index counts read as zero elements. Nothing else is checked:
-// colour indices, bounds and triangle indices are taken as stored.
+// Negative shape, vertex and index counts read as zero elements. A picture read in full is
+// then checked with ValidatePicture (game/data/PictureValidation.h): a breach fails the read
+// with the first breach in its error text.
 //
 // A stop requested from outside ends the read early (between header steps, palette
 // entries and shapes); such a partial result is never to be published.

@@ -18,6 +18,17 @@ void AppendFloat(std::vector<std::uint8_t>& out, float value) {
     AppendInt(out, static_cast<std::int32_t>(std::bit_cast<std::uint32_t>(value)));
 }
 
+namespace {
+
+// max - min + 1 as the file stores it: in 32-bit wrapping arithmetic, the inverse of the
+// reader's min + width - 1, so that any bounds (hostile ones too) survive a round trip.
+std::int32_t StoredSpan(std::int32_t min, std::int32_t max) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(max) -
+                                     static_cast<std::uint32_t>(min) + 1u);
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> WritePictureFile(const ShapesData& picture) {
     size_t size = 16 + 12 * picture.colors.size();
     for (const Shape& s : picture.shapes)
@@ -41,8 +52,8 @@ std::vector<std::uint8_t> WritePictureFile(const ShapesData& picture) {
         AppendInt(out, s.colorIndex);
         AppendInt(out, s.bounds.minX);
         AppendInt(out, s.bounds.minY);
-        AppendInt(out, s.bounds.maxX - s.bounds.minX + 1);
-        AppendInt(out, s.bounds.maxY - s.bounds.minY + 1);
+        AppendInt(out, StoredSpan(s.bounds.minX, s.bounds.maxX));
+        AppendInt(out, StoredSpan(s.bounds.minY, s.bounds.maxY));
         AppendInt(out, s.numberX);
         AppendInt(out, s.numberY);
         AppendInt(out, s.numberSize);

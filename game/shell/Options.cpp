@@ -56,13 +56,25 @@ eng::Result<Options> ParseOptions(const std::vector<std::string>& args) {
                 name.resize(eq);
             }
         }
-        // The next value of the option being read; none when the command line ends.
+        // The next value of the option being read; none when the command line ends. A value
+        // never starts with "--": that is the next option, and the value was left out
+        // ("--data-dir --headless" must not make a folder named "--headless").
+        std::optional<std::string> optionInstead;
         auto value = [&]() -> std::optional<std::string> {
-            if (inlineValue) return std::exchange(inlineValue, std::nullopt);
-            if (i + 1 < args.size()) return args[++i];
-            return std::nullopt;
+            std::optional<std::string> v;
+            if (inlineValue)
+                v = std::exchange(inlineValue, std::nullopt);
+            else if (i + 1 < args.size())
+                v = args[++i];
+            if (v && v->rfind("--", 0) == 0) optionInstead = std::exchange(v, std::nullopt);
+            return v;
         };
-        auto missing = [&](const char* what) { return fail(name + ": missing " + what); };
+        auto missing = [&](const char* what) {
+            return fail(name + ": missing " + what +
+                        (optionInstead
+                             ? " (a value cannot start with --, got " + Quote(*optionInstead) + ")"
+                             : std::string()));
+        };
 
         if (name == "--help" || name == "-h") {
             o.help = true;

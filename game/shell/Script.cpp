@@ -198,14 +198,24 @@ eng::Result<Script> ParseScript(std::string_view text, std::string file,
 }
 
 eng::Result<Script> LoadScript(const std::string& path, const ExtraCommandNames& extras) {
+    auto failed = [&path](const std::string& why) {
+        return eng::Error(Script::Where(path, 0, why));
+    };
     std::error_code ec;
     std::ifstream in;
     if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
-    std::ostringstream text;
-    if (in) text << in.rdbuf();
-    if (!in.is_open() || in.bad())
-        return eng::Error(Script::Where(path, 0, "cannot read the script"));
-    return ParseScript(text.str(), path, extras);
+    if (!in.is_open()) return failed("cannot read the script");
+    // Read in chunks and give up past the limit: a longer file is never held whole.
+    std::string text;
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes)
+            return failed("the script is larger than " + std::to_string(kMaxScriptBytes >> 20) +
+                          " MB");
+    }
+    if (in.bad()) return failed("cannot read the script");
+    return ParseScript(text, path, extras);
 }
 
 }  // namespace nb

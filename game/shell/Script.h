@@ -24,6 +24,7 @@
 // The game may add commands of its own (ScriptCommands); their arguments are the words
 // after the command.
 
+#include <cstddef>
 #include <set>
 #include <string>
 #include <string_view>
@@ -77,8 +78,11 @@ using ExtraCommandNames = std::set<std::string, std::less<>>;
 eng::Result<Script> ParseScript(std::string_view text, std::string file,
                                 const ExtraCommandNames& extras = {});
 
-// Reads and parses a script file; one that cannot be read is an error on line 0
-// ("<file>: cannot read the script").
+// The largest script file LoadScript reads.
+inline constexpr std::size_t kMaxScriptBytes = 16u << 20;
+
+// Reads and parses a script file; one that cannot be read, or is larger than
+// kMaxScriptBytes, is an error on line 0 ("<file>: cannot read the script").
 eng::Result<Script> LoadScript(const std::string& path, const ExtraCommandNames& extras = {});
 
 }  // namespace nb

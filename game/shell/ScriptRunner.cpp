@@ -1,6 +1,7 @@
 #include "game/shell/ScriptRunner.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -262,7 +263,8 @@ ScriptRunner::Progress ScriptRunner::Wheel(const ScriptCommand& c) {
     const eng::Vec2 at = FromScript(c.numbers[0], c.numbers[1]);
     const int steps = static_cast<int>(c.numbers[2]);
     if (step_ == 0 && !OnScreen(at)) return Fail(c, ScriptPoint(at) + " is outside the screen");
-    if (step_ < std::abs(steps)) {
+    // In 64 bits: the magnitude of the lowest int does not fit in an int.
+    if (step_ < std::abs(static_cast<std::int64_t>(steps))) {
         host_.input->PushMouseWheel(at, steps > 0 ? 1 : -1);
         return Progress::Yield;
     }

@@ -5,6 +5,7 @@
 
 #include "engine/platform/Files.h"
 #include "game/storage/JsonHelper.h"
+#include "game/storage/ProgressSalvage.h"
 
 namespace nb {
 
@@ -24,6 +25,9 @@ ProgressRead ProgressFile::Read(const std::filesystem::path& path) {
     JsonRead json = JsonHelper::FromJson(*text);
     if (!json.ok()) {
         result.error = json.error();
+        SalvagedProgress salvaged = SalvageProgress(*text);
+        result.records = std::move(salvaged.records);
+        result.dropped = salvaged.dropped;
         return result;
     }
     result.status = ProgressRead::Status::Read;
@@ -47,6 +51,44 @@ std::optional<std::filesystem::path> ProgressFile::SetAside(const std::filesyste
         return aside;
     }
     return std::nullopt;
+}
+
+namespace {
+
+// A second name for the file at from (a hard link: no bytes are copied, so it works on a
+// full disk), or, where links are not supported, a copy. The name must be free.
+bool KeepAs(const std::filesystem::path& from, const std::filesystem::path& to,
+            std::error_code& code) {
+    std::filesystem::create_hard_link(from, to, code);
+    if (!code) return true;
+    std::error_code copyCode;
+    if (std::filesystem::copy_file(from, to, copyCode)) {
+        code.clear();
+        return true;
+    }
+    (void)eng::RemoveFile(to);
+    return false;
+}
+
+}  // namespace
+
+eng::Result<std::filesystem::path> ProgressFile::ReplaceDamaged(
+    const std::filesystem::path& path, const std::vector<HistoryData>& records) {
+    const std::string base = path.string() + std::string(kAsideSuffix);
+    std::optional<std::filesystem::path> aside;
+    std::error_code code;
+    for (int n = 1; n < 1000 && !aside; ++n) {
+        std::filesystem::path name = n == 1 ? base : base + "-" + std::to_string(n);
+        if (eng::Exists(name)) continue;
+        if (!KeepAs(path, name, code)) return eng::Error("cannot keep it aside: " + code.message());
+        aside = std::move(name);
+    }
+    if (!aside) return eng::Error("cannot keep it aside: no free name");
+    if (const eng::Status written = Write(path, records); !written) {
+        (void)eng::RemoveFile(*aside);  // the damaged file is still at path
+        return eng::Error("cannot write the salvaged records: " + written.error());
+    }
+    return *aside;
 }
 
 bool ProgressFile::RemoveRecord(const std::filesystem::path& path, std::int32_t categoryId,

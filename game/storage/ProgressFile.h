@@ -3,9 +3,13 @@
 // HistoryData per picture the player has saved, oldest save first (JSON, see JsonHelper).
 //
 // Writes replace the whole file atomically (temporary + rename), so a crash or a full disk
-// never leaves a half-written file. A file that exists but cannot be read is never written
-// over: SetAside moves it to a free name beside it first, so nothing the player did is lost.
+// never leaves a half-written file. A file that exists but cannot be read whole is never
+// lost: Read salvages every record that is still whole (ProgressSalvage.h), and
+// ReplaceDamaged keeps the damaged file under a free name beside it while the salvaged
+// records are written in its place; when that write fails, the damaged file stays where it
+// was and nothing else remains.
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,10 +27,12 @@ struct ProgressRead {
     enum class Status {
         Missing,     // no file: no records yet
         Read,        // records holds the file's records, in file order
-        Unreadable,  // a file is there but holds no progress list; error says why
+        Unreadable,  // a file is there but is no sound progress list; error says why
     };
     Status status = Status::Missing;
+    // Read: the file's records. Unreadable: the records salvaged from it, in file order.
     std::vector<HistoryData> records;
+    std::size_t dropped = 0;  // Unreadable: the records that could not be salvaged
     std::string error;
 };
 
@@ -52,6 +58,11 @@ class ProgressFile {
     // Moves the file at path to the first free name path + kAsideSuffix (+ "-2", "-3", ...)
     // and returns that name; none when it could not be moved (it is then still at path).
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
+    // Keeps the damaged file at path under the first free name path + kAsideSuffix (+ "-2",
+    // ...), then replaces path with records. Returns the name it is kept under; on failure
+    // (the error says why) the damaged file is still at path and no copy of it is left.
+    static eng::Result<std::filesystem::path> ReplaceDamaged(
+        const std::filesystem::path& path, const std::vector<HistoryData>& records);
     // Removes the first record of picture (categoryId, imageId) and writes the rest back; a
     // missing file is written with no records. False when the file is unreadable (it is
     // left alone) or cannot be written.

@@ -149,6 +149,23 @@ TEST_F(ToolTest, CheckPrintsEachBreachOfABrokenPicture) {
                          ": shape 0: label point (9, 9) is not inside the region\n" +
                          file.string() + ": palette colour 0 is used by no shape\n");
 
+    // Breaches the game refuses a picture for are listed too, each one, not only the first.
+    p.shapes[0].triangles = {0, 1, 3};
+    p.shapes.push_back(p.shapes[0]);
+    p.shapes[1].id = 1;
+    p.shapes[1].colorIndex = 7;
+    const fs::path hostile = Input("hostile.bytes", nb::WritePictureFile(p));
+    const ToolRun h = Tool("check " + hostile.string());
+    EXPECT_EQ(h.status, 1);
+    EXPECT_NE(h.out.find(": shape 0: index 2 is 3, not below the vertex count 3\n"),
+              std::string::npos)
+        << h.out;
+    EXPECT_NE(h.out.find(": shape 1: colour index 7 is not below the palette size 2\n"),
+              std::string::npos)
+        << h.out;
+    EXPECT_NE(h.out.find(": shape 0: colour 1 appears before colour 0\n"), std::string::npos)
+        << h.out;
+
     const ToolRun unreadable = Tool("check " + Input("short.bytes", {1, 2, 3}).string());
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_EQ(unreadable.out, "");

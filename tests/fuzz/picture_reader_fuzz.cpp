@@ -1,5 +1,8 @@
-// Feeds arbitrary bytes to the picture file reader. A read either fails with an error text, or
-// yields a picture whose sizes agree with the bytes it came from.
+// Feeds arbitrary bytes to the picture file reader, which validates what it read. A read
+// either fails with an error text and no picture, or yields a picture whose sizes agree with
+// the bytes it came from and that passes the validation the screens rely on. The validation
+// is also run on its own over every picture the reader built before validating, so that it
+// is exercised on hostile models too.
 
 #include <cstddef>
 #include <cstdint>
@@ -7,6 +10,8 @@
 #include <vector>
 
 #include "game/data/LoadWorker.h"
+#include "game/data/PictureAsStored.h"
+#include "game/data/PictureValidation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto read = nb::ReadPicture(std::vector<std::uint8_t>(data, data + size));
@@ -19,6 +24,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& s : picture->shapes)
             stored += 40 + 8 * s.vertices.size() + 4 * s.triangles.size();
         if (stored > size) std::abort();
+        // A published picture is sound.
+        if (!nb::ValidatePicture(*picture).ok()) std::abort();
+        if (!nb::PictureBreaches(*picture).empty()) std::abort();
+    } else {
+        // The unvalidated model of the same bytes: listing its breaches never fails, and a
+        // model with no breach reads as a picture.
+        auto model = nb::ReadPictureAsStored(std::vector<std::uint8_t>(data, data + size));
+        if (!model) return 0;  // the bytes themselves are short or negative
+        if (nb::PictureBreaches(**model).empty()) std::abort();
+        if (nb::ValidatePicture(**model).ok()) std::abort();
     }
     return 0;
 }

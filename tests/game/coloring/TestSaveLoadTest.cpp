@@ -117,6 +117,27 @@ TEST_F(TestStorage, AnUnreadableProgressFileIsKeptAsideAndTheScreenStartsAfresh)
     }
 }
 
+TEST_F(TestStorage, ADamagedProgressFileKeepsTheProgressOfEveryWholeRecord) {
+    const std::string whole = JsonHelper::ToJson({{0, 0, {1}}, {1, 2, {5, 3}}, {3, 1, {2}}}, true);
+    const std::string cut = whole.substr(0, whole.rfind("2\n"));  // inside the last record
+    ASSERT_TRUE(eng::WriteFileAtomic(ProgressPath(), cut));
+    Select(1, 2);
+    eng::MemoryLog log;
+    test->LoadData();
+    EXPECT_EQ(test->CurrentHistory, (HistoryData{1, 2, {5, 3}}));
+    EXPECT_EQ(test->GetHistories, (Records{{0, 0, {1}}}));
+    EXPECT_EQ(log.Count("error: "), 1);
+    EXPECT_EQ(log.Count("2 records kept, 1 dropped"), 1);
+    // The salvaged records replace the file at once; the damaged text is kept beside it.
+    EXPECT_EQ(Saved(), (Records{{0, 0, {1}}, {1, 2, {5, 3}}}));
+    EXPECT_EQ(eng::ReadTextFile(data + "/Data.sav.unreadable").value_or(""), cut);
+
+    test->CurrentHistory.ShapesID.push_back(4);
+    test->UncoloredShape = 2;
+    test->SaveData();
+    EXPECT_EQ(Saved(), (Records{{0, 0, {1}}, {1, 2, {5, 3, 4}}}));
+}
+
 TEST_F(TestStorage, SavingAnUnfinishedPictureMovesItsRecordLastAndWritesItsCapture) {
     ASSERT_TRUE(ProgressFile::Write(ProgressPath(), {{0, 0, {1}}, {1, 2, {5}}, {3, 1, {2}}}));
     Select(1, 2);

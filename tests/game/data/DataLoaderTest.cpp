@@ -26,6 +26,9 @@ class DataLoaderTest : public ::testing::Test {
         auto cut = testing::SmallPictureBytes();
         cut.resize(30);
         dir.Write("Animals/broken.bytes", AsText(cut));
+        ShapesData hostile = testing::SmallPicture();
+        hostile.shapes[0].colorIndex = 2000000000;
+        dir.Write("Animals/hostile.bytes", AsText(WritePictureFile(hostile)));
         resources = std::make_unique<eng::Resources>(dir.Path());
     }
 
@@ -84,6 +87,9 @@ TEST_F(DataLoaderTest, FailuresAreLoggedOnceAndPublishNothing) {
         {"broken.bytes",
          "error: [LevelLoadManager] Error loading level file with Id. Error message: Picture "
          "file ends early"},
+        {"hostile.bytes",
+         "error: [LevelLoadManager] Error loading level file with Id. Error message: Picture "
+         "cannot be used: shape 0: colour index 2000000000 is not below the palette size 2"},
     };
     for (const Case& c : cases) {
         log.Clear();

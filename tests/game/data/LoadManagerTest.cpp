@@ -217,6 +217,21 @@ TEST_F(LoadManagerTest, AMissingPictureFailsOnceAndIsReadAfreshNextTime) {
     EXPECT_EQ(manager->activeLoadingOperations.size(), 1u);
 }
 
+TEST_F(LoadManagerTest, APictureThatFailsValidationIsNeverPublished) {
+    ShapesData hostile = testing::SmallPicture();
+    hostile.shapes[1].triangles[5] = 9;  // past the shape's four vertices
+    const auto bytes = WritePictureFile(hostile);
+    dir.Write("assets/Cat/hostile", std::string(bytes.begin(), bytes.end()));
+    auto entry = Entry(0);
+    entry->Id = "hostile";
+    entry->ResourcesPath = "Cat/hostile";
+    manager->Load(entry, Record("h"));
+    ASSERT_TRUE(RunUntil([&] { return calls.size() == 1; }));
+    EXPECT_EQ(calls[0], "h:hostile:failed");
+    EXPECT_FALSE(entry->LevelFileData);
+    EXPECT_EQ(log.Count("shape 1: index 5 is 9, not below the vertex count 4"), 1);
+}
+
 TEST_F(LoadManagerTest, OneRegisteredInstanceAndNoRegistrationAfterDestruction) {
     EXPECT_EQ(LoadManager::Instance(), manager);
     auto& second = engine->CreateObject("Second").AddComponent<LoadManager>();

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "game/data/LoadWorker.h"
+#include "game/data/PictureAsStored.h"
 #include "tests/game/data/PictureFixtures.h"
 
 namespace nb {
@@ -20,6 +21,14 @@ std::shared_ptr<ShapesData> Read(std::vector<std::uint8_t> bytes, std::string& e
     auto read = ReadPicture(std::move(bytes));
     error = read ? std::string() : read.error();
     return read.value_or(nullptr);
+}
+
+// The model as stored, before the validation a whole read ends with.
+std::shared_ptr<ShapesData> ParseOnly(std::vector<std::uint8_t> bytes, std::string& error) {
+    auto read = ReadPictureAsStored(std::move(bytes));
+    if (read) return *read;
+    error = read.error();
+    return nullptr;
 }
 
 std::vector<std::uint8_t> Ints(std::initializer_list<std::int32_t> values) {
@@ -79,7 +88,7 @@ TEST(PictureReader, ValuesAreTakenAsStored) {
     for (auto v : stored) AppendInt(bytes, v);
     for (auto v : {99, 98}) AppendInt(bytes, v);
     std::string error;
-    auto p = Read(bytes, error);
+    auto p = ParseOnly(bytes, error);
     ASSERT_TRUE(p) << error;
     EXPECT_EQ(p->colors[0], (eng::Color{2.0f, -1.0f, 0.0f, 1.0f}));
     ASSERT_EQ(p->shapes.size(), 1u);
@@ -90,7 +99,7 @@ TEST(PictureReader, ValuesAreTakenAsStored) {
 }
 
 TEST(PictureReader, NegativeShapeVertexAndIndexCountsReadAsZeroElements) {
-    auto bytes = Ints({4, 4, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1, -5, -9});
+    auto bytes = Ints({4, 4, 0, 1, -1, 0, 0, 1, 1, 0, 0, 1, -5, -9});
     std::string error;
     auto p = Read(bytes, error);
     ASSERT_TRUE(p) << error;

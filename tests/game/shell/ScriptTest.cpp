@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/platform/TempDir.h"
+
 namespace nb {
 namespace {
 
@@ -98,6 +100,17 @@ TEST(Script, FailureLineFormat) {
               "s.nbs:7: expect-log: no log line contains 'foo'");
     EXPECT_EQ(LoadScript("/nonexistent/dir/s.nbs").error(),
               "/nonexistent/dir/s.nbs: cannot read the script");
+}
+
+TEST(Script, FilesPastTheSizeLimitAreRefusedWithoutBeingRead) {
+    eng::testing::TempDir dir;
+    const auto path = dir.Write("blank.nbs", std::string(kMaxScriptBytes, '\n'));
+    EXPECT_TRUE(LoadScript(path.string()).ok());  // at the limit: read
+
+    std::filesystem::resize_file(path, kMaxScriptBytes + 1);
+    const auto big = LoadScript(path.string());
+    ASSERT_FALSE(big.ok());
+    EXPECT_EQ(big.error(), path.string() + ": the script is larger than 16 MB");
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ class ScriptedInput : public ::testing::Test {
             frames.push_back(input.Touches());
             mouseHeld.push_back(input.MouseButtonHeld(eng::MouseButton::Left));
             backHeld.push_back(input.BackKeyHeld());
+            scrolls.push_back(input.MouseScrollDelta().y);
         }
         return frames;
     }
@@ -76,6 +77,7 @@ class ScriptedInput : public ::testing::Test {
     std::vector<std::string> shots;
     std::vector<bool> mouseHeld;
     std::vector<bool> backHeld;
+    std::vector<float> scrolls;  // the wheel's steps in each frame
 };
 
 TEST_F(ScriptedInput, TapIsBeganThenEndedAtTheBottomLeftPosition) {
@@ -131,6 +133,19 @@ TEST_F(ScriptedInput, BackKeyIsHeldForOneFrame) {
     Start("key back\nwait-frames 1");
     Run();
     EXPECT_EQ(backHeld, (std::vector<bool>{true, false, false}));
+}
+
+TEST_F(ScriptedInput, WheelScrollsOneStepAFrameInItsDirection) {
+    Start("wheel 10 20 -3");
+    Run();
+    EXPECT_EQ(scrolls, (std::vector<float>{-1, -1, -1}));
+    EXPECT_EQ(runner->state(), ScriptRunner::State::Passed);
+
+    scrolls.clear();
+    Start("wheel 10 20 -2147483648");  // the lowest whole number allowed
+    Run(4);
+    EXPECT_EQ(scrolls, (std::vector<float>{-1, -1, -1, -1}));
+    EXPECT_FALSE(runner->Done());
 }
 
 TEST_F(ScriptedInput, TapObjectTapsTheLocatedCentre) {
