@@ -277,6 +277,8 @@ void Test::OnDestroy() {
 void Test::ShowLoadError() {
     eng::Log::Error("Test: cannot open the picture \"" + GlobaleInfo::PathName + "\"");
     if (LoadingPanel) LoadingPanel->SetActive(false);
+    // Without a picture the labels would show their glyph source text.
+    if (NumbersText) NumbersText->gameObject().SetActive(false);
     if (ErrorPanel) ErrorPanel->SetActive(true);
 }
 

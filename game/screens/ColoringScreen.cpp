@@ -312,7 +312,8 @@ void BuildErrorPanel(const Builder& b, GameObject& canvas) {
     RectTransform& detail = Child(panel.gameObject(), "Detail");
     PanelBand(detail, kDetailTop, kDetailHeight);
     Label(detail.gameObject(), b.faces.body, fontsize::kDetail, kMuted, TextAnchor::MiddleCenter,
-          "Its file is missing or damaged. Your other pictures are safe.");
+          "Its file is missing or damaged. Your other pictures are safe.")
+        .SetHorizontalOverflow(eng::HorizontalOverflow::Wrap);
     RectTransform& errorBack = Child(panel.gameObject(), "Back");
     errorBack.SetAnchors({0.5f, 0}, {0.5f, 0});
     errorBack.SetPivot({0.5f, 0});

@@ -22,6 +22,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/coloring/ButtonNumbersInfo.h"
 #include "game/coloring/Test.h"
+#include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/CustomImage.h"
 #include "game/library/GlobaleInfo.h"
 #include "game/screens/ColoringScreen.h"
@@ -249,6 +250,8 @@ TEST_F(ColoringScreenTest, APictureThatCannotBeReadShowsTheWayBack) {
     nb::Test& test = *nb::Test::instance;
     EXPECT_TRUE(test.ErrorPanel->ActiveSelf());
     EXPECT_FALSE(test.LoadingPanel->ActiveSelf());
+    // No stray glyph text where the numbers would be.
+    EXPECT_FALSE(test.NumbersText->gameObject().ActiveInHierarchy());
     EXPECT_EQ(test.shapesData, nullptr);
     EXPECT_TRUE(log.Contains("Loading New Data"));
     EXPECT_TRUE(log.Contains("cannot open the picture \"Animals/missing\""));
