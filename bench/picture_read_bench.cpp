@@ -1,5 +1,6 @@
-// Reading a picture file of 5,000 regions and 500,000 vertices, beside a memcpy of the same
-// bytes: the reader should stay within a small factor of copying its input.
+// Reading a picture file of 5,000 regions and 500,000 vertices (its validation included, and
+// also measured on its own), beside a memcpy of the same bytes: the reader should stay within
+// a small factor of copying its input.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include "bench/GeneratedPicture.h"
 #include "game/data/LoadWorker.h"
 #include "game/data/PictureFile.h"
+#include "game/data/PictureValidation.h"
 
 namespace {
 
@@ -36,6 +38,17 @@ void BM_ReadPicture(benchmark::State& state) {
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes.size()));
 }
 BENCHMARK(BM_ReadPicture)->Unit(benchmark::kMillisecond);
+
+// The validation the read ends with, on its own: part of BM_ReadPicture's time.
+void BM_ValidatePicture(benchmark::State& state) {
+    static const nb::ShapesData picture = nb::bench::GeneratedPicture();
+    for (auto _ : state) {
+        const eng::Status valid = nb::ValidatePicture(picture);
+        benchmark::DoNotOptimize(valid.ok());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Bytes().size()));
+}
+BENCHMARK(BM_ValidatePicture)->Unit(benchmark::kMillisecond);
 
 void BM_MemcpySameBytes(benchmark::State& state) {
     const auto& bytes = Bytes();
