@@ -17,9 +17,9 @@ namespace eng {
 // A clip the audio service has decoded. Clips are values: copy them freely; they stay
 // playable as long as the service that loaded them.
 struct AudioClip {
-    int id = 0;          // 0: no sound (a clip that could not be loaded)
-    std::string name;    // what the clip is called in the log
-    float seconds = 0;   // its length as it plays
+    int id = 0;         // 0: no sound (a clip that could not be loaded)
+    std::string name;   // what the clip is called in the log
+    float seconds = 0;  // its length as it plays
     bool Playable() const { return id != 0; }
 };
 

@@ -41,14 +41,13 @@ Result<AudioClip> MixerAudio::Load(std::string name, std::span<const std::uint8_
     Mix_Chunk* chunk = nullptr;
     float seconds = 0;
     if (open_) {
-        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())),
-                               1);
+        chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
         if (!chunk) return Error("sound " + name + ": " + Mix_GetError());
         // The chunk holds samples in the device's format, not the file's.
-        seconds = frameBytes_ > 0 && frequency_ > 0
-                      ? static_cast<float>(static_cast<double>(chunk->alen) / frameBytes_ /
-                                           frequency_)
-                      : 0.0f;
+        seconds =
+            frameBytes_ > 0 && frequency_ > 0
+                ? static_cast<float>(static_cast<double>(chunk->alen) / frameBytes_ / frequency_)
+                : 0.0f;
     } else {
         Result<float> length = WavSeconds(bytes);
         if (!length) return Error("sound " + name + ": " + length.error());

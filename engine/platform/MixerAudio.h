@@ -43,8 +43,8 @@ class MixerAudio final : public Audio {
     bool open_ = false;       // the device is open
     int frequency_ = 0;       // the device's format, which decoded clips are in
     int frameBytes_ = 0;
-    std::vector<Mix_Chunk*> chunks_;            // by clip id - 1; null for silent clips
-    std::vector<VoiceId> channelVoice_;         // the voice each channel was given last
+    std::vector<Mix_Chunk*> chunks_;     // by clip id - 1; null for silent clips
+    std::vector<VoiceId> channelVoice_;  // the voice each channel was given last
     VoiceId nextVoice_ = 1;
 };
 

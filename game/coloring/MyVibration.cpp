@@ -12,7 +12,8 @@ void MyVibration::Vibrate(std::int64_t milliseconds) {
     eng::Log::Info("vibrate: " + std::to_string(milliseconds) + " ms");
     const eng::Engine* engine = eng::Engine::Current();
     if (!engine || !engine->HasServices()) return;
-    if (eng::Vibrator* vibrator = engine->services().vibrator.get()) vibrator->Vibrate(milliseconds);
+    if (eng::Vibrator* vibrator = engine->services().vibrator.get())
+        vibrator->Vibrate(milliseconds);
 }
 
 }  // namespace nb

@@ -106,7 +106,7 @@ class Test : public eng::Component {
     std::unique_ptr<eng::RenderTexture> rdTexture;
     eng::Handle<eng::GameObject> LoadingPanel;  // full-screen loading cover
     eng::Handle<eng::UIImage> OncompletePanel;  // white cover for a finished picture
-    eng::Handle<UIMAnager> uimanager;            // bars, replay and messages
+    eng::Handle<UIMAnager> uimanager;           // bars, replay and messages
     eng::Handle<eng::GameObject> ErrorPanel;    // "picture cannot be opened" with a way back
     // The rectangle of the overlay layers (highlight, labels): it is fitted with customImage's.
     eng::Handle<eng::RectTransform> OverlayPicture;

@@ -84,7 +84,8 @@ void Test::OnColorFinished(bool withSound) {
     if (root.ChildCount() > kFilledWhenDone)
         if (auto* done = root.GetChild(kFilledWhenDone).GetComponent<eng::UIImage>())
             FillTo(engine(), *done, 1, Over(kFillSeconds));
-    ScaleTo(engine(), button->transform(), 0, Over(kShrinkSeconds).After(kShrinkDelay).Then(retire));
+    ScaleTo(engine(), button->transform(), 0,
+            Over(kShrinkSeconds).After(kShrinkDelay).Then(retire));
 }
 
 void Test::OnPictureFinished(bool withSound) {

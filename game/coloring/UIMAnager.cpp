@@ -26,10 +26,9 @@ void UIMAnager::OnCompleteColoring() {
     if (Helper) ScaleTo(e, *Helper, 0, Over(kBarSeconds));
     if (BottomBanner) {
         const eng::Handle<UIMAnager> self(this);
-        AnchoredYTo(e, *BottomBanner, -BottomBanner->ParentSize().y,
-                    Over(kBarSeconds).Then([self] {
-                        if (self) self->ShowShareBanner();
-                    }));
+        AnchoredYTo(e, *BottomBanner, -BottomBanner->ParentSize().y, Over(kBarSeconds).Then([self] {
+            if (self) self->ShowShareBanner();
+        }));
     }
     StartRoutine(Anime());
 }
@@ -87,13 +86,11 @@ void UIMAnager::ShowNotiffication(std::string txt) {
 void UIMAnager::HideNotiffication() {
     if (!NotifficationBanner) return;
     const eng::Handle<UIMAnager> self(this);
-    AnchoredYTo(engine(), *NotifficationBanner, kBannerOutY,
-                Over(kBannerOutSeconds)
-                    .After(kBannerHoldSeconds)
-                    .With(eng::Ease::InBack)
-                    .Then([self] {
-                        if (self) self->isNottification = false;
-                    }));
+    AnchoredYTo(
+        engine(), *NotifficationBanner, kBannerOutY,
+        Over(kBannerOutSeconds).After(kBannerHoldSeconds).With(eng::Ease::InBack).Then([self] {
+            if (self) self->isNottification = false;
+        }));
 }
 
 }  // namespace nb

@@ -40,7 +40,7 @@ class UIMAnager : public eng::Component {
     static constexpr float kShareBannerY = 20;       // where the share bar comes to rest
     static constexpr float kReplayStartSeconds = 1;  // the empty picture before the replay
     static constexpr float kReplayStepSeconds = 0.1f;
-    static constexpr float kBannerInY = -40;  // the message banner on show
+    static constexpr float kBannerInY = -40;   // the message banner on show
     static constexpr float kBannerOutY = 100;  // and away
     static constexpr float kBannerInSeconds = 0.4f;
     static constexpr float kBannerHoldSeconds = 2;

@@ -14,9 +14,8 @@ namespace {
 
 // Tweens one float property of target (identity and liveness), or sets it at once.
 template <class Target>
-void FloatTo(eng::Engine& engine, Target* target, const char* property,
-             std::function<float()> get, std::function<void(float)> set, float end,
-             TweenSpec spec) {
+void FloatTo(eng::Engine& engine, Target* target, const char* property, std::function<float()> get,
+             std::function<void(float)> set, float end, TweenSpec spec) {
     eng::Tweener* tweener = engine.GetSystem<eng::Tweener>();
     if (!tweener) {
         set(end);
@@ -51,8 +50,10 @@ void AnchoredYTo(eng::Engine& engine, eng::RectTransform& rect, float y, TweenSp
     eng::RectTransform* r = &rect;
     FloatTo(
         engine, r, "anchoredPosition.y", [r] { return r->AnchoredPosition().y; },
-        [r](float v) { r->SetAnchoredPosition({r->AnchoredPosition().x, v}); }, y,
-        std::move(spec));
+        [r](float v) {
+            r->SetAnchoredPosition({r->AnchoredPosition().x, v});
+        },
+        y, std::move(spec));
 }
 
 void FillTo(eng::Engine& engine, eng::UIImage& image, float amount, TweenSpec spec) {

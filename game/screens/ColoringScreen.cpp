@@ -319,7 +319,8 @@ void BuildFeedback(const Builder& b, GameObject& safe, RectTransform& palette) {
     const Test& test = b.test;
     manager.BottomBanner = eng::Handle<RectTransform>(&palette);
     if (test.BackButton)
-        manager.BackButton = eng::Handle<RectTransform>(test.BackButton->GetComponent<RectTransform>());
+        manager.BackButton =
+            eng::Handle<RectTransform>(test.BackButton->GetComponent<RectTransform>());
     if (test.HintButton)
         manager.Helper = eng::Handle<RectTransform>(test.HintButton->GetComponent<RectTransform>());
     const FeedbackParts parts{safe, b.faces, b.pixelsPerUnit, b.keeper, manager};

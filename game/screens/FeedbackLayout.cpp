@@ -133,8 +133,7 @@ void BuildSoundPlayer(GameObject& root) {
     if (SoundManager::instance) return;  // this one goes when it wakes
     eng::Engine& engine = root.engine();
     player.OnFinishShape = SoundManager::LoadClip(engine, "OnFinishShape", kFinishShapeSound);
-    player.OnFinishDrawing =
-        SoundManager::LoadClip(engine, "OnFinishDrawing", kFinishDrawingSound);
+    player.OnFinishDrawing = SoundManager::LoadClip(engine, "OnFinishDrawing", kFinishDrawingSound);
 }
 
 }  // namespace nb
