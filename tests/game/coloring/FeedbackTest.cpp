@@ -140,7 +140,7 @@ TEST_F(FeedbackTest, AFinishedColourVibratesSoundsClosesItsButtonAndMovesOn) {
     nb::Test& test = Open(Strip({0, 1, 0, 1}));
     Tap(test, 0);
     EXPECT_TRUE(Vibrator().Calls().empty());
-    EXPECT_TRUE(Audio().Calls().empty() || Audio().Calls().back().rfind("load", 0) == 0);
+    EXPECT_EQ(Audio().SoundingCount(), 0u);  // a fill that finishes nothing plays nothing
 
     Tap(test, 2);  // colour 0's last region
     EXPECT_EQ(Vibrator().Calls(), (std::vector<std::int64_t>{50}));
