@@ -112,6 +112,14 @@ class Engine {
     Services& services() const;  // stops the program when none were set
     bool HasServices() const { return services_ != nullptr; }
 
+    // --- the application ---
+    // The platform is taking the program from the player: it goes to the background, where
+    // the platform may end it without another word (pausing), or it ends (quitting). The
+    // application emits these between frames, before it lets go; whatever holds unsaved
+    // work saves it in its listener, at once (nothing runs after quitting).
+    Signal<> applicationPausing;
+    Signal<> applicationQuitting;
+
     // --- systems ---
     // Modules outside the core (the tweener, the interface system, ...) register one object
     // per type here so that components can reach them through their engine. The engine does

@@ -1,5 +1,8 @@
 #include "engine/platform/Services.h"
 
+#include "engine/platform/RecordingAudio.h"
+#include "engine/platform/RecordingVibrator.h"
+
 namespace eng {
 namespace {
 
@@ -27,7 +30,10 @@ std::unique_ptr<Services> Services::ForDesktop(const std::filesystem::path& reso
 
 std::unique_ptr<Services> Services::ForTests(const std::filesystem::path& resourcesRoot,
                                              const std::filesystem::path& tempDir) {
-    return Make(resourcesRoot, tempDir / "data");
+    auto services = Make(resourcesRoot, tempDir / "data");
+    services->audio = std::make_unique<RecordingAudio>();
+    services->vibrator = std::make_unique<RecordingVibrator>();
+    return services;
 }
 
 }  // namespace eng

@@ -1,16 +1,23 @@
 #pragma once
 // The platform services the engine hands to the game: built-in resources, the settings
-// store, the data folder and the low-memory notification. The application makes one set
-// at start-up and the engine holds a pointer to it; tests make one in a temporary folder.
+// store, the data folder, the low-memory notification, sound effects and vibration. The
+// application makes one set at start-up and the engine holds a pointer to it; tests make
+// one in a temporary folder.
+//
+// Sound and vibration reach the platform through SDL, which the window starts: the desktop
+// set leaves them empty and the application fills them in once its window is open (an
+// empty one means silence, no vibration). The test set has the recording doubles.
 
 #include <filesystem>
 #include <memory>
 #include <string_view>
 
+#include "engine/platform/Audio.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/LowMemory.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/Vibrator.h"
 
 namespace eng {
 
@@ -22,6 +29,8 @@ struct Services {
     std::unique_ptr<SettingsStore> settings;  // the player's preferences
     std::unique_ptr<DataFolder> dataFolder;   // the persistent private data folder
     LowMemory lowMemory;                      // the low-memory notification
+    std::unique_ptr<Audio> audio;             // sound effects (none: silent)
+    std::unique_ptr<Vibrator> vibrator;       // vibration (none: nothing vibrates)
 
     // The desktop set: resources under resourcesRoot, the data folder from dataDirOverride
     // (the --data-dir option; empty for the XDG place) and the settings file inside it.
@@ -29,7 +38,8 @@ struct Services {
                                                 std::string_view dataDirOverride);
 
     // A set for tests: resources under resourcesRoot, the data folder tempDir/"data" and the
-    // settings file inside it. tempDir must exist; nothing outside it is touched.
+    // settings file inside it, a RecordingAudio and a RecordingVibrator. tempDir must exist;
+    // nothing outside it is touched.
     static std::unique_ptr<Services> ForTests(const std::filesystem::path& resourcesRoot,
                                               const std::filesystem::path& tempDir);
 };

@@ -60,13 +60,20 @@ void Window::Pump(Input& input, LowMemory& lowMemory) {
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT:
+            case SDL_APP_TERMINATING:
                 quitRequested_ = true;
                 break;
             case SDL_APP_LOWMEMORY:
                 lowMemory.Notify();
                 break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                input.Push(event);  // the touches down are cancelled
+                enteringBackground.Emit();
+                break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) sizeChanged = true;
+                // SDL turns closing the last window into SDL_QUIT too, unless told not to.
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
                 input.Push(event);
                 break;
             default:
@@ -81,6 +88,24 @@ void Window::Pump(Input& input, LowMemory& lowMemory) {
         if (width_ != oldWidth || height_ != oldHeight) resized.Emit(width_, height_);
     }
     input.SetScreenSize(width_, height_, windowWidth_, windowHeight_);
+}
+
+void Window::PushPlatformEvent(PlatformEvent e) {
+    SDL_Event event{};
+    switch (e) {
+        case PlatformEvent::Close:
+            event.type = SDL_WINDOWEVENT;
+            event.window.event = SDL_WINDOWEVENT_CLOSE;
+            event.window.windowID = window_ ? SDL_GetWindowID(window_) : 0;
+            break;
+        case PlatformEvent::Background:
+            event.type = SDL_APP_WILLENTERBACKGROUND;
+            break;
+        case PlatformEvent::Terminate:
+            event.type = SDL_APP_TERMINATING;
+            break;
+    }
+    SDL_PushEvent(&event);
 }
 
 }  // namespace eng

@@ -15,7 +15,9 @@
 // Pump() reads every pending SDL event once per frame: input events are queued on the
 // Input (which turns them into the frame's state in the engine's input phase), SDL's
 // low-memory event notifies the LowMemory, a size change updates the frame size, the
-// Input's screen size and emits `resized`, and the quit event (window closed, Ctrl-C) sets
+// Input's screen size and emits `resized`, the program going to the background (where the
+// platform may end it without another word) emits `enteringBackground`, and the quit event
+// (Ctrl-C), the window's close event and the platform ending the program set
 // QuitRequested.
 //
 // One Window per process (it owns SDL's initialisation). Main-thread use only.
@@ -64,8 +66,20 @@ class Window {
     // The platform asked the program to end.
     bool QuitRequested() const { return quitRequested_; }
 
+    // The platform events the program answers, for PushPlatformEvent.
+    enum class PlatformEvent {
+        Close,       // the player closes the window
+        Background,  // the program goes to the background
+        Terminate,   // the platform ends the program
+    };
+    // Queues the SDL event the platform sends for e (the next Pump reads it as it would
+    // read the platform's own), so that automation goes the real way.
+    void PushPlatformEvent(PlatformEvent e);
+
     // Emitted with the new frame size (pixels) after the window was resized.
     Signal<int, int> resized;
+    // Emitted from Pump when the program is about to go to the background.
+    Signal<> enteringBackground;
 
   private:
     Window() = default;

@@ -82,6 +82,9 @@ void Test::Start() {
         isSpecial = ImageManager::instance->IsSpecial(SelectedCategory, SelectedImage);
 
     LoadData();
+    SavedFills = CurrentHistory.ShapesID.size();
+    pausing_ = engine().applicationPausing.Connect([this] { SaveUnsaved(); });
+    quitting_ = engine().applicationQuitting.Connect([this] { SaveUnsaved(); });
 
     if (GlobaleInfo::shapesData)
         InitialImage();
@@ -192,40 +195,14 @@ void Test::OnPointerClick(eng::PointerEventData& baseData) {
     const bool wasDrag = Drag;
     ClickInside = true;
     PicturePoint p;
-    if (!wasDrag && ScreenToPicture(baseData.position, p)) {
+    // Once finished, the replay shows regions unfilled that are filled: none takes a tap.
+    const bool finished = shapesData && UncoloredShape <= 0;
+    if (!wasDrag && !finished && ScreenToPicture(baseData.position, p)) {
         Shape* region = GetRegionAt(p.x, p.y);
-        if (region && !region->Colored) Fill(*region);
+        if (region && !region->Colored) FillRegion(*region, true);
     }
     Drag = false;
     ClickInside = false;
-}
-
-void Test::Fill(Shape& region) {
-    Modified = true;
-    --UncoloredShape;
-    region.Colored = true;
-    SetAllDirty();
-
-    ButtonNumbersInfo* entry = nullptr;
-    if (SelectedIndex >= 0 && static_cast<std::size_t>(SelectedIndex) < ButtonNumbersInfos.size()) {
-        entry = &ButtonNumbersInfos[static_cast<std::size_t>(SelectedIndex)];
-        entry->Calc_Rest(true);
-    }
-    CurrentHistory.ShapesID.push_back(region.id);
-
-    if (entry && entry->Complete) FinishColor(*entry);
-    if (UncoloredShape == 0) {
-        CreateShareTexture();
-        if (HighlightImage) HighlightImage->gameObject().SetActive(false);
-        if (NumbersText) NumbersText->gameObject().SetActive(false);
-    }
-}
-
-void Test::FinishColor(ButtonNumbersInfo& entry) {
-    // The closing animation and its sound come with the feedback; the colour is retired at
-    // once and the next one selected.
-    if (entry.button) entry.button->gameObject().SetActive(false);
-    MoveToTheNextNumber();
 }
 
 void Test::Update() {
@@ -268,6 +245,8 @@ eng::Routine Test::loadNextScene() {
 }
 
 void Test::OnDestroy() {
+    pausing_.Disconnect();
+    quitting_.Disconnect();
     SharedTexture.reset();
     // Only this visit's picture: one handed over for the next screen stays.
     if (!shapesData || GlobaleInfo::shapesData == shapesData) GlobaleInfo::shapesData.reset();

@@ -5,14 +5,18 @@
 //
 // It takes the picture chosen on the library screen (GlobaleInfo), restores the player's
 // progress on it, sets up the canvas layers, the number labels and the palette, turns taps
-// into filled regions and, on leaving, saves progress and artwork and switches to "Main".
+// into filled regions, answers a finished colour and a finished picture, and, on leaving,
+// saves progress and artwork and switches to "Main". Work not yet saved is also saved when
+// the program goes to the background or ends (the engine's application signals).
 //
 // Where each operation lives:
 //   Test.cpp                start-up, restore pass, SetAllDirty, taps, Back, loadNextScene
 //   RegionHit*.cpp          GetRegionAt, IsPixelInRegion, the tap mapping
 //   Palette*.cpp            AddNumberButton, FindColor, MoveToTheNextNumber, ShowTools
-//   TestProgress.cpp        LoadData, SaveData (over game/storage's progress and artwork files)
+//   TestProgress.cpp        LoadData, SaveData, SaveUnsaved (over game/storage's files)
 //   TestCapture.cpp         RenderToTexture, CreateShareTexture
+//   TestFeedback.cpp        FillRegion, OnColorFinished, OnPictureFinished
+//   TestCameraReset.cpp     ResetCameraZoom
 //
 // Layout fields are handles to objects of the screen, set by the screen builder before the
 // screen starts; Test never creates them. Every layout handle may be empty in a test
@@ -27,6 +31,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Signal.h"
 #include "game/data/ShapesData.h"
 #include "game/storage/HistoryData.h"  // struct HistoryData { CategoryID, ImageID, ShapesID }
 
@@ -49,6 +54,7 @@ namespace nb {
 class ButtonNumbersInfo;  // game/coloring/ButtonNumbersInfo.h (one palette colour)
 class CustomImage;        // game/graphics/CustomImage.h (a canvas layer)
 class ColorNumbersText;   // game/graphics/ColorNumbersText.h (the number labels)
+class UIMAnager;          // game/coloring/UIMAnager.h (bars, replay, message banner)
 
 // A picture pixel a tap maps to (x right from the left edge, y up from the bottom edge).
 struct PicturePoint {
@@ -86,6 +92,8 @@ class Test : public eng::Component {
     std::unique_ptr<eng::Image> SharedTexture;
     std::shared_ptr<eng::ScreenLoad> operation;  // the load of "Main" while leaving
     bool BackRequested = false;                  // Back ran once this visit
+    // How many ids of CurrentHistory.ShapesID the progress file holds (as read or saved).
+    std::size_t SavedFills = 0;
 
     // ----- layout ----------------------------------------------------------------------
     eng::Handle<CustomImage> customImage;     // canvas: filled and unfilled regions
@@ -98,6 +106,7 @@ class Test : public eng::Component {
     std::unique_ptr<eng::RenderTexture> rdTexture;
     eng::Handle<eng::GameObject> LoadingPanel;  // full-screen loading cover
     eng::Handle<eng::UIImage> OncompletePanel;  // white cover for a finished picture
+    eng::Handle<UIMAnager> uimanager;           // bars, replay and messages
     eng::Handle<eng::GameObject> ErrorPanel;    // "picture cannot be opened" with a way back
     // The rectangle of the overlay layers (highlight, labels): it is fitted with customImage's.
     eng::Handle<eng::RectTransform> OverlayPicture;
@@ -129,7 +138,7 @@ class Test : public eng::Component {
     void SetAllDirty();
 
     // ----- taps (Test.cpp, RegionHit*.cpp) ------------------------------------------------
-    // The pointer was released over the input area.
+    // The pointer was released over the input area. A finished picture takes no taps.
     void OnPointerClick(eng::PointerEventData& baseData);
     // Maps a screen point into picture pixels through the main camera and customImage's
     // rectangle; false when either is missing or there is no picture.
@@ -146,6 +155,26 @@ class Test : public eng::Component {
     // The screen point at the label position of the region with that id (for automation);
     // false when there is no such region or no camera.
     bool RegionScreenPoint(std::int32_t id, eng::Vec2& out) const;
+
+    // ----- filling and its answers (TestFeedback.cpp) --------------------------------------
+    // Fills an unfilled region of the selected colour as a tap does: counts, the progress
+    // record, and the colour-finished and picture-finished answers. Taps pass withSound
+    // true; automatic colouring passes false (it plays no sound at all).
+    void FillRegion(Shape& region, bool withSound);
+    // The selected colour was just finished: a 50 ms vibration unless the "Vibration"
+    // preference is set (non-zero), the OnFinishShape sound when withSound, and the palette
+    // button's closing (child 1 hidden, child 2 filled in 0.3 s, the button shrinking to
+    // nothing from 0.35 s to 0.65 s, then hidden), after which the next colour is selected.
+    void OnColorFinished(bool withSound);
+    // The picture was just finished (after OnColorFinished of the same fill), in this order:
+    // the share image while every region is still shown filled, uimanager's completion
+    // (bars, replay), the highlight and labels hidden, the camera reset, the white cover
+    // fading in over 0.3 s, and the OnFinishDrawing sound when withSound.
+    void OnPictureFinished(bool withSound);
+
+    // ----- framing (TestCameraReset.cpp) ---------------------------------------------------
+    // Brings the camera back to the start framing.
+    void ResetCameraZoom();
 
     // ----- leaving (Test.cpp) ------------------------------------------------------------
     // Shows the loading cover, saves when Modified, then switches to "Main". Once a visit.
@@ -170,6 +199,9 @@ class Test : public eng::Component {
     void LoadData();
     // Writes "/Data.sav" and the artwork file, then starts loadNextScene.
     void SaveData();
+    // Writes both files as SaveData does, without leaving, when regions were filled since
+    // they were last written; the program is going to the background or ending.
+    void SaveUnsaved();
     // A new image of the canvas in its current state.
     std::unique_ptr<eng::Image> RenderToTexture();
     // Makes SharedTexture for the finished picture.
@@ -183,10 +215,10 @@ class Test : public eng::Component {
     void OnDestroy() override;
 
   private:
-    // Fills region: counts, history, palette entry, and the colour / picture finished steps.
-    void Fill(Shape& region);
-    // Deactivates a finished colour's button and selects the next colour.
-    void FinishColor(ButtonNumbersInfo& entry);
+    // Writes the progress file and the artwork file. A finished picture's share image is
+    // released only when leaving: the picture may still be saved again after a save on
+    // the way to the background, while the replay shows it part-filled.
+    void WriteSave(bool leaving);
     // Shows ErrorPanel (the picture could not be read).
     void ShowLoadError();
     // Prepares RenderCamera and rdTexture for the open picture and renders once.
@@ -198,6 +230,9 @@ class Test : public eng::Component {
     void FitCanvas();
     // Reads the painted image of the open special picture into SpecialTexture.
     void LoadSpecialTexture();
+
+    eng::Connection pausing_;   // the engine's applicationPausing -> SaveUnsaved
+    eng::Connection quitting_;  // the engine's applicationQuitting -> SaveUnsaved
 };
 
 }  // namespace nb

@@ -1,7 +1,9 @@
 // Test's progress operations: reading the progress record of the open picture when the
-// screen starts, and writing the progress file and the artwork file when the player leaves.
+// screen starts, and writing the progress file and the artwork file when the player leaves,
+// or when the program goes to the background or ends with work not yet saved.
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Image.h"
@@ -61,10 +63,21 @@ void Test::LoadData() {
 }
 
 void Test::SaveData() {
+    WriteSave(true);
+    StartRoutine(loadNextScene());
+}
+
+void Test::SaveUnsaved() {
+    if (!Modified || CurrentHistory.ShapesID.size() == SavedFills) return;
+    WriteSave(false);
+    eng::Log::Info("progress: saved before the program is left (" +
+                   std::to_string(CurrentHistory.ShapesID.size()) + " regions filled)");
+}
+
+void Test::WriteSave(bool leaving) {
     const std::string* folder = DataFolderOf(engine());
     if (!folder) {
         eng::Log::Error("progress: no data folder; nothing saved");
-        StartRoutine(loadNextScene());
         return;
     }
 
@@ -80,6 +93,7 @@ void Test::SaveData() {
         ReplaceDamaged(progressPath, existing, records);
     else if (const eng::Status written = ProgressFile::Write(progressPath, records); !written)
         eng::Log::Error("progress: " + written.error());
+    SavedFills = CurrentHistory.ShapesID.size();
 
     const ArtworkFiles artwork(*folder);
     if (!artwork.EnsureFolder())
@@ -109,10 +123,9 @@ void Test::SaveData() {
             eng::Log::Error("artwork: no capture of " + ArtworkFiles::UnfinishedName(c, i) +
                             "; not written");
         }
+        SharedTexture.reset();
     }
-    SharedTexture.reset();
-
-    StartRoutine(loadNextScene());
+    if (leaving) SharedTexture.reset();
 }
 
 }  // namespace nb

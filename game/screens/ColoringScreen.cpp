@@ -21,10 +21,12 @@
 #include "engine/ui/UISystem.h"
 #include "game/coloring/PaletteRow.h"
 #include "game/coloring/Test.h"
+#include "game/coloring/UIMAnager.h"
 #include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/CustomImage.h"
 #include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
+#include "game/screens/FeedbackLayout.h"
 #include "game/screens/LayoutKit.h"
 #include "game/screens/SafeAreaPanel.h"
 #include "game/screens/ScreenKeeper.h"
@@ -172,6 +174,7 @@ struct Builder {
     float pixelsPerUnit;  // screen pixels per layout unit
     ScreenKeeper& keeper;
     Test& test;
+    UIMAnager& manager;
 
     // A rounded rectangle painted at the screen's scale, kept by the screen.
     eng::Texture& Shape(float w, float h, float radius) const {
@@ -285,14 +288,45 @@ void BuildTopBar(const Builder& b, GameObject& safe) {
     test.HintButton = eng::Handle<GameObject>(&hint);
 }
 
-// The white cover a finished picture fades in under.
-void BuildCompleteCover(const Builder& b, GameObject& canvas) {
-    RectTransform& complete = Child(canvas, "Complete");
+// The white cover a finished picture fades in on: a world-space canvas drawn before the
+// picture, so that the picture (and its replay) stays in view on it, and large enough to
+// fill the view at the start framing, where the finished picture is shown. It is not part
+// of the artwork (overlay layer) and takes no taps.
+void BuildCompleteCover(const Builder& b, eng::Camera& camera) {
+    GameObject& object = b.root.CreateChild("CompleteCanvas");
+    object.SetLayer(ColoringScreen::kOverlayLayer);
+    RectTransform& root = object.ReplaceTransform<RectTransform>();
+    auto& canvas = object.AddComponent<eng::Canvas>();
+    canvas.SetRenderMode(eng::RenderMode::WorldSpace);
+    canvas.SetWorldCamera(&camera);
+    const float visibleWidth = 2 * kCameraSize * b.screenWidth / b.screenHeight;
+    const float visibleHeight = 2 * kCameraSize;
+    root.SetSizeDelta({visibleWidth * 3, visibleHeight * 3});
+    root.SetLocalPosition({kCameraPosition.x, kCameraPosition.y, 0});
+    RectTransform& complete = Child(object, "Complete");
     Stretch(complete);
     auto& white = Fill(complete.gameObject(), kInvisible);
     white.SetRaycastTarget(false);
+    object.SetLayerRecursively(ColoringScreen::kOverlayLayer);
     complete.gameObject().SetActive(false);
     b.test.OncompletePanel = eng::Handle<eng::UIImage>(&white);
+}
+
+// What answers the player: the share bar and the message banner over the bars, the hint's
+// badge, and UIMAnager's hold on the bars and tools it moves.
+void BuildFeedback(const Builder& b, GameObject& safe, RectTransform& palette) {
+    UIMAnager& manager = b.manager;
+    const Test& test = b.test;
+    manager.BottomBanner = eng::Handle<RectTransform>(&palette);
+    if (test.BackButton)
+        manager.BackButton =
+            eng::Handle<RectTransform>(test.BackButton->GetComponent<RectTransform>());
+    if (test.HintButton)
+        manager.Helper = eng::Handle<RectTransform>(test.HintButton->GetComponent<RectTransform>());
+    const FeedbackParts parts{safe, b.faces, b.pixelsPerUnit, b.keeper, manager};
+    if (test.HintButton) BuildHintBadge(parts, *test.HintButton);
+    BuildShareBar(parts);
+    BuildMessageBanner(parts);
 }
 
 // "This picture cannot be opened", with a way back.
@@ -359,7 +393,8 @@ void BuildInterface(const Builder& b) {
     safe.gameObject().AddComponent<SafeAreaPanel>();
     test.SafeArea = eng::Handle<RectTransform>(&safe);
     BuildTopBar(b, safe.gameObject());
-    BuildPaletteRow(safe.gameObject(), b.faces.bold, test);
+    RectTransform& palette = BuildPaletteRow(safe.gameObject(), b.faces.bold, test);
+    BuildFeedback(b, safe.gameObject(), palette);
 
     RectTransform& spacer = Child(canvasObject, "BottomSpacer");
     spacer.SetAnchors({0, 0}, {1, 0});
@@ -367,7 +402,6 @@ void BuildInterface(const Builder& b) {
     spacer.SetSizeDelta({0, 0});
     test.BottomSpacer = eng::Handle<RectTransform>(&spacer);
 
-    BuildCompleteCover(b, canvasObject);
     BuildErrorPanel(b, canvasObject);
     BuildLoadingCover(b, canvasObject);
     canvasObject.SetLayerRecursively(eng::kInterfaceLayer);
@@ -389,11 +423,15 @@ void ColoringScreen::Build(GameObject& root) const {
     GameObject& controllerObject = root.CreateChild("Controller");
     auto& keeper = controllerObject.AddComponent<ScreenKeeper>();
     auto& test = controllerObject.AddComponent<Test>();
+    auto& manager = controllerObject.AddComponent<UIMAnager>();
+    test.uimanager = eng::Handle<UIMAnager>(&manager);
     const Builder b{root,        faces_,       ui,
                     screenWidth, screenHeight, screenWidth / eng::Canvas::kDefaultReferenceWidth,
-                    keeper,      test};
+                    keeper,      test,         manager};
 
+    BuildSoundPlayer(root);
     eng::Camera& camera = BuildCameras(b);
+    BuildCompleteCover(b, camera);
     BuildPictureCanvas(b, camera);
     BuildOverlay(b, camera);
     BuildInterface(b);

@@ -1,13 +1,17 @@
 #pragma once
 // The colouring screen ("Coloring"): the authored layout behind Test's layout fields.
 //
+//   Controller      Test and UIMAnager (bars, replay, messages)
+//   SoundManager    the sound player (see FeedbackLayout.h); the first survives the screen
 //   Main Camera     orthographic, size 6 at (0, -1, -10): the start framing
 //   RenderCamera    captures the picture layer (layer 8) into Test::rdTexture; inactive
+//   CompleteCanvas  world space, layer 9, drawn first: the white cover a finished picture
+//                   fades in on
 //   PictureCanvas   world space, layer 8: the canvas and the special overlay (what artwork
 //                   images show)
 //   OverlayCanvas   world space, layer 9: the highlight, the number labels, the input area
-//   Canvas          screen space: the top bar (back, hint), the palette row, the white
-//                   completion cover, the error panel and the loading cover
+//   Canvas          screen space: the top bar (back, hint), the palette row, the share bar
+//                   and the message banner, the error panel and the loading cover
 //
 // Both world canvases are (screen width x height) canvas units scaled so that 600 units span
 // the camera's visible width; the picture is fitted into their 600 x 800 picture area.
@@ -15,6 +19,7 @@
 // Objects scripts can tap (paths from the screen root):
 //   Canvas/Safe/TopBar/Back, Canvas/Safe/TopBar/Hint        the tool buttons
 //   Canvas/Safe/Palette/Viewport/Content/K                  the palette button of colour K
+//   Canvas/Safe/ShareBar/Replay, .../Save, .../Share         the finished picture's bar
 //   Canvas/Error/Panel/Back                                 the error panel's way back
 // Main-thread use only.
 

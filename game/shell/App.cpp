@@ -12,9 +12,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/ControllerRumble.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/MixerAudio.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -73,6 +75,8 @@ class Program {
 
     int Run(const char* argv0) {
         tapRegion_ = commands_.Register("tap-region", TapRegion);
+        appEvent_ = commands_.Register(
+            "app-event", [this](const std::vector<std::string>& args) { return AppEvent(args); });
         if (!options_.logFile.empty()) {
             if (const eng::Status opened = log_.OpenFile(options_.logFile); !opened) {
                 std::fprintf(stderr, "numbloom: --log: %s\n", opened.error().c_str());
@@ -133,6 +137,9 @@ class Program {
         }
         renderer_ = std::move(created).value();
         input_.SetScreenSize(window_->Width(), window_->Height());
+        // Sound and vibration go through SDL, which the window has started.
+        services_->audio = eng::MixerAudio::Open();
+        services_->vibrator = std::make_unique<eng::ControllerRumble>();
         return true;
     }
 
@@ -151,6 +158,9 @@ class Program {
         ui_ = std::make_unique<eng::UISystem>(*engine_, renderer_.get(), &input_);
         ApplySafeArea();
         resizedConnection_ = window_->resized.Connect([this](int, int) { ApplySafeArea(); });
+        // The platform may end a program in the background without another word.
+        backgroundConnection_ =
+            window_->enteringBackground.Connect([this] { engine_->applicationPausing.Emit(); });
         eng::Log::Info(std::string("numbloom: ") + (options_.headless ? "headless " : "window ") +
                        std::to_string(window_->Width()) + "x" + std::to_string(window_->Height()) +
                        ", renderer " + renderer_->BackendName() + ", data folder " +
@@ -236,6 +246,22 @@ class Program {
         return CommandOutcome(point);
     }
 
+    // app-event close|background|terminate: the platform's event for the window closing,
+    // the program going to the background or being ended, queued as the platform queues it.
+    CommandOutcome AppEvent(const std::vector<std::string>& args) {
+        using E = eng::Window::PlatformEvent;
+        const std::string what = args.size() == 1 ? args[0] : std::string();
+        if (what == "close")
+            window_->PushPlatformEvent(E::Close);
+        else if (what == "background")
+            window_->PushPlatformEvent(E::Background);
+        else if (what == "terminate")
+            window_->PushPlatformEvent(E::Terminate);
+        else
+            return eng::Error("expected close, background or terminate");
+        return CommandOutcome(std::nullopt);
+    }
+
     // The automation script's runner, when there is a script.
     void StartScript() {
         if (!script_) return;
@@ -275,6 +301,9 @@ class Program {
                 last = Clock::now();
             }
         }
+        // Whatever ended the run (the window closed, the platform, the script), the open
+        // screen saves what it has not saved yet.
+        engine_->applicationQuitting.Emit();
         if (runner_ && runner_->state() == ScriptRunner::State::Failed) {
             eng::Log::Error(runner_->Failure());
             return kExitFailed;
@@ -302,8 +331,8 @@ class Program {
     LogSinks log_;
     std::optional<Script> script_;
     ScriptCommands commands_;
-    std::unique_ptr<eng::Services> services_;
-    std::unique_ptr<eng::Window> window_;
+    std::unique_ptr<eng::Window> window_;      // goes last of the platform: it shuts SDL down
+    std::unique_ptr<eng::Services> services_;  // its sound and vibration go before SDL does
     std::unique_ptr<eng::Renderer> renderer_;
     eng::Input input_;
     eng::FontLibrary fonts_;
@@ -312,9 +341,11 @@ class Program {
     std::unique_ptr<eng::TweenSystem> tweens_;  // goes before the engine
     std::unique_ptr<eng::UISystem> ui_;         // goes before the engine
     eng::Connection resizedConnection_;
+    eng::Connection backgroundConnection_;
     std::unique_ptr<ShowcaseScreen> showcase_;
     std::unique_ptr<ColoringScreen> coloring_;
     eng::Connection tapRegion_;
+    eng::Connection appEvent_;
     std::optional<ScriptRunner> runner_;
 };
 

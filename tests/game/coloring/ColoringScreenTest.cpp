@@ -172,9 +172,11 @@ TEST_F(ColoringScreenTest, TapsFillOnlyUnfilledRegionsOfTheSelectedColour) {
     EXPECT_EQ(test.UncoloredShape, 4);
     EXPECT_EQ(test.CurrentHistory.ShapesID, (std::vector<std::int32_t>{2}));
 
-    // The last region of colour 0 retires it and selects colour 1.
+    // The last region of colour 0 retires it and, once its button has closed, selects
+    // colour 1.
     Tap(test, 0);
     Tap(test, 4);
+    engine.StepFrames(42);
     EXPECT_TRUE(test.ButtonNumbersInfos[0].Complete);
     EXPECT_FALSE(test.ButtonNumbersInfos[0].button->gameObject().ActiveSelf());
     EXPECT_EQ(test.SelectedIndex, 1);

@@ -1,0 +1,21 @@
+#include "engine/platform/Audio.h"
+
+#include <SDL.h>
+
+namespace eng {
+
+Result<float> WavSeconds(std::span<const std::uint8_t> bytes) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!stream) return Error(std::string("cannot read the sound: ") + SDL_GetError());
+    SDL_AudioSpec spec{};
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length))
+        return Error(std::string("not a WAV sound: ") + SDL_GetError());
+    SDL_FreeWAV(samples);
+    const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+    if (frameBytes <= 0 || spec.freq <= 0) return Error("a WAV sound without samples");
+    return static_cast<float>(static_cast<double>(length) / frameBytes / spec.freq);
+}
+
+}  // namespace eng

@@ -1,0 +1,58 @@
+#pragma once
+// SoundManager: the game's one sound-effect player, living across screens.
+//
+// The first instance to wake registers itself in `instance`, survives screen changes and
+// takes the "Sound" preference of the settings store into Muet (absent or 0: on). Any later
+// instance -- a screen built again -- destroys its own object at once, so the first keeps
+// its clips and its Muet.
+//
+// At most one effect sounds at a time: PlaySFX cuts off the effect still playing (the
+// object "Sound1" that carries it is destroyed at once) and plays the new clip on a new
+// "Sound1", a child of the open screen, destroyed when the clip's length has passed. Every
+// effect started is one log line, "sound: <clip name>"; without an audio service (or a clip
+// that could not be loaded) the steps still run, silently.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/platform/Audio.h"
+
+namespace eng {
+class Engine;
+}
+
+namespace nb {
+
+class SoundManager : public eng::Component {
+  public:
+    enum class Type { OnFinishShape = 0, OnFinishDrawing = 1 };
+
+    // The name of the object an effect plays on.
+    static constexpr std::string_view kEffectObject = "Sound1";
+    // The settings key of the sound switch: absent or 0 is on, anything else off.
+    static constexpr std::string_view kSoundKey = "Sound";
+
+    // The registered instance (the first to wake), or nullptr.
+    static SoundManager* instance;
+
+    eng::AudioClip OnFinishShape;    // a colour is finished
+    eng::AudioClip OnFinishDrawing;  // the picture is finished
+    bool Muet = true;                // true: sound effects are ON
+
+    // Plays the clip of type when Muet is true; nothing otherwise.
+    void PlaySound(Type type);
+    // Cuts off the effect playing and plays clip on a new effect object.
+    void PlaySFX(const eng::AudioClip& clip);
+
+    // Reads the built-in resource at path and loads it as a clip called name through the
+    // engine's audio service. A clip that cannot be loaded is logged and comes back with
+    // its name but no sound (PlaySFX then runs its steps silently).
+    static eng::AudioClip LoadClip(eng::Engine& engine, std::string name, std::string_view path);
+
+  protected:
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace nb

@@ -1,0 +1,105 @@
+// The colouring controller's fill of one region and its answers: the colour-finished
+// feedback and the picture-finished sequence.
+
+#include <cstdint>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/platform/Services.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIImage.h"
+#include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/MyVibration.h"
+#include "game/coloring/SoundManager.h"
+#include "game/coloring/Test.h"
+#include "game/coloring/UIMAnager.h"
+#include "game/coloring/UiTweens.h"
+#include "game/graphics/ColorNumbersText.h"
+#include "game/graphics/CustomImage.h"
+
+namespace nb {
+namespace {
+
+// The settings key of the vibration switch: absent or 0 is on, anything else off.
+constexpr const char* kVibrationKey = "Vibration";
+constexpr std::int64_t kVibrationMilliseconds = 50;
+// The palette button's closing: its fill image fills, then the button shrinks away.
+constexpr std::size_t kHiddenWhenDone = 1;
+constexpr std::size_t kFilledWhenDone = 2;
+constexpr float kFillSeconds = 0.3f;
+constexpr float kShrinkDelay = 0.35f;
+constexpr float kShrinkSeconds = 0.3f;
+// The white cover of the finished picture.
+constexpr float kCoverSeconds = 0.3f;
+
+bool VibrationOn(const eng::Engine& engine) {
+    if (!engine.HasServices()) return true;
+    const eng::SettingsStore* settings = engine.services().settings.get();
+    return !(settings && settings->HasKey(kVibrationKey) && settings->GetInt(kVibrationKey) != 0);
+}
+
+void Play(SoundManager::Type type) {
+    if (SoundManager::instance) SoundManager::instance->PlaySound(type);
+}
+
+}  // namespace
+
+void Test::FillRegion(Shape& region, bool withSound) {
+    Modified = true;
+    --UncoloredShape;
+    region.Colored = true;
+    SetAllDirty();
+
+    ButtonNumbersInfo* entry = nullptr;
+    if (SelectedIndex >= 0 && static_cast<std::size_t>(SelectedIndex) < ButtonNumbersInfos.size()) {
+        entry = &ButtonNumbersInfos[static_cast<std::size_t>(SelectedIndex)];
+        entry->Calc_Rest(true);
+    }
+    CurrentHistory.ShapesID.push_back(region.id);
+
+    if (entry && entry->Complete) OnColorFinished(withSound);
+    if (UncoloredShape == 0) OnPictureFinished(withSound);
+}
+
+void Test::OnColorFinished(bool withSound) {
+    if (VibrationOn(engine())) MyVibration::Vibrate(kVibrationMilliseconds);
+    if (withSound) Play(SoundManager::Type::OnFinishShape);
+
+    if (SelectedIndex < 0 || static_cast<std::size_t>(SelectedIndex) >= ButtonNumbersInfos.size())
+        return;
+    const eng::Handle<eng::Button> button =
+        ButtonNumbersInfos[static_cast<std::size_t>(SelectedIndex)].button;
+    const eng::Handle<Test> self(this);
+    auto retire = [self, button] {
+        if (button) button->gameObject().SetActive(false);
+        if (self) self->MoveToTheNextNumber();
+    };
+    if (!button) {
+        retire();
+        return;
+    }
+    eng::GameObject& root = button->gameObject();
+    if (root.ChildCount() > kHiddenWhenDone) root.GetChild(kHiddenWhenDone).SetActive(false);
+    if (root.ChildCount() > kFilledWhenDone)
+        if (auto* done = root.GetChild(kFilledWhenDone).GetComponent<eng::UIImage>())
+            FillTo(engine(), *done, 1, Over(kFillSeconds));
+    ScaleTo(engine(), button->transform(), 0,
+            Over(kShrinkSeconds).After(kShrinkDelay).Then(retire));
+}
+
+void Test::OnPictureFinished(bool withSound) {
+    CreateShareTexture();  // first: every region is still shown filled
+    if (uimanager) uimanager->OnCompleteColoring();
+    if (HighlightImage) HighlightImage->gameObject().SetActive(false);
+    if (NumbersText) NumbersText->gameObject().SetActive(false);
+    ResetCameraZoom();
+    if (OncompletePanel) {
+        OncompletePanel->SetColor({1, 1, 1, 0});
+        OncompletePanel->gameObject().SetActive(true);
+        AlphaTo(engine(), *OncompletePanel, 1, Over(kCoverSeconds));
+    }
+    if (withSound) Play(SoundManager::Type::OnFinishDrawing);
+}
+
+}  // namespace nb

@@ -1,0 +1,44 @@
+#pragma once
+// The parts of the colouring screen that answer the player, built for ColoringScreen: the
+// share bar and the message banner (UIMAnager's), the hint control's badge, and the sound
+// player with the pack's two effects.
+//
+//   Safe/ShareBar            hidden below the safe area until the picture is finished:
+//     Replay                 starts the replay again (UIMAnager::PlayAnimation)
+//     Save, Share            artwork export, still to come: a log line and a message
+//   Safe/Message             the message banner, resting above the safe area
+//   .../Hint/Badge/Count     the hint control's label (its badge is hidden at start)
+//   SoundManager             the sound player (the first one survives screen changes)
+// Main-thread use only.
+
+namespace eng {
+class GameObject;
+class RectTransform;
+}  // namespace eng
+
+namespace nb {
+
+class ScreenKeeper;
+class UIMAnager;
+struct ScreenFonts;
+
+// What the builders share.
+struct FeedbackParts {
+    eng::GameObject& safe;  // the safe area's object, where the bars go
+    const ScreenFonts& faces;
+    float pixelsPerUnit;  // screen pixels per layout unit
+    ScreenKeeper& keeper;
+    UIMAnager& manager;
+};
+
+// The share bar; sets manager.ShareBanner.
+eng::RectTransform& BuildShareBar(const FeedbackParts& parts);
+// The message banner; sets manager.NotifficationBanner and NottificationText.
+eng::RectTransform& BuildMessageBanner(const FeedbackParts& parts);
+// A small badge at the top right of hint, with the hint's label; sets manager.HintText.
+void BuildHintBadge(const FeedbackParts& parts, eng::GameObject& hint);
+// The sound player under root; the pack's effects are loaded only while there is no sound
+// player yet (a later one destroys itself when it wakes).
+void BuildSoundPlayer(eng::GameObject& root);
+
+}  // namespace nb

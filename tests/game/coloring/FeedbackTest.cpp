@@ -1,0 +1,366 @@
+// The colouring screen's answers, as the screen is built and run: the colour-finished
+// feedback, the picture-finished sequence and its replay, the message banner, the one sound
+// at a time, and the save when the program is taken away.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/AudioSource.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/RecordingAudio.h"
+#include "engine/platform/RecordingVibrator.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UISystem.h"
+#include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/SoundManager.h"
+#include "game/coloring/Test.h"
+#include "game/coloring/UIMAnager.h"
+#include "game/graphics/ColorNumbersText.h"
+#include "game/graphics/CustomImage.h"
+#include "game/library/GlobaleInfo.h"
+#include "game/screens/ColoringScreen.h"
+#include "game/storage/ArtworkFiles.h"
+#include "game/storage/ProgressFile.h"
+#include "tests/engine/platform/TempDir.h"
+
+namespace nb {
+namespace {
+
+// A row of 100 x 100 squares, square i of colour colours[i] (negative: no colour), each two
+// triangles with its label at its centre.
+std::shared_ptr<ShapesData> Strip(const std::vector<std::int32_t>& colours) {
+    auto p = std::make_shared<ShapesData>();
+    p->imageWidth = static_cast<std::int32_t>(colours.size()) * 100;
+    p->imageHeight = 100;
+    p->colors = {{0.9f, 0.2f, 0.2f, 1}, {0.2f, 0.8f, 0.3f, 1}, {0.2f, 0.3f, 0.9f, 1}};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        Shape s;
+        s.id = static_cast<std::int32_t>(i);
+        s.colorIndex = colours[i];
+        const auto x = static_cast<std::int32_t>(i) * 100;
+        s.bounds = Shape::ShapeBounds(x, 0, x + 99, 99);
+        s.vertices = {{0, 0}, {99, 0}, {99, 99}, {0, 99}};
+        s.triangles = {0, 1, 2, 0, 2, 3};
+        s.numberX = x + 50;
+        s.numberY = 50;
+        s.numberSize = 40;
+        p->shapes.push_back(s);
+    }
+    return p;
+}
+
+class FeedbackTest : public ::testing::Test {
+  protected:
+    FeedbackTest() {
+        // The pack's two effects, where the screen looks for them.
+        EXPECT_TRUE(eng::CreateFolder(dir / "assets/Sounds"));
+        for (const char* name : {"colour-finished.wav", "picture-finished.wav"})
+            std::filesystem::copy_file(
+                std::filesystem::path(NB_SOURCE_DIR) / "assets/Sounds" / name,
+                dir / "assets/Sounds" / name);
+        services = eng::Services::ForTests(dir / "assets", dir.Path());
+        engine.SetServices(services.get());
+        renderer = eng::Renderer::CreateHeadless(270, 480).value();
+        tweens = std::make_unique<eng::TweenSystem>(engine);
+        ui = std::make_unique<eng::UISystem>(engine, renderer.get());
+        EXPECT_TRUE(screen.LoadFonts());
+        engine.RegisterScreen(std::string(ColoringScreen::kName),
+                              [this](eng::GameObject& root) { screen.Build(root); });
+        GlobaleInfo::Reset();
+        GlobaleInfo::SelectedCategoryId = 1;
+        GlobaleInfo::SelectedImageId = 2;
+    }
+    ~FeedbackTest() override { GlobaleInfo::Reset(); }
+
+    eng::RecordingAudio& Audio() { return dynamic_cast<eng::RecordingAudio&>(*services->audio); }
+    eng::RecordingVibrator& Vibrator() {
+        return dynamic_cast<eng::RecordingVibrator&>(*services->vibrator);
+    }
+    std::filesystem::path ProgressPath() const {
+        return ProgressFile::PathIn(services->dataFolder->Path());
+    }
+
+    nb::Test& Open(std::shared_ptr<ShapesData> picture) {
+        GlobaleInfo::shapesData = std::move(picture);
+        EXPECT_TRUE(engine.LoadScreen(std::string(ColoringScreen::kName)));
+        engine.StepFrames(2);
+        EXPECT_NE(nb::Test::instance, nullptr);
+        return *nb::Test::instance;
+    }
+    // Releases the pointer over region id's label, then runs a frame.
+    void Tap(nb::Test& test, std::int32_t id) {
+        eng::Vec2 at;
+        ASSERT_TRUE(test.RegionScreenPoint(id, at));
+        eng::PointerEventData data;
+        data.position = at;
+        test.OnPointerClick(data);
+        engine.Step();
+    }
+    // Runs frames until the game clock is at least `seconds` later.
+    void Run(float seconds) { engine.StepFrames(static_cast<int>(std::lround(seconds * 60))); }
+    static std::vector<bool> Colored(const nb::Test& test) {
+        std::vector<bool> flags;
+        for (const Shape& s : test.shapesData->shapes) flags.push_back(s.Colored);
+        return flags;
+    }
+    std::size_t EffectObjects() const {
+        std::size_t n = 0;
+        for (const eng::AudioSource* s : engine.FindObjectsOfType<eng::AudioSource>())
+            if (s->gameObject().Name() == SoundManager::kEffectObject) ++n;
+        return n;
+    }
+
+    eng::testing::TempDir dir;
+    std::unique_ptr<eng::Services> services;
+    eng::Engine engine;
+    std::unique_ptr<eng::Renderer> renderer;
+    std::unique_ptr<eng::TweenSystem> tweens;
+    std::unique_ptr<eng::UISystem> ui;
+    eng::FontLibrary fonts;
+    ColoringScreen screen{fonts};
+};
+
+TEST_F(FeedbackTest, AFinishedColourVibratesSoundsClosesItsButtonAndMovesOn) {
+    nb::Test& test = Open(Strip({0, 1, 0, 1}));
+    Tap(test, 0);
+    EXPECT_TRUE(Vibrator().Calls().empty());
+    EXPECT_EQ(Audio().SoundingCount(), 0u);  // a fill that finishes nothing plays nothing
+
+    Tap(test, 2);  // colour 0's last region
+    EXPECT_EQ(Vibrator().Calls(), (std::vector<std::int64_t>{50}));
+    EXPECT_EQ(Audio().Calls().back(), "play OnFinishShape #1");
+    eng::GameObject& button = test.ButtonNumbersInfos[0].button->gameObject();
+    const auto& done = *button.GetChild(2).GetComponent<eng::UIImage>();
+    auto scale = [&] { return button.transform().LocalScale().x; };
+    EXPECT_FALSE(button.GetChild(1).ActiveSelf());  // at once
+    Run(0.1f);
+    EXPECT_GT(done.FillAmount(), 0.0f);
+    EXPECT_LT(done.FillAmount(), 1.0f);
+    Run(0.2f);  // 0.3 s
+    EXPECT_FLOAT_EQ(done.FillAmount(), 1.0f);
+    EXPECT_GT(scale(), 0.5f);  // not shrinking before 0.35 s
+    Run(0.2f);                 // 0.5 s
+    EXPECT_GT(scale(), 0.0f);
+    EXPECT_LT(scale(), 0.8f);
+    EXPECT_TRUE(button.ActiveSelf());
+    EXPECT_EQ(test.SelectedIndex, 0);
+    Run(0.17f);  // 0.67 s: shrunk, hidden, and the next colour is selected
+    EXPECT_FALSE(button.ActiveSelf());
+    EXPECT_EQ(test.SelectedIndex, 1);
+}
+
+TEST_F(FeedbackTest, ThePreferencesDecideVibrationAndSoundEachOnItsOwn) {
+    struct Case {
+        int vibrationKey;  // -1: absent
+        int soundKey;      // -1: absent
+        bool vibrates;
+        bool sounds;
+    } cases[] = {{-1, -1, true, true}, {0, 0, true, true},   {1, -1, false, true},
+                 {2, -1, false, true}, {-1, 1, true, false}, {1, 1, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "Vibration " << c.vibrationKey << ", Sound " << c.soundKey);
+        services->settings->DeleteAll();
+        if (c.vibrationKey >= 0) services->settings->SetInt("Vibration", c.vibrationKey);
+        if (c.soundKey >= 0) services->settings->SetInt("Sound", c.soundKey);
+        // The sound player takes the stored switch when it first wakes.
+        if (SoundManager::instance) engine.DestroyImmediate(SoundManager::instance->gameObject());
+        Vibrator().Clear();
+        Audio().Clear();
+        nb::Test& test = Open(Strip({0, 1}));
+        Tap(test, 0);
+        EXPECT_EQ(Vibrator().Calls().size(), c.vibrates ? 1u : 0u);
+        bool played = false;
+        for (const std::string& call : Audio().Calls()) played |= call.rfind("play", 0) == 0;
+        EXPECT_EQ(played, c.sounds);
+    }
+}
+
+TEST_F(FeedbackTest, TheLastFillFinishesThePictureInOrderAndOnlyItsSoundIsHeard) {
+    eng::MemoryLog log;
+    nb::Test& test = Open(Strip({0, 1, 1}));
+    Tap(test, 0);
+    Run(1);  // the colour's effect has ended
+    Tap(test, 1);
+    Audio().Clear();
+    const std::size_t linesBefore = log.Lines().size();
+    Tap(test, 2);  // the last region of colour 1 and of the picture
+
+    // The share image was taken first, with every region filled, although the replay has
+    // cleared the display since.
+    ASSERT_NE(test.SharedTexture, nullptr);
+    const eng::Image& shot = *test.SharedTexture;
+    const eng::Color32 last = shot.At(shot.width * 5 / 6, shot.height / 2);
+    EXPECT_GT(last.g, 150);
+    EXPECT_LT(last.r, 100);
+    EXPECT_EQ(Colored(test), (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(test.HighlightImage->gameObject().ActiveSelf());
+    EXPECT_FALSE(test.NumbersText->gameObject().ActiveSelf());
+    EXPECT_TRUE(test.OncompletePanel->gameObject().ActiveSelf());
+    EXPECT_LT(test.OncompletePanel->GetColor().a, 0.5f);
+
+    // Vibration, then OnFinishShape, cut off at once by OnFinishDrawing.
+    std::vector<std::string> feedback;
+    const std::vector<std::string> lines = log.Lines();
+    for (std::size_t i = linesBefore; i < lines.size(); ++i)
+        if (lines[i].rfind("vibrate:", 0) == 0 || lines[i].rfind("sound:", 0) == 0)
+            feedback.push_back(lines[i]);
+    EXPECT_EQ(feedback, (std::vector<std::string>{"vibrate: 50 ms", "sound: OnFinishShape",
+                                                  "sound: OnFinishDrawing"}));
+    EXPECT_EQ(Audio().Calls(), (std::vector<std::string>{"play OnFinishShape #2", "stop #2",
+                                                         "play OnFinishDrawing #3"}));
+    EXPECT_EQ(Audio().SoundingCount(), 1u);
+    EXPECT_EQ(EffectObjects(), 1u);
+
+    // The bars: tools away, the bottom bar out, then the share bar in; the cover is white.
+    UIMAnager& manager = *test.uimanager;
+    Run(0.35f);
+    EXPECT_FLOAT_EQ(test.OncompletePanel->GetColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(manager.Helper->LocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(manager.BottomBanner->AnchoredPosition().y,
+                    -manager.BottomBanner->ParentSize().y);
+    EXPECT_TRUE(manager.ShareBanner->gameObject().ActiveSelf());
+    Run(0.35f);
+    EXPECT_FLOAT_EQ(manager.ShareBanner->AnchoredPosition().y, UIMAnager::kShareBannerY);
+    EXPECT_TRUE(test.BackButton->ActiveSelf());
+
+    // A finished picture takes no more taps, though the replay shows regions unfilled.
+    Tap(test, 2);
+    EXPECT_EQ(test.CurrentHistory.ShapesID, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(test.UncoloredShape, 0);
+}
+
+TEST_F(FeedbackTest, AutomaticColouringFinishesWithoutAnySound) {
+    nb::Test& test = Open(Strip({0, 0}));
+    Audio().Clear();
+    test.FillRegion(test.shapesData->shapes[0], false);
+    test.FillRegion(test.shapesData->shapes[1], false);  // the colour and the picture
+    engine.Step();
+    EXPECT_EQ(Vibrator().Calls(), (std::vector<std::int64_t>{50}));
+    EXPECT_TRUE(Audio().Calls().empty());
+    EXPECT_EQ(test.CurrentHistory.ShapesID, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_NE(test.SharedTexture, nullptr);
+    EXPECT_TRUE(test.OncompletePanel->gameObject().ActiveSelf());
+}
+
+TEST_F(FeedbackTest, TheReplayFillsRegionByRegionAndRestartsFromTheStart) {
+    eng::MemoryLog log;
+    nb::Test& test = Open(Strip({0, -1, 0, 0}));  // the region without a colour is replayed too
+    for (std::int32_t id : {0, 2, 3}) Tap(test, id);
+    // The last tap's frame ran 1/60 s of the replay.
+    const std::vector<bool> none(4, false);
+    EXPECT_EQ(Colored(test), none);
+    Run(0.95f);
+    EXPECT_EQ(Colored(test), none);
+    Run(0.05f);  // 1 s
+    EXPECT_EQ(Colored(test), (std::vector<bool>{true, false, false, false}));
+    Run(0.2f);  // 1.2 s
+    EXPECT_EQ(Colored(test), (std::vector<bool>{true, true, true, false}));
+
+    test.uimanager->PlayAnimation();  // half-way: cleared at once, again from the first
+    EXPECT_EQ(Colored(test), none);
+    Run(0.95f);
+    EXPECT_EQ(Colored(test), none);
+    Run(0.1f);
+    EXPECT_EQ(Colored(test), (std::vector<bool>{true, false, false, false}));
+    Run(0.5f);
+    EXPECT_EQ(Colored(test), (std::vector<bool>(4, true)));
+    EXPECT_EQ(log.Count("replay: 4 regions shown"), 1);
+}
+
+TEST_F(FeedbackTest, AMessageThatComesWhileTheBannerIsOutIsDropped) {
+    nb::Test& test = Open(Strip({0, 1}));
+    UIMAnager& manager = *test.uimanager;
+    const eng::RectTransform& banner = *manager.NotifficationBanner;
+    EXPECT_FLOAT_EQ(banner.AnchoredPosition().y, UIMAnager::kBannerOutY);
+
+    manager.ShowNotiffication("first");
+    EXPECT_TRUE(manager.isNottification);
+    Run(0.45f);
+    EXPECT_FLOAT_EQ(banner.AnchoredPosition().y, UIMAnager::kBannerInY);
+    Run(0.6f);
+    manager.ShowNotiffication("second");  // 1 s in: dropped
+    EXPECT_EQ(manager.NottificationText->GetText(), "first");
+    Run(1.6f);  // 2.65 s: on its way out
+    EXPECT_TRUE(manager.isNottification);
+    Run(0.1f);  // 2.75 s: gone
+    EXPECT_FALSE(manager.isNottification);
+    EXPECT_FLOAT_EQ(banner.AnchoredPosition().y, UIMAnager::kBannerOutY);
+    manager.ShowNotiffication("third");
+    EXPECT_EQ(manager.NottificationText->GetText(), "third");
+    EXPECT_TRUE(manager.isNottification);
+}
+
+TEST_F(FeedbackTest, OneEffectAtATimeAndALaterSoundPlayerGivesWay) {
+    Open(Strip({0, 1}));
+    SoundManager* player = SoundManager::instance;
+    ASSERT_NE(player, nullptr);
+    ASSERT_GT(player->OnFinishShape.seconds, 0.1f);
+    Audio().Clear();
+    player->PlaySFX(player->OnFinishShape);
+    player->PlaySFX(player->OnFinishShape);
+    EXPECT_EQ(Audio().Calls(), (std::vector<std::string>{"play OnFinishShape #1", "stop #1",
+                                                         "play OnFinishShape #2"}));
+    EXPECT_EQ(EffectObjects(), 1u);
+    Run(player->OnFinishShape.seconds + 0.05f);  // its object goes when the clip has ended
+    EXPECT_EQ(EffectObjects(), 0u);
+    EXPECT_EQ(Audio().SoundingCount(), 0u);
+
+    // The screen built again brings a second player, which destroys itself.
+    player->Muet = false;
+    Open(Strip({0, 1}));
+    engine.Step();
+    EXPECT_EQ(SoundManager::instance, player);
+    EXPECT_EQ(engine.FindObjectsOfType<SoundManager>().size(), 1u);
+    EXPECT_FALSE(player->Muet);
+    Audio().Clear();
+    player->PlaySound(SoundManager::Type::OnFinishDrawing);
+    EXPECT_TRUE(Audio().Calls().empty());
+}
+
+TEST_F(FeedbackTest, WorkIsSavedOnceWhenTheProgramIsTakenAway) {
+    nb::Test& test = Open(Strip({0, 0, 1}));
+    engine.applicationPausing.Emit();  // nothing filled: nothing written
+    EXPECT_FALSE(eng::Exists(ProgressPath()));
+
+    Tap(test, 0);
+    engine.applicationPausing.Emit();
+    EXPECT_EQ(ProgressFile::Read(ProgressPath()).records, (std::vector<HistoryData>{{1, 2, {0}}}));
+    const ArtworkFiles artwork(services->dataFolder->Path());
+    EXPECT_TRUE(eng::Exists(artwork.Folder() / ArtworkFiles::UnfinishedName(1, 2)));
+    ASSERT_TRUE(eng::RemoveFile(ProgressPath()));
+    engine.applicationQuitting.Emit();  // saved already: not again
+    EXPECT_FALSE(eng::Exists(ProgressPath()));
+    EXPECT_TRUE(test.HighlightImage->gameObject().ActiveSelf());  // play goes on
+
+    // Finished, saved on the way to the background, then left during the replay: the
+    // finished artwork is the share image of the finished picture, kept for that.
+    Tap(test, 1);
+    Run(0.7f);
+    Tap(test, 2);
+    engine.applicationPausing.Emit();
+    EXPECT_EQ(ProgressFile::Read(ProgressPath()).records,
+              (std::vector<HistoryData>{{1, 2, {0, 1, 2}}}));
+    EXPECT_TRUE(eng::Exists(artwork.Folder() / ArtworkFiles::FinishedName(1, 2)));
+    EXPECT_FALSE(eng::Exists(artwork.Folder() / ArtworkFiles::UnfinishedName(1, 2)));
+    EXPECT_NE(test.SharedTexture, nullptr);
+}
+
+}  // namespace
+}  // namespace nb
