@@ -21,13 +21,17 @@ std::unique_ptr<Services> Make(const std::filesystem::path& resourcesRoot,
 
 std::unique_ptr<Services> Services::ForDesktop(const std::filesystem::path& resourcesRoot,
                                                std::string_view dataDirOverride) {
-    return Make(resourcesRoot,
-                DataFolder::Locate(dataDirOverride, DataFolder::ProcessEnvironment()));
+    auto services =
+        Make(resourcesRoot, DataFolder::Locate(dataDirOverride, DataFolder::ProcessEnvironment()));
+    services->links = Links::ForDesktop();
+    return services;
 }
 
 std::unique_ptr<Services> Services::ForTests(const std::filesystem::path& resourcesRoot,
                                              const std::filesystem::path& tempDir) {
-    return Make(resourcesRoot, tempDir / "data");
+    auto services = Make(resourcesRoot, tempDir / "data");
+    services->links = std::make_unique<RecordingLinks>();
+    return services;
 }
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/LowMemory.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SettingsStore.h"
@@ -22,14 +23,15 @@ struct Services {
     std::unique_ptr<SettingsStore> settings;  // the player's preferences
     std::unique_ptr<DataFolder> dataFolder;   // the persistent private data folder
     LowMemory lowMemory;                      // the low-memory notification
+    std::unique_ptr<Links> links;             // opens links (web, store, mail)
 
-    // The desktop set: resources under resourcesRoot, the data folder from dataDirOverride
+    // The desktop set (links open with the system's handler): resources under resourcesRoot, the data folder from dataDirOverride
     // (the --data-dir option; empty for the XDG place) and the settings file inside it.
     static std::unique_ptr<Services> ForDesktop(const std::filesystem::path& resourcesRoot,
                                                 std::string_view dataDirOverride);
 
-    // A set for tests: resources under resourcesRoot, the data folder tempDir/"data" and the
-    // settings file inside it. tempDir must exist; nothing outside it is touched.
+    // A set for tests: resources under resourcesRoot, the data folder tempDir/"data", the
+    // settings file inside it and RecordingLinks. tempDir must exist; nothing outside it is touched.
     static std::unique_ptr<Services> ForTests(const std::filesystem::path& resourcesRoot,
                                               const std::filesystem::path& tempDir);
 };
