@@ -119,6 +119,7 @@ void GameManager::LoadImage() {
     for (std::int32_t c = 0; c < count; ++c) {
         const ImageManager::Categories& cat = catalogue->CategoriesList[static_cast<std::size_t>(c)];
         eng::GameObject& tab = engine().Instantiate(CategoryTemplate, tabs);
+        tab.SetName("Tab_" + std::to_string(c));
         if (auto* album = tab.GetComponent<SetAlbume>()) album->Set(c, cat.CategoryName);
         eng::GameObject& page = engine().Instantiate(ContentImages, PagesParent->gameObject());
         page.SetName("Category " + std::to_string(c));
@@ -173,6 +174,7 @@ void GameManager::LoadImage() {
     eng::Log::Info("library: " + std::to_string(count) + " categories, " +
                    std::to_string(pictures) + " pictures, " + std::to_string(listed) +
                    " in My Work");
+    if (OnResized) OnResized();
     if (count == 0) return;
     if (PagesScroll && PagesParent->gameObject().ChildCount() > 0) {
         eng::GameObject& first = PagesParent->gameObject().GetChild(0);

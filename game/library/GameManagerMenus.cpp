@@ -82,9 +82,11 @@ void GameManager::ResizeArea() {
 void GameManager::LoadMoreGames() {
     const ImageManager* catalogue = ImageManager::instance;
     if (!catalogue || !MoreGameScroll || !MoreGameScroll->Content() || !MoreGameTemplate) return;
+    int k = 0;
     for (const ImageManager::MoreGame& game : catalogue->MoreGames) {
         eng::GameObject& entry =
             engine().Instantiate(MoreGameTemplate, MoreGameScroll->Content()->gameObject());
+        entry.SetName("Game_" + std::to_string(k++));
         if (auto* set = entry.GetComponent<SetGame>())
             set->Set(ResourceTexture(game.Icon).get(), game.GameName, game.GameURL);
     }
