@@ -33,11 +33,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/ScreenLoad.h"
 #include "engine/core/Screens.h"
 #include "engine/core/Signal.h"
-#include "engine/core/Random.h"
 #include "engine/core/TimedCalls.h"
 
 namespace eng {

@@ -78,8 +78,7 @@ void ScaledJpegSize(int width, int height, int maxWidth, int maxHeight, int& out
     }
 }
 
-Result<Image> DecodeJpeg(std::span<const std::uint8_t> bytes, int maxWidth = 0,
-                         int maxHeight = 0) {
+Result<Image> DecodeJpeg(std::span<const std::uint8_t> bytes, int maxWidth = 0, int maxHeight = 0) {
     TjHandle tj(tjInitDecompress());
     if (!tj) return Failure("JPEG decode", tjGetErrorStr2(nullptr));
 
@@ -175,8 +174,7 @@ Result<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
     return Failure("image decode", "neither a PNG nor a JPEG file");
 }
 
-Result<Image> DecodeImageAtLeast(std::span<const std::uint8_t> bytes, int minWidth,
-                                 int minHeight) {
+Result<Image> DecodeImageAtLeast(std::span<const std::uint8_t> bytes, int minWidth, int minHeight) {
     if (LooksLikeJpeg(bytes)) return DecodeJpeg(bytes, minWidth, minHeight);
     return DecodeImage(bytes);
 }

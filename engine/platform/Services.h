@@ -25,13 +25,15 @@ struct Services {
     LowMemory lowMemory;                      // the low-memory notification
     std::unique_ptr<Links> links;             // opens links (web, store, mail)
 
-    // The desktop set (links open with the system's handler): resources under resourcesRoot, the data folder from dataDirOverride
-    // (the --data-dir option; empty for the XDG place) and the settings file inside it.
+    // The desktop set (links open with the system's handler): resources under resourcesRoot, the
+    // data folder from dataDirOverride (the --data-dir option; empty for the XDG place) and the
+    // settings file inside it.
     static std::unique_ptr<Services> ForDesktop(const std::filesystem::path& resourcesRoot,
                                                 std::string_view dataDirOverride);
 
     // A set for tests: resources under resourcesRoot, the data folder tempDir/"data", the
-    // settings file inside it and RecordingLinks. tempDir must exist; nothing outside it is touched.
+    // settings file inside it and RecordingLinks. tempDir must exist; nothing outside it is
+    // touched.
     static std::unique_ptr<Services> ForTests(const std::filesystem::path& resourcesRoot,
                                               const std::filesystem::path& tempDir);
 };

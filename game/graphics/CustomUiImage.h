@@ -21,8 +21,8 @@ namespace nb {
 
 class CustomUiImage : public eng::RawImage {
   public:
-    bool AddGradient = false;             // gradient backing instead of black
-    std::shared_ptr<ShapesData> data;     // the picture drawn; shared, never changed
+    bool AddGradient = false;              // gradient backing instead of black
+    std::shared_ptr<ShapesData> data;      // the picture drawn; shared, never changed
     std::array<eng::Color, 4> gradient{};  // corner colours of the gradient backing
 
     // Shows dt (none: an enabled graphic that draws nothing), with the gradient backing when

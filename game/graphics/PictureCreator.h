@@ -15,7 +15,7 @@ class PictureCreator : public eng::Component {
   public:
     static constexpr const char* kImageName = "picture_image";
 
-    bool isInitialized = false;             // the child graphic exists
+    bool isInitialized = false;              // the child graphic exists
     CustomUiImage* pictureImages = nullptr;  // the child graphic
 
     // Draws levelData's picture (special pictures over the gradient); nothing for a link tile.

@@ -32,8 +32,10 @@ void CustomTG::Call(bool isOn) {
         if (tweener)
             tweener->To<float>(
                 c->Watch(), c, "anchoredPosition.x", [c] { return c->AnchoredPosition().x; },
-                [c](float v) { c->SetAnchoredPosition({v, c->AnchoredPosition().y}); }, x,
-                kSeconds);
+                [c](float v) {
+                    c->SetAnchoredPosition({v, c->AnchoredPosition().y});
+                },
+                x, kSeconds);
         else
             c->SetAnchoredPosition({x, c->AnchoredPosition().y});
     }

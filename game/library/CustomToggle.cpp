@@ -78,7 +78,9 @@ void CustomToggle::NewMethod() {
     tweener->To<float>(
         container->Watch(), container, "anchoredPosition.x",
         [container] { return container->AnchoredPosition().x; },
-        [container](float x) { container->SetAnchoredPosition({x, container->AnchoredPosition().y}); },
+        [container](float x) {
+            container->SetAnchoredPosition({x, container->AnchoredPosition().y});
+        },
         target, kScrollSeconds);
 }
 

@@ -91,8 +91,8 @@ std::shared_ptr<eng::Texture> GameManager::ResourceTexture(const std::string& pa
     if (auto found = resourceTextures_.find(path); found != resourceTextures_.end())
         return found->second;
     const eng::LoadedAsset asset = engine().services().resources->Load(path);
-    eng::Result<eng::Image> image =
-        asset ? eng::DecodeImage((*asset)->bytes) : eng::Result<eng::Image>(eng::Error(asset.error()));
+    eng::Result<eng::Image> image = asset ? eng::DecodeImage((*asset)->bytes)
+                                          : eng::Result<eng::Image>(eng::Error(asset.error()));
     std::shared_ptr<eng::Texture> texture;
     if (image)
         texture = std::make_shared<eng::Texture>(std::move(*image));
@@ -111,13 +111,13 @@ void GameManager::LoadImage() {
             eng::Log::Warning("library: cannot create the \"My Work\" folder in " + *folder);
     const float w = PageWidth();
     eng::GameObject& tabs = CategoryScroll->Content()->gameObject();
-    eng::GameObject* works = MyWorkScroll && MyWorkScroll->Content()
-                                 ? &MyWorkScroll->Content()->gameObject()
-                                 : nullptr;
+    eng::GameObject* works =
+        MyWorkScroll && MyWorkScroll->Content() ? &MyWorkScroll->Content()->gameObject() : nullptr;
     int pictures = 0, listed = 0;
     const auto count = static_cast<std::int32_t>(catalogue->CategoriesList.size());
     for (std::int32_t c = 0; c < count; ++c) {
-        const ImageManager::Categories& cat = catalogue->CategoriesList[static_cast<std::size_t>(c)];
+        const ImageManager::Categories& cat =
+            catalogue->CategoriesList[static_cast<std::size_t>(c)];
         eng::GameObject& tab = engine().Instantiate(CategoryTemplate, tabs);
         tab.SetName("Tab_" + std::to_string(c));
         if (auto* album = tab.GetComponent<SetAlbume>()) album->Set(c, cat.CategoryName);
@@ -181,7 +181,8 @@ void GameManager::LoadImage() {
         PagesScroll->SetContent(first.GetComponent<eng::RectTransform>());
         first.SetActive(true);
     }
-    const std::int32_t start = std::clamp<std::int32_t>(GlobaleInfo::SelectedCategoryId, 0, count - 1);
+    const std::int32_t start =
+        std::clamp<std::int32_t>(GlobaleInfo::SelectedCategoryId, 0, count - 1);
     if (auto* album = tabs.GetChild(static_cast<std::size_t>(start)).GetComponent<SetAlbume>())
         album->Call();
     eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*CategoryScroll->Content());
@@ -194,7 +195,8 @@ void GameManager::LoadCategory(std::int32_t f) {
     SelectedCat = f;
     if (PagesScroll) {
         PagesScroll->StopMovement();
-        if (eng::RectTransform* shown = PagesScroll->Content()) shown->gameObject().SetActive(false);
+        if (eng::RectTransform* shown = PagesScroll->Content())
+            shown->gameObject().SetActive(false);
     }
     PagesParent->gameObject().GetChild(static_cast<std::size_t>(f)).SetActive(true);
     eng::Log::Info("library: category " + std::to_string(f));
@@ -222,7 +224,8 @@ void GameManager::SetupLibrary(std::int32_t index) {
         (void)p;
         if (!PagesScroll || !levelListScrollView) return;
         PagesScroll->SetContent(p.GetComponent<eng::RectTransform>());
-        auto handler = std::make_unique<ListHandler>(data, levelListItemTemplate, *levelListScrollView);
+        auto handler =
+            std::make_unique<ListHandler>(data, levelListItemTemplate, *levelListScrollView);
         levelListHandler = handler.get();
         handlers_[index] = std::move(handler);
         levelListHandler->Setup();
@@ -236,8 +239,11 @@ void GameManager::SetupLibrary(std::int32_t index) {
     }
     tweener
         ->To<float>(
-            parent->Watch(), parent, "anchoredPosition.x", [parent] { return parent->AnchoredPosition().x; },
-            [parent](float x) { parent->SetAnchoredPosition({x, parent->AnchoredPosition().y}); },
+            parent->Watch(), parent, "anchoredPosition.x",
+            [parent] { return parent->AnchoredPosition().x; },
+            [parent](float x) {
+                parent->SetAnchoredPosition({x, parent->AnchoredPosition().y});
+            },
             targetX, kSlideSeconds)
         .SetEase(eng::Ease::OutBack)
         .OnComplete(bind);

@@ -42,8 +42,10 @@ void GameManager::SlideMenu(int page) {
     }
     tweener->To<float>(
         tab->Watch(), tab, "anchoredPosition.x", [tab] { return tab->AnchoredPosition().x; },
-        [tab](float v) { tab->SetAnchoredPosition({v, tab->AnchoredPosition().y}); }, x,
-        kSlideSeconds);
+        [tab](float v) {
+            tab->SetAnchoredPosition({v, tab->AnchoredPosition().y});
+        },
+        x, kSlideSeconds);
 }
 
 void GameManager::Go_Library() {
@@ -125,7 +127,8 @@ void GameManager::ResetEntry(std::int32_t c, std::int32_t i) {
     entry.texture.reset();
     artwork_.erase(ArtworkFiles::UnfinishedName(c, i));
     artwork_.erase(ArtworkFiles::FinishedName(c, i));
-    if (!PagesParent || static_cast<std::size_t>(c) >= PagesParent->gameObject().ChildCount()) return;
+    if (!PagesParent || static_cast<std::size_t>(c) >= PagesParent->gameObject().ChildCount())
+        return;
     eng::GameObject& page = PagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
     const auto slot = static_cast<std::size_t>(i) + 1;
     if (page.ChildCount() <= slot) return;

@@ -34,12 +34,12 @@ void LevelListItem::Setup(const std::shared_ptr<LevelData>& levelData) {
     }
     levelId = levelData->Id;
     LoadManager* loader = LoadManager::Instance();
-    loadId = loader ? loader->Load(levelData,
-                                   [ref = Watch(), this](const std::shared_ptr<LevelData>& d,
-                                                         bool ok) {
-                                       if (!ref.Expired()) OnLoadManagerFinished(d, ok);
-                                   })
-                    : 0;
+    loadId =
+        loader ? loader->Load(levelData,
+                              [ref = Watch(), this](const std::shared_ptr<LevelData>& d, bool ok) {
+                                  if (!ref.Expired()) OnLoadManagerFinished(d, ok);
+                              })
+               : 0;
     if (loadId != 0) {
         if (pictureCreator) pictureCreator->Clear();
         isLoading = true;

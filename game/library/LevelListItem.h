@@ -42,14 +42,14 @@ class LevelListItem : public RecyclableListItem<LevelData>, public eng::IPointer
     eng::RawImage* TextureIndicator = nullptr;
     eng::GameObject* SpecialIndicator = nullptr;
 
-    std::string levelId;          // Id of the picture last asked for
-    std::int32_t loadId = 0;      // the pending request, 0 when the picture was read already
-    bool isLoading = false;       // a request is pending
-    bool isAds = false;           // a link tile
-    eng::Vec3 scale{1, 1, 1};     // the scale at the last Setup; the tap returns to it
-    bool isModified = false;      // unfinished artwork exists
-    bool isCompleted = false;     // finished artwork exists
-    std::string GameUrl;          // a link tile's link
+    std::string levelId;       // Id of the picture last asked for
+    std::int32_t loadId = 0;   // the pending request, 0 when the picture was read already
+    bool isLoading = false;    // a request is pending
+    bool isAds = false;        // a link tile
+    eng::Vec3 scale{1, 1, 1};  // the scale at the last Setup; the tap returns to it
+    bool isModified = false;   // unfinished artwork exists
+    bool isCompleted = false;  // finished artwork exists
+    std::string GameUrl;       // a link tile's link
     std::int32_t ImageID = -1;
     std::int32_t CategoryID = -1;
 

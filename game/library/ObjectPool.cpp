@@ -16,7 +16,8 @@ ObjectPool::ObjectPool(eng::Prefab objectTemplate_, std::int32_t initialSize,
 }
 
 eng::Transform& ObjectPool::CreatePoolContainer(eng::Transform& containerParent, std::string name) {
-    eng::GameObject& container = containerParent.gameObject().engine().CreateObject(std::move(name));
+    eng::GameObject& container =
+        containerParent.gameObject().engine().CreateObject(std::move(name));
     container.SetActive(false);
     container.SetParent(&containerParent.gameObject(), true);
     return container.transform();

@@ -14,8 +14,8 @@ class ObjectPool;
 
 class PoolObject : public eng::Component {
   public:
-    bool isInPool = false;                   // the object waits in its pool
-    ObjectPool* pool = nullptr;              // the pool that made it
+    bool isInPool = false;                    // the object waits in its pool
+    ObjectPool* pool = nullptr;               // the pool that made it
     eng::CanvasGroup* canvasGroup = nullptr;  // its fader (FadeGroup pools only)
 };
 

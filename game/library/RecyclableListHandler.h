@@ -100,7 +100,8 @@ class RecyclableListHandler {
                 RemoveListItem(*listItemPlaceholders[i]);
         const std::int32_t n = static_cast<std::int32_t>(dataObjects.size());
         std::int32_t first = 0;
-        while (first < n && !IsVisible(first, *listItemPlaceholders[static_cast<std::size_t>(first)]))
+        while (first < n &&
+               !IsVisible(first, *listItemPlaceholders[static_cast<std::size_t>(first)]))
             ++first;
         if (first >= n) first = 0;
         topItemIndex = first;
@@ -159,7 +160,8 @@ class RecyclableListHandler {
         for (std::int32_t m = startIndex; m >= 0 && m < n; m += indexInc) {
             eng::RectTransform& placeholder = *listItemPlaceholders[static_cast<std::size_t>(m)];
             if (!IsVisible(m, placeholder)) break;
-            if (placeholder.gameObject().ChildCount() == 0) AddListItem(m, placeholder, indexInc == -1);
+            if (placeholder.gameObject().ChildCount() == 0)
+                AddListItem(m, placeholder, indexInc == -1);
             result = m;
         }
         return result;
@@ -169,7 +171,9 @@ class RecyclableListHandler {
         auto& p = listItemPlaceholders;
         if (p.empty()) return;
         const std::int32_t count = static_cast<std::int32_t>(p.size());
-        auto at = [&](std::int32_t i) -> eng::RectTransform& { return *p[static_cast<std::size_t>(i)]; };
+        auto at = [&](std::int32_t i) -> eng::RectTransform& {
+            return *p[static_cast<std::size_t>(i)];
+        };
         for (std::int32_t i = topItemIndex; i <= bottomItemIndex && i >= 0 && i < count; ++i) {
             if (IsVisible(i, at(i))) break;
             if (at(i).gameObject().ChildCount() == 1) {

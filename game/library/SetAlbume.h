@@ -17,8 +17,8 @@ namespace nb {
 
 class SetAlbume : public eng::Component, public eng::IPointerClickHandler {
   public:
-    std::int32_t id = -1;               // the tab's category id
-    eng::Text* AlbumeName = nullptr;    // the caption
+    std::int32_t id = -1;             // the tab's category id
+    eng::Text* AlbumeName = nullptr;  // the caption
 
     void Set(std::int32_t albID, const std::string& albName);
     void Call();

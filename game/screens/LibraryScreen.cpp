@@ -91,9 +91,11 @@ struct Builder {
 // The columns and cell size of a grid across width units.
 void FitGrid(eng::GridLayoutGroup& grid, float width) {
     const float inner = width - 2 * kGridPadding;
-    int columns = static_cast<int>(std::floor((inner + kGridSpacing) / (kMinTileWidth + kGridSpacing)));
+    int columns =
+        static_cast<int>(std::floor((inner + kGridSpacing) / (kMinTileWidth + kGridSpacing)));
     columns = std::max(columns, kMinColumns);
-    const float cell = (inner - kGridSpacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+    const float cell =
+        (inner - kGridSpacing * static_cast<float>(columns - 1)) / static_cast<float>(columns);
     grid.SetConstraint(eng::GridLayoutGroup::Constraint::FixedColumnCount);
     grid.SetConstraintCount(columns);
     grid.SetCellSize({cell, std::round(cell * kTileAspect)});
@@ -175,8 +177,8 @@ eng::Prefab TileTemplate(const Builder& b) {
         const Builder marks{tile.engine(), *faces, shapes, *GameManager::instance};
         RectTransform& loading = Child(tile, "Loading");
         Centre(loading, {120, 40});
-        Label(loading.gameObject(), faces->body, fontsize::kCaption, kMuted, TextAnchor::MiddleCenter,
-              "Loading...");
+        Label(loading.gameObject(), faces->body, fontsize::kCaption, kMuted,
+              TextAnchor::MiddleCenter, "Loading...");
         item.loadingIndicator = &loading.gameObject();
         item.completedIndicator = &Mark(tile, "Done", marks, kTeal, "\u2713", {1, 1});
         item.SpecialIndicator = &Mark(tile, "Special", marks, kAmber, "\u2605", {1, 1});
@@ -487,7 +489,8 @@ void BuildPanel(const Builder& b, GameObject& canvas) {
     };
     bind(ButtonShape(b, card.gameObject(), "Continue", "Continue", kCoral, {-gap, 96}),
          &ShareManager::Continue);
-    bind(ButtonShape(b, card.gameObject(), "Save", "Save", kCoral, {-gap, 96}), &ShareManager::Save);
+    bind(ButtonShape(b, card.gameObject(), "Save", "Save", kCoral, {-gap, 96}),
+         &ShareManager::Save);
     bind(ButtonShape(b, card.gameObject(), "Restart", "Restart", kTeal, {0, 96}),
          &ShareManager::Restart);
     bind(ButtonShape(b, card.gameObject(), "Delete", "Delete", kMuted, {gap, 96}),
@@ -541,17 +544,11 @@ eng::Status LibraryScreen::LoadFonts() {
 
 void LibraryScreen::Build(GameObject& root) const {
     eng::Engine& engine = root.engine();
-    // The catalogue of the first library screen serves the whole run.
-    GameObject& managers = root;
-        managers.SetName("Managers");
-    if (!ImageManager::instance && engine.HasServices()) {
-        auto& catalogue = managers.AddComponent<ImageManager>();
-        (void)catalogue.Load(*engine.services().resources);
-    }
-    managers.AddComponent<LoadManager>();
+    // The catalogue (ImageManager::instance) is made once for the run, before the first
+    // library screen; the picture loader belongs to this screen.
+    root.CreateChild("Managers").AddComponent<LoadManager>();
 
-    GameObject& canvasObject = root;
-        canvasObject.SetName("Canvas");
+    GameObject& canvasObject = root.CreateChild("Canvas");
     canvasObject.SetLayer(eng::kInterfaceLayer);
     auto& canvasRect = canvasObject.ReplaceTransform<RectTransform>();
     auto& canvas = canvasObject.AddComponent<eng::Canvas>();
@@ -625,15 +622,17 @@ void LibraryScreen::Build(GameObject& root) const {
 
     // The grids follow the width: more columns when it is wider.
     manager.OnResized = [m = &manager] {
-        const float width = m->PagesScroll
-                                ? m->PagesScroll->GetComponent<RectTransform>()->Size().x
-                                : eng::Canvas::kDefaultReferenceWidth;
+        const float width = m->PagesScroll ? m->PagesScroll->GetComponent<RectTransform>()->Size().x
+                                           : eng::Canvas::kDefaultReferenceWidth;
         if (m->PagesParent)
             for (std::size_t c = 0; c < m->PagesParent->gameObject().ChildCount(); ++c)
-                if (auto* grid = m->PagesParent->gameObject().GetChild(c).GetComponent<eng::GridLayoutGroup>())
+                if (auto* grid = m->PagesParent->gameObject()
+                                     .GetChild(c)
+                                     .GetComponent<eng::GridLayoutGroup>())
                     FitGrid(*grid, width);
         if (m->MyWorkScroll && m->MyWorkScroll->Content())
-            if (auto* grid = m->MyWorkScroll->Content()->gameObject().GetComponent<eng::GridLayoutGroup>())
+            if (auto* grid =
+                    m->MyWorkScroll->Content()->gameObject().GetComponent<eng::GridLayoutGroup>())
                 FitGrid(*grid, width);
     };
     canvasObject.SetLayerRecursively(eng::kInterfaceLayer);
