@@ -70,6 +70,11 @@ constexpr float kGameRowHeight = 104;
 constexpr Vec2 kPanelCard{520, 780};
 constexpr Vec2 kPanelImage{420, 560};
 constexpr Vec2 kPanelButton{150, 56};
+constexpr float kMenuPadding = 12;
+constexpr float kMenuSpacing = 8;
+constexpr int kMenuControls = 4;
+// A pale teal behind the chosen menu control's caption.
+constexpr Color kMenuHighlight{0.165f, 0.616f, 0.561f, 0.2f};
 
 // Shapes painted for the screen's scale.
 struct Shapes {
@@ -78,6 +83,8 @@ struct Shapes {
     eng::Texture* disc = nullptr;
     eng::Texture* button = nullptr;
     eng::Texture* panel = nullptr;
+    eng::Texture* row = nullptr;       // a more-games entry, as wide as the page
+    eng::Texture* menuPill = nullptr;  // the highlight of a bottom-menu control
 };
 
 // What the sub-builders share.
@@ -245,7 +252,7 @@ eng::Prefab GameTemplate(const Builder& b) {
         entry.SetName("Game");
         auto& rect = entry.ReplaceTransform<RectTransform>();
         rect.SetSizeDelta({0, kGameRowHeight});
-        Fill(entry, Color::White(), shapes.card).SetRaycastTarget(false);
+        Fill(entry, Color::White(), shapes.row).SetRaycastTarget(false);
         auto& game = entry.AddComponent<SetGame>();
         RectTransform& icon = Child(entry, "Icon");
         icon.SetAnchors({0, 0.5f}, {0, 0.5f});
@@ -412,8 +419,8 @@ void BuildMenu(const Builder& b, GameObject& safe) {
     menu.SetSizeDelta({0, kMenuHeight});
     Fill(menu.gameObject(), Color::White());
     auto& row = menu.gameObject().AddComponent<eng::HorizontalLayoutGroup>();
-    row.SetPadding({12, 12, 12, 12});
-    row.SetSpacing(8);
+    row.SetPadding({kMenuPadding, kMenuPadding, kMenuPadding, kMenuPadding});
+    row.SetSpacing(kMenuSpacing);
     row.SetChildControlWidth(true);
     row.SetChildControlHeight(true);
     row.SetChildForceExpandWidth(true);
@@ -434,7 +441,7 @@ void BuildMenu(const Builder& b, GameObject& safe) {
         auto& background = Fill(control.gameObject(), kInvisible);
         RectTransform& check = Child(control.gameObject(), "Check");
         Stretch(check);
-        auto& checkImage = Fill(check.gameObject(), kTeal, b.shapes.pill);
+        auto& checkImage = Fill(check.gameObject(), kMenuHighlight, b.shapes.menuPill);
         checkImage.SetRaycastTarget(false);
         RectTransform& caption = Child(control.gameObject(), "Label");
         Stretch(caption);
@@ -574,6 +581,11 @@ void LibraryScreen::Build(GameObject& root) const {
     shapes.disc = paint(kMarkSize, kMarkSize, kMarkSize / 2);
     shapes.button = paint(kPanelButton.x, kPanelButton.y, kPanelButton.y / 2);
     shapes.panel = paint(kPanelCard.x, kPanelCard.y, 28);
+    shapes.row = paint(reference - 2 * kGridPadding, kGameRowHeight, kTileRadius);
+    const float menuControl =
+        (reference - 2 * kMenuPadding - kMenuSpacing * (kMenuControls - 1)) / kMenuControls;
+    const float menuHeight = kMenuHeight - 2 * kMenuPadding;
+    shapes.menuPill = paint(menuControl, menuHeight, menuHeight / 2);
     // Artwork is decoded at about the pixels a tile shows it at.
     manager.ArtworkDecodeSize = {std::round(kMinTileWidth * 1.6f * scale),
                                  std::round(kMinTileWidth * 1.6f * kTileAspect * scale)};
