@@ -24,7 +24,8 @@ LevelData Picture(bool special) {
 
 TEST(ThumbnailTest, OneChildGraphicMadeOnFirstUseAndReused) {
     UiWorld w;
-    auto& creator = w.AddBox("Thumb", 300, 400, 300, 400).gameObject().AddComponent<PictureCreator>();
+    auto& creator =
+        w.AddBox("Thumb", 300, 400, 300, 400).gameObject().AddComponent<PictureCreator>();
     creator.Clear();  // never set up: nothing happens
     LevelData link;
     link.Ads = true;
@@ -47,9 +48,11 @@ TEST(ThumbnailTest, RegionsAreWhiteOverBlackOrOverAGradientThatChangesAtEverySet
     image.Rebuild();
     const auto& plain = image.Mesh().Vertices();
     ASSERT_EQ(plain.size(), 4u + 3 + 4 + 3);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(plain[static_cast<std::size_t>(k)].color, (eng::Color32{0, 0, 0, 255}));
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(plain[static_cast<std::size_t>(k)].color, (eng::Color32{0, 0, 0, 255}));
     // Filled regions are white too: a thumbnail shows no progress.
-    for (std::size_t k = 4; k < plain.size(); ++k) EXPECT_EQ(plain[k].color, (eng::Color32{255, 255, 255, 255}));
+    for (std::size_t k = 4; k < plain.size(); ++k)
+        EXPECT_EQ(plain[k].color, (eng::Color32{255, 255, 255, 255}));
 
     image.Setup(picture, true);
     const auto first = image.gradient;
@@ -60,7 +63,8 @@ TEST(ThumbnailTest, RegionsAreWhiteOverBlackOrOverAGradientThatChangesAtEverySet
         EXPECT_EQ(std::max({c.r, c.g, c.b}), 255);  // value 1: bright
     }
     image.Setup(picture, true);
-    EXPECT_NE(first[0].r + first[1].g + first[2].b, image.gradient[0].r + image.gradient[1].g + image.gradient[2].b);
+    EXPECT_NE(first[0].r + first[1].g + first[2].b,
+              image.gradient[0].r + image.gradient[1].g + image.gradient[2].b);
 
     image.Setup(std::make_shared<ShapesData>(), true);  // no shapes: no backing either
     image.Rebuild();
