@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
+#include "engine/platform/Input.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Texture.h"
 #include "engine/tween/TweenHandle.h"
@@ -171,9 +172,10 @@ void GameManager::LoadImage() {
         }
         levelDatas.push_back(std::move(list));
     }
-    eng::Log::Info("library: " + std::to_string(count) + " categories, " +
-                   std::to_string(pictures) + " pictures, " + std::to_string(listed) +
-                   " in My Work");
+    ++starts_;
+    eng::Log::Info("library: start " + std::to_string(starts_) + ": " + std::to_string(count) +
+                   " categories, " + std::to_string(pictures) + " pictures, " +
+                   std::to_string(listed) + " in My Work");
     if (OnResized) OnResized();
     if (count == 0) return;
     if (PagesScroll && PagesParent->gameObject().ChildCount() > 0) {
@@ -185,6 +187,7 @@ void GameManager::LoadImage() {
         std::clamp<std::int32_t>(GlobaleInfo::SelectedCategoryId, 0, count - 1);
     if (auto* album = tabs.GetChild(static_cast<std::size_t>(start)).GetComponent<SetAlbume>())
         album->Call();
+    eng::Log::Info("library: starts on category " + std::to_string(start));
     eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*CategoryScroll->Content());
 }
 
@@ -252,6 +255,17 @@ void GameManager::SetupLibrary(std::int32_t index) {
 }  // namespace nb
 
 namespace nb {
+
+void GameManager::Update() {
+    const auto* input = engine().GetSystem<eng::Input>();
+    if (!input || !input->BackKeyPressed() || loading_) return;
+    if (sharePanel && sharePanel->gameObject().ActiveSelf()) {
+        sharePanel->gameObject().SetActive(false);
+        eng::Log::Info("library: panel closed");
+    } else if (menuPage_ != 0) {
+        Go_Library();
+    }
+}
 
 void GameManager::LateUpdate() {
     if (!MainCanvas) return;

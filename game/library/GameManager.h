@@ -18,6 +18,7 @@
 // the detail panel reads the full image. A file that cannot be decoded is skipped with one
 // log line and the picture shows as not started (its file stays). When the screen's size
 // changes everything above is laid out again (OnResized lets the screen re-grid first).
+// The back key closes the detail panel, or else returns the menu to the library page.
 // Main-thread use only.
 
 #include <cstdint>
@@ -127,6 +128,7 @@ class GameManager : public eng::Component {
   protected:
     void Awake() override;
     void Start() override;
+    void Update() override;
     void LateUpdate() override;
     void OnDestroy() override;
 
@@ -135,10 +137,12 @@ class GameManager : public eng::Component {
     float PageWidth() const;
     void PlacePages();
     void Relayout();
-    void ResetEntry(std::int32_t c, std::int32_t i);
+    // Shows picture (c, i) as not started; true when its tile was attached and refreshed.
+    bool ResetEntry(std::int32_t c, std::int32_t i);
     std::shared_ptr<eng::Texture> ResourceTexture(const std::string& path);
     std::shared_ptr<eng::Texture> FullArtwork(std::int32_t c, std::int32_t i, bool completed);
 
+    static inline int starts_ = 0;  // library starts in this process, for the log
     std::map<std::int32_t, std::unique_ptr<ListHandler>> handlers_;  // by category id
     std::map<std::string, std::shared_ptr<eng::Texture>> artwork_;   // by file name
     std::map<std::string, std::shared_ptr<eng::Texture>> resourceTextures_;

@@ -117,10 +117,10 @@ void GameManager::ShowSharePanel(eng::Texture* tex2D, bool Completed) {
     sharePanel->gameObject().SetActive(true);
 }
 
-void GameManager::ResetEntry(std::int32_t c, std::int32_t i) {
-    if (c < 0 || static_cast<std::size_t>(c) >= levelDatas.size()) return;
+bool GameManager::ResetEntry(std::int32_t c, std::int32_t i) {
+    if (c < 0 || static_cast<std::size_t>(c) >= levelDatas.size()) return false;
     auto& list = levelDatas[static_cast<std::size_t>(c)];
-    if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return;
+    if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return false;
     LevelData& entry = *list[static_cast<std::size_t>(i)];
     entry.Completed = false;
     entry.Modified = false;
@@ -128,14 +128,16 @@ void GameManager::ResetEntry(std::int32_t c, std::int32_t i) {
     artwork_.erase(ArtworkFiles::UnfinishedName(c, i));
     artwork_.erase(ArtworkFiles::FinishedName(c, i));
     if (!PagesParent || static_cast<std::size_t>(c) >= PagesParent->gameObject().ChildCount())
-        return;
+        return false;
     eng::GameObject& page = PagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
     const auto slot = static_cast<std::size_t>(i) + 1;
-    if (page.ChildCount() <= slot) return;
+    if (page.ChildCount() <= slot) return false;
     eng::GameObject& placeholder = page.GetChild(slot);
-    if (placeholder.ChildCount() == 0) return;
-    if (auto* item = placeholder.GetChild(0).GetComponent<LevelListItem>())
-        item->Setup(list[static_cast<std::size_t>(i)]);
+    if (placeholder.ChildCount() == 0) return false;
+    auto* item = placeholder.GetChild(0).GetComponent<LevelListItem>();
+    if (!item) return false;
+    item->Setup(list[static_cast<std::size_t>(i)]);
+    return true;
 }
 
 void GameManager::DeleteImage(bool GoToColoring) {
@@ -151,8 +153,9 @@ void GameManager::DeleteImage(bool GoToColoring) {
             }
         }
     }
-    ResetEntry(c, i);
-    eng::Log::Info("library: deleted " + std::to_string(c) + "_" + std::to_string(i));
+    const bool refreshed = ResetEntry(c, i);
+    eng::Log::Info("library: deleted " + std::to_string(c) + "_" + std::to_string(i) +
+                   (refreshed ? " (its tile shows it plain)" : ""));
     if (GoToColoring) {
         StarColoring(c, i);
     } else {
