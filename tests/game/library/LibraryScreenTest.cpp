@@ -99,6 +99,20 @@ TEST(LibraryScreen, ArtworkFilesDecideEachPicturesStateAndMyWork) {
     EXPECT_EQ(m.PagesParent->gameObject().GetChild(1).ChildCount(), 0u);
 }
 
+TEST(LibraryScreen, ASpecialPictureInProgressShowsItsArtworkAndTheSpecialMark) {
+    testing::LibraryWorld world(kCatalogue);
+    const ArtworkFiles files(world.DataFolder());
+    ASSERT_TRUE(files.EnsureFolder());
+    ASSERT_TRUE(files.WriteUnfinished(0, 2, Artwork()));
+    GameManager& m = world.Open();
+    LevelListItem* owl = TileOf(m, 0, 2);
+    ASSERT_NE(owl, nullptr);
+    EXPECT_EQ(owl->TextureIndicator->GetTexture(), m.Artwork().at("0_2").get());
+    EXPECT_TRUE(owl->TextureIndicator->gameObject().ActiveSelf());
+    EXPECT_TRUE(owl->SpecialIndicator->ActiveSelf());
+    EXPECT_FALSE(owl->completedIndicator->ActiveSelf());
+}
+
 TEST(LibraryScreen, ArtworkIsDecodedAtTheTilesSizeNotTheFilesSize) {
     testing::LibraryWorld world(kCatalogue);
     const ArtworkFiles files(world.DataFolder());

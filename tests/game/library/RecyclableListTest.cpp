@@ -100,6 +100,23 @@ TEST_F(ListWorld, OnlyPlaceholdersInViewCarryItemsAndScrollingReusesThem) {
     }
 }
 
+TEST_F(ListWorld, AJumpPastTheWholeRangeRestartsItWhereTheViewIsNow) {
+    RecyclableListHandler<Entry> list(Data(500), Template(), *scroll);
+    list.Setup();
+    list.Container().SetAnchoredPosition({0, 10000});  // rows 200..203 in view
+    list.OnListScrolled({});
+    EXPECT_EQ(list.TopItemIndex(), 200);
+    EXPECT_EQ(list.BottomItemIndex(), 203);
+    for (int i : {0, 1, 2, 3})
+        EXPECT_EQ(list.Placeholders()[static_cast<std::size_t>(i)]->gameObject().ChildCount(), 0u);
+    EXPECT_EQ(list.Pool().Objects().size(), 4u);   // the same four objects, moved
+    list.Container().SetAnchoredPosition({0, 0});  // and back up
+    list.OnListScrolled({});
+    EXPECT_EQ(list.TopItemIndex(), 0);
+    EXPECT_EQ(list.BottomItemIndex(), 3);
+    EXPECT_EQ(list.Pool().Objects().size(), 4u);
+}
+
 TEST_F(ListWorld, FewerDataDeactivatesPlaceholdersWithoutDestroyingThem) {
     RecyclableListHandler<Entry> list(Data(10), Template(), *scroll);
     list.Setup();
