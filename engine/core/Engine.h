@@ -33,6 +33,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Random.h"
 #include "engine/core/RoutineRunner.h"
 #include "engine/core/ScreenLoad.h"
 #include "engine/core/Screens.h"
@@ -61,6 +62,8 @@ class Engine {
     void StepFrames(int frames);  // runs that many frames
     const FrameClock& clock() const { return clock_; }
     FrameClock& clock() { return clock_; }
+    // The shared random source of everything that runs in this engine.
+    Random& random() { return random_; }
     bool InFrame() const { return inFrame_; }                   // inside Step()
     std::optional<FramePhase> Phase() const { return phase_; }  // the phase running now
     // Runs hook in every frame's phase until the Connection goes.
@@ -162,6 +165,7 @@ class Engine {
     std::unique_ptr<GameObject> persistentRoot_;
     std::unique_ptr<GameObject> stagingRoot_;
     Services* services_ = nullptr;
+    Random random_;
     std::unordered_map<std::type_index, void*> systems_;
     std::optional<FramePhase> phase_;
     bool inFrame_ = false;

@@ -58,7 +58,27 @@ Result<Image> DecodePng(std::span<const std::uint8_t> bytes) {
     return image;
 }
 
-Result<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+// The smallest of libjpeg-turbo's scaling factors whose result still covers maxWidth x
+// maxHeight (the whole size when none is given or none covers it).
+void ScaledJpegSize(int width, int height, int maxWidth, int maxHeight, int& outWidth,
+                    int& outHeight) {
+    outWidth = width;
+    outHeight = height;
+    if (maxWidth <= 0 || maxHeight <= 0) return;
+    int count = 0;
+    const tjscalingfactor* factors = tjGetScalingFactors(&count);
+    if (!factors) return;
+    for (int i = 0; i < count; ++i) {
+        const int w = TJSCALED(width, factors[i]);
+        const int h = TJSCALED(height, factors[i]);
+        if (w >= maxWidth && h >= maxHeight && w * h < outWidth * outHeight) {
+            outWidth = w;
+            outHeight = h;
+        }
+    }
+}
+
+Result<Image> DecodeJpeg(std::span<const std::uint8_t> bytes, int maxWidth = 0, int maxHeight = 0) {
     TjHandle tj(tjInitDecompress());
     if (!tj) return Failure("JPEG decode", tjGetErrorStr2(nullptr));
 
@@ -71,10 +91,13 @@ Result<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
         return Failure("JPEG decode", "picture size out of range: " + std::to_string(width) +
                                           " x " + std::to_string(height));
 
-    Image image(width, height, {0, 0, 0, 255});
-    // TJPF_RGBA fills the fourth channel with 0xFF: JPEGs decode opaque.
+    int outWidth = width, outHeight = height;
+    ScaledJpegSize(width, height, maxWidth, maxHeight, outWidth, outHeight);
+    Image image(outWidth, outHeight, {0, 0, 0, 255});
+    // TJPF_RGBA fills the fourth channel with 0xFF: JPEGs decode opaque. Asked for a smaller
+    // size, libjpeg-turbo decodes at that scale directly (no full-size buffer).
     if (tjDecompress2(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()),
-                      image.rgba.data(), width, 0, height, TJPF_RGBA, 0) != 0) {
+                      image.rgba.data(), outWidth, 0, outHeight, TJPF_RGBA, 0) != 0) {
         // Warnings (e.g. a truncated but mostly readable file) still give a picture.
         if (tjGetErrorCode(tj.get()) == TJERR_FATAL)
             return Failure("JPEG decode", tjGetErrorStr2(tj.get()));
@@ -149,6 +172,11 @@ Result<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
     if (LooksLikePng(bytes)) return DecodePng(bytes);
     if (LooksLikeJpeg(bytes)) return DecodeJpeg(bytes);
     return Failure("image decode", "neither a PNG nor a JPEG file");
+}
+
+Result<Image> DecodeImageAtLeast(std::span<const std::uint8_t> bytes, int minWidth, int minHeight) {
+    if (LooksLikeJpeg(bytes)) return DecodeJpeg(bytes, minWidth, minHeight);
+    return DecodeImage(bytes);
 }
 
 }  // namespace eng

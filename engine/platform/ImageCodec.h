@@ -33,6 +33,11 @@ Result<std::vector<std::uint8_t>> EncodeJpeg(const Image& image, int quality = k
 // An error for another format, a damaged file, or a picture larger than 16384 on a side.
 Result<Image> DecodeImage(std::span<const std::uint8_t> bytes);
 
+// As DecodeImage, but a JPEG is decoded at the smallest of libjpeg-turbo's scales (1/8,
+// 1/4, 3/8, 1/2, ...) that still covers minWidth x minHeight, so that an image shown small
+// never takes its full size in memory. PNGs, and sizes of 0, decode whole.
+Result<Image> DecodeImageAtLeast(std::span<const std::uint8_t> bytes, int minWidth, int minHeight);
+
 // True when bytes begin with the PNG / JPEG signature.
 bool LooksLikePng(std::span<const std::uint8_t> bytes);
 bool LooksLikeJpeg(std::span<const std::uint8_t> bytes);

@@ -24,8 +24,10 @@ std::unique_ptr<Services> Make(const std::filesystem::path& resourcesRoot,
 
 std::unique_ptr<Services> Services::ForDesktop(const std::filesystem::path& resourcesRoot,
                                                std::string_view dataDirOverride) {
-    return Make(resourcesRoot,
-                DataFolder::Locate(dataDirOverride, DataFolder::ProcessEnvironment()));
+    auto services =
+        Make(resourcesRoot, DataFolder::Locate(dataDirOverride, DataFolder::ProcessEnvironment()));
+    services->links = Links::ForDesktop();
+    return services;
 }
 
 std::unique_ptr<Services> Services::ForTests(const std::filesystem::path& resourcesRoot,
@@ -33,6 +35,7 @@ std::unique_ptr<Services> Services::ForTests(const std::filesystem::path& resour
     auto services = Make(resourcesRoot, tempDir / "data");
     services->audio = std::make_unique<RecordingAudio>();
     services->vibrator = std::make_unique<RecordingVibrator>();
+    services->links = std::make_unique<RecordingLinks>();
     return services;
 }
 

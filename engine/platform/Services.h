@@ -14,6 +14,7 @@
 
 #include "engine/platform/Audio.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/LowMemory.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SettingsStore.h"
@@ -31,15 +32,17 @@ struct Services {
     LowMemory lowMemory;                      // the low-memory notification
     std::unique_ptr<Audio> audio;             // sound effects (none: silent)
     std::unique_ptr<Vibrator> vibrator;       // vibration (none: nothing vibrates)
+    std::unique_ptr<Links> links;             // opens links (web, store, mail)
 
-    // The desktop set: resources under resourcesRoot, the data folder from dataDirOverride
-    // (the --data-dir option; empty for the XDG place) and the settings file inside it.
+    // The desktop set (links open with the system's handler): resources under resourcesRoot, the
+    // data folder from dataDirOverride (the --data-dir option; empty for the XDG place) and the
+    // settings file inside it.
     static std::unique_ptr<Services> ForDesktop(const std::filesystem::path& resourcesRoot,
                                                 std::string_view dataDirOverride);
 
-    // A set for tests: resources under resourcesRoot, the data folder tempDir/"data" and the
-    // settings file inside it, a RecordingAudio and a RecordingVibrator. tempDir must exist;
-    // nothing outside it is touched.
+    // A set for tests: resources under resourcesRoot, the data folder tempDir/"data", the
+    // settings file inside it, a RecordingAudio, a RecordingVibrator and RecordingLinks.
+    // tempDir must exist; nothing outside it is touched.
     static std::unique_ptr<Services> ForTests(const std::filesystem::path& resourcesRoot,
                                               const std::filesystem::path& tempDir);
 };

@@ -27,6 +27,7 @@
 #include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 #include "game/screens/ColoringScreen.h"
+#include "game/screens/LibraryScreen.h"
 #include "game/shell/AssetsRoot.h"
 #include "game/shell/LogSinks.h"
 #include "game/shell/ObjectLocator.h"
@@ -117,6 +118,8 @@ class Program {
         }
         services_ = eng::Services::ForDesktop(assets.root.value_or(assets.candidates.front()),
                                               options_.dataDir);
+        // A run without a window opens no links: it logs them.
+        if (options_.headless) services_->links = eng::Links::ForHeadless();
         return true;
     }
 
@@ -184,8 +187,21 @@ class Program {
         }
         engine_->RegisterScreen(std::string(ColoringScreen::kName),
                                 [this](eng::GameObject& root) { coloring_->Build(root); });
+        library_ = std::make_unique<LibraryScreen>(fonts_);
+        if (const eng::Status loaded = library_->LoadFonts(); !loaded) {
+            eng::Log::Error(loaded.error());
+            return false;
+        }
+        engine_->RegisterScreen(std::string(LibraryScreen::kName),
+                                [this](eng::GameObject& root) { library_->Build(root); });
         if (options_.open) return OpenPicture(*options_.open);
-        return engine_->LoadScreen(std::string(ShowcaseScreen::kName));
+        if (!options_.showcase && !ImageManager::instance) {
+            // The catalogue survives screen changes; the library reads it at every start.
+            auto& catalogue = engine_->CreateObject("Catalogue").AddComponent<ImageManager>();
+            if (!catalogue.Load(*services_->resources)) return false;
+        }
+        if (options_.showcase) return engine_->LoadScreen(std::string(ShowcaseScreen::kName));
+        return engine_->LoadScreen(std::string(LibraryScreen::kName));
     }
 
     // --open: reads the catalogue (it survives screen changes, as the library's does), sets
@@ -344,6 +360,7 @@ class Program {
     eng::Connection backgroundConnection_;
     std::unique_ptr<ShowcaseScreen> showcase_;
     std::unique_ptr<ColoringScreen> coloring_;
+    std::unique_ptr<LibraryScreen> library_;
     eng::Connection tapRegion_;
     eng::Connection appEvent_;
     std::optional<ScriptRunner> runner_;

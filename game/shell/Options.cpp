@@ -80,6 +80,8 @@ eng::Result<Options> ParseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (name == "--headless") {
             o.headless = true;
+        } else if (name == "--showcase") {
+            o.showcase = true;
         } else if (name == "--data-dir") {
             auto v = value();
             if (!v || v->empty()) return missing("DIR");
@@ -173,6 +175,7 @@ std::string Usage() {
            "  --script FILE          run an automation script; exit 0 when it ends, 1 when a\n"
            "                         command fails\n"
            "  --open CATEGORY IMAGE  open a picture on the colouring screen\n"
+           "  --showcase             open the interface toolkit's showcase\n"
            "  --help                 show this text\n"
            "Bad options exit with status 2.\n";
 }

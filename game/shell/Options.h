@@ -12,6 +12,7 @@
 //                            given in a window, it makes the window's clock fixed too)
 //   --script FILE            run an automation script (see Script.h)
 //   --open CATEGORY IMAGE    open a picture on the colouring screen at start
+//   --showcase               open the interface toolkit's showcase instead of the library
 //   --help                   print the usage and exit
 //
 // A value may follow its option as the next argument or after '=' ("--size=540x960").
@@ -51,7 +52,8 @@ struct Options {
     std::optional<double> frameTime;  // seconds; none: 1/60 headless, real time windowed
     std::string scriptFile;           // empty: no script
     std::optional<OpenRequest> open;
-    bool help = false;  // --help: print Usage() and exit 0
+    bool showcase = false;  // --showcase: start on the toolkit showcase
+    bool help = false;      // --help: print Usage() and exit 0
 };
 
 // Parses the arguments after the program name: the options, or the one-line reason they

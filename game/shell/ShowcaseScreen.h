@@ -1,6 +1,6 @@
 #pragma once
-// The showcase screen: a small sample of the interface toolkit, opened until the game's own
-// screens exist. Text at several sizes in two fonts; images (plain, filled horizontally,
+// The showcase screen (numbloom --showcase): a small sample of the interface toolkit.
+// Text at several sizes in two fonts; images (plain, filled horizontally,
 // filled radially, a fill-level material) and a raw image of a generated texture; a toggle
 // group of three switches; a button; and a vertically scrolling grid of 200 coloured cells
 // in a clipped viewport. Everything sits on one screen-space canvas, inside the safe area.

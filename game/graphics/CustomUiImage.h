@@ -1,0 +1,42 @@
+#pragma once
+// CustomUiImage: the thumbnail graphic of a picture tile. A raw image without a texture
+// whose mesh is the picture it was handed, every region white, over a black backing quad
+// or, for a special picture, over a quad with a four-corner colour gradient. It never shows
+// progress: a region's fill flag and colour are not read.
+//
+// The picture maps onto the rectangle as the canvas does (PictureFrame.h). The gradient's
+// corner colours (lower-left, upper-left, upper-right, lower-right) are drawn anew at every
+// Setup from the engine's shared random source: bright, opaque colours.
+// Main-thread use only.
+
+#include <array>
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/ui/RawImage.h"
+#include "game/data/ShapesData.h"
+
+namespace nb {
+
+class CustomUiImage : public eng::RawImage {
+  public:
+    bool AddGradient = false;              // gradient backing instead of black
+    std::shared_ptr<ShapesData> data;      // the picture drawn; shared, never changed
+    std::array<eng::Color, 4> gradient{};  // corner colours of the gradient backing
+
+    // Shows dt (none: an enabled graphic that draws nothing), with the gradient backing when
+    // GradientBg; draws new gradient colours and asks for a rebuild.
+    void Setup(std::shared_ptr<ShapesData> dt, bool GradientBg);
+    // Drops the picture, disables the graphic and asks for a rebuild.
+    void Clear();
+    // The black backing quad over the rectangle.
+    void AddBlackBackground(eng::MeshBuilder& vh, eng::Vec2 pivotOffset) const;
+    // The gradient backing quad over the rectangle, in the colours of gradient.
+    void AddGradientBG(eng::MeshBuilder& vh, eng::Vec2 pivotOffset) const;
+
+  protected:
+    void OnPopulateMesh(eng::MeshBuilder& vh) override;
+};
+
+}  // namespace nb

@@ -1,0 +1,314 @@
+#include "game/library/GameManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/ImageCodec.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Texture.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/library/GlobaleInfo.h"
+#include "game/library/ImageManager.h"
+#include "game/library/SetAlbume.h"
+#include "game/library/SetMyWork.h"
+#include "game/storage/ArtworkFiles.h"
+#include "game/storage/DataFolderOf.h"
+#include "game/storage/ShareManager.h"
+
+namespace nb {
+
+GameManager* GameManager::instance = nullptr;
+
+void GameManager::Awake() {
+    instance = this;
+}
+
+void GameManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameManager::Start() {
+    if (sharePanel) {
+        sharePanel->library.StarColoring = [this](std::int32_t c, std::int32_t i) {
+            StarColoring(c, i);
+        };
+        sharePanel->library.DeleteImage = [this](bool go) { DeleteImage(go); };
+    }
+    Setup();
+    LoadImage();
+    LoadMoreGames();
+    ResizeArea();
+    if (MainCanvas) laidOutSize_ = MainCanvas->Size();
+}
+
+float GameManager::PageWidth() const {
+    return PagesScroll ? PagesScroll->GetComponent<eng::RectTransform>()->Size().x : 0;
+}
+
+void GameManager::Setup() {
+    const float w = PageWidth();
+    if (MyWork) MyWork->GetComponent<eng::RectTransform>()->SetAnchoredPosition({w, 0});
+    if (Settings) Settings->GetComponent<eng::RectTransform>()->SetAnchoredPosition({2 * w, 0});
+    if (MoreGame) MoreGame->GetComponent<eng::RectTransform>()->SetAnchoredPosition({3 * w, 0});
+}
+
+std::int32_t GameManager::FindFile(std::int32_t catID, std::int32_t imgID) const {
+    const std::string* folder = DataFolderOf(engine());
+    if (!folder) return kNoArtwork;
+    return static_cast<std::int32_t>(ArtworkFiles(*folder).State(catID, imgID));
+}
+
+std::shared_ptr<eng::Texture> GameManager::LoadArtwork(std::int32_t catID, std::int32_t imgID,
+                                                       bool Completed) {
+    const std::string* folder = DataFolderOf(engine());
+    if (!folder) return nullptr;
+    const ArtworkFiles files(*folder);
+    const std::string name = Completed ? ArtworkFiles::FinishedName(catID, imgID)
+                                       : ArtworkFiles::UnfinishedName(catID, imgID);
+    const auto bytes = eng::ReadFile(files.Folder() / name);
+    eng::Result<eng::Image> image =
+        bytes ? eng::DecodeImageAtLeast(*bytes, static_cast<int>(ArtworkDecodeSize.x),
+                                        static_cast<int>(ArtworkDecodeSize.y))
+              : eng::Result<eng::Image>(eng::Error(bytes.error()));
+    if (!image) {
+        eng::Log::Warning("library: skipped the artwork \"" + name + "\": " + image.error());
+        return nullptr;
+    }
+    auto texture = std::make_shared<eng::Texture>(std::move(*image));
+    artwork_[name] = texture;
+    return texture;
+}
+
+std::shared_ptr<eng::Texture> GameManager::ResourceTexture(const std::string& path) {
+    if (path.empty() || !engine().HasServices()) return nullptr;
+    if (auto found = resourceTextures_.find(path); found != resourceTextures_.end())
+        return found->second;
+    const eng::LoadedAsset asset = engine().services().resources->Load(path);
+    eng::Result<eng::Image> image = asset ? eng::DecodeImage((*asset)->bytes)
+                                          : eng::Result<eng::Image>(eng::Error(asset.error()));
+    std::shared_ptr<eng::Texture> texture;
+    if (image)
+        texture = std::make_shared<eng::Texture>(std::move(*image));
+    else
+        eng::Log::Warning("library: cannot read the image \"" + path + "\": " + image.error());
+    resourceTextures_[path] = texture;
+    return texture;
+}
+
+void GameManager::LoadImage() {
+    levelDatas.clear();
+    const ImageManager* catalogue = ImageManager::instance;
+    if (!catalogue || !PagesParent || !CategoryScroll || !CategoryScroll->Content()) return;
+    if (const std::string* folder = DataFolderOf(engine()); folder)
+        if (!ArtworkFiles(*folder).EnsureFolder())
+            eng::Log::Warning("library: cannot create the \"My Work\" folder in " + *folder);
+    const float w = PageWidth();
+    eng::GameObject& tabs = CategoryScroll->Content()->gameObject();
+    eng::GameObject* works =
+        MyWorkScroll && MyWorkScroll->Content() ? &MyWorkScroll->Content()->gameObject() : nullptr;
+    int pictures = 0, listed = 0;
+    const auto count = static_cast<std::int32_t>(catalogue->CategoriesList.size());
+    for (std::int32_t c = 0; c < count; ++c) {
+        const ImageManager::Categories& cat =
+            catalogue->CategoriesList[static_cast<std::size_t>(c)];
+        eng::GameObject& tab = engine().Instantiate(CategoryTemplate, tabs);
+        tab.SetName("Tab_" + std::to_string(c));
+        if (auto* album = tab.GetComponent<SetAlbume>()) album->Set(c, cat.CategoryName);
+        eng::GameObject& page = engine().Instantiate(ContentImages, PagesParent->gameObject());
+        page.SetName("Category " + std::to_string(c));
+        if (auto* rect = page.GetComponent<eng::RectTransform>())
+            rect->SetAnchoredPosition({w * static_cast<float>(c), 0});
+        page.SetActive(false);
+
+        LevelList list;
+        const auto entries = static_cast<std::int32_t>(cat.coloringImage.size());
+        for (std::int32_t i = 0; i < entries; ++i) {
+            const ImageManager::ColoringImage& img = cat.coloringImage[static_cast<std::size_t>(i)];
+            auto level = std::make_shared<LevelData>();
+            level->CategoryID = c;
+            level->ImageID = i;
+            if (img.Ads) {
+                level->Ads = true;
+                level->GameUrl = img.URL;
+                level->texture = ResourceTexture(img.AdsImage);
+                list.push_back(std::move(level));
+                continue;
+            }
+            ++pictures;
+            level->Id = img.FilePath;
+            if (cat.isSpecial || img.isSpecial) {
+                level->Special = true;
+                level->ResourcesPath = "Special/" + img.FilePath;
+            } else {
+                level->ResourcesPath = cat.CategoryName + "/" + img.FilePath;
+            }
+            const std::int32_t state = FindFile(c, i);
+            if (state == kCompleted) {
+                level->texture =
+                    level->Special ? ResourceTexture(img.SpecialImage) : LoadArtwork(c, i, true);
+                level->Completed = level->texture != nullptr;
+            } else if (state == kInProgress) {
+                level->texture = LoadArtwork(c, i, false);
+                level->Modified = level->texture != nullptr;
+            }
+            if ((level->Completed || level->Modified) && works && MyWorkTemplate) {
+                eng::GameObject& entry = engine().Instantiate(MyWorkTemplate, *works);
+                entry.SetName("Work_" + std::to_string(c) + "_" + std::to_string(i));
+                if (auto* work = entry.GetComponent<SetMyWork>())
+                    work->SetImage(level->texture.get(), c, i, level->Completed);
+                ++listed;
+                eng::Log::Info("library: my work " + std::to_string(c) + "_" + std::to_string(i) +
+                               (level->Completed ? " completed" : " in progress"));
+            }
+            list.push_back(std::move(level));
+        }
+        levelDatas.push_back(std::move(list));
+    }
+    ++starts_;
+    eng::Log::Info("library: start " + std::to_string(starts_) + ": " + std::to_string(count) +
+                   " categories, " + std::to_string(pictures) + " pictures, " +
+                   std::to_string(listed) + " in My Work");
+    if (OnResized) OnResized();
+    if (count == 0) return;
+    if (PagesScroll && PagesParent->gameObject().ChildCount() > 0) {
+        eng::GameObject& first = PagesParent->gameObject().GetChild(0);
+        PagesScroll->SetContent(first.GetComponent<eng::RectTransform>());
+        first.SetActive(true);
+    }
+    const std::int32_t start =
+        std::clamp<std::int32_t>(GlobaleInfo::SelectedCategoryId, 0, count - 1);
+    if (auto* album = tabs.GetChild(static_cast<std::size_t>(start)).GetComponent<SetAlbume>())
+        album->Call();
+    eng::Log::Info("library: starts on category " + std::to_string(start));
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*CategoryScroll->Content());
+}
+
+void GameManager::LoadCategory(std::int32_t f) {
+    if (f == SelectedCat || !PagesParent || f < 0 ||
+        static_cast<std::size_t>(f) >= PagesParent->gameObject().ChildCount())
+        return;
+    SelectedCat = f;
+    if (PagesScroll) {
+        PagesScroll->StopMovement();
+        if (eng::RectTransform* shown = PagesScroll->Content())
+            shown->gameObject().SetActive(false);
+    }
+    PagesParent->gameObject().GetChild(static_cast<std::size_t>(f)).SetActive(true);
+    eng::Log::Info("library: category " + std::to_string(f));
+    SetupLibrary(f);
+}
+
+GameManager::ListHandler* GameManager::HandlerOf(std::int32_t c) const {
+    const auto found = handlers_.find(c);
+    return found == handlers_.end() ? nullptr : found->second.get();
+}
+
+void GameManager::SetupLibrary(std::int32_t index) {
+    eng::GameObject& page = PagesParent->gameObject().GetChild(static_cast<std::size_t>(index));
+    auto* pageRect = page.GetComponent<eng::RectTransform>();
+    const float targetX = pageRect ? -pageRect->AnchoredPosition().x : 0;
+    auto bind = [this, index, ref = Watch()] {
+        if (ref.Expired() || !PagesParent) return;
+        eng::GameObject& p = PagesParent->gameObject().GetChild(static_cast<std::size_t>(index));
+        auto& data = levelDatas[static_cast<std::size_t>(index)];
+        if (ListHandler* own = HandlerOf(index)) {
+            // The page's own handler refreshes it, keeping its scroll position.
+            own->UpdateDataObjects(data, index);
+            return;
+        }
+        (void)p;
+        if (!PagesScroll || !levelListScrollView) return;
+        PagesScroll->SetContent(p.GetComponent<eng::RectTransform>());
+        auto handler =
+            std::make_unique<ListHandler>(data, levelListItemTemplate, *levelListScrollView);
+        levelListHandler = handler.get();
+        handlers_[index] = std::move(handler);
+        levelListHandler->Setup();
+    };
+    eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
+    eng::RectTransform* parent = PagesParent;
+    if (!tweener) {
+        parent->SetAnchoredPosition({targetX, parent->AnchoredPosition().y});
+        bind();
+        return;
+    }
+    tweener
+        ->To<float>(
+            parent->Watch(), parent, "anchoredPosition.x",
+            [parent] { return parent->AnchoredPosition().x; },
+            [parent](float x) {
+                parent->SetAnchoredPosition({x, parent->AnchoredPosition().y});
+            },
+            targetX, kSlideSeconds)
+        .SetEase(eng::Ease::OutBack)
+        .OnComplete(bind);
+}
+
+}  // namespace nb
+
+namespace nb {
+
+void GameManager::Update() {
+    const auto* input = engine().GetSystem<eng::Input>();
+    if (!input || !input->BackKeyPressed() || loading_) return;
+    if (sharePanel && sharePanel->gameObject().ActiveSelf()) {
+        sharePanel->gameObject().SetActive(false);
+        eng::Log::Info("library: panel closed");
+    } else if (menuPage_ != 0) {
+        Go_Library();
+    }
+}
+
+void GameManager::LateUpdate() {
+    if (!MainCanvas) return;
+    const eng::Vec2 size = MainCanvas->Size();
+    if (size.x == laidOutSize_.x && size.y == laidOutSize_.y) return;
+    laidOutSize_ = size;
+    Relayout();
+}
+
+void GameManager::PlacePages() {
+    if (!PagesParent) return;
+    const float w = PageWidth();
+    eng::GameObject& pages = PagesParent->gameObject();
+    for (std::size_t c = 0; c < pages.ChildCount(); ++c)
+        if (auto* rect = pages.GetChild(c).GetComponent<eng::RectTransform>())
+            rect->SetAnchoredPosition({w * static_cast<float>(c), rect->AnchoredPosition().y});
+    if (eng::Tweener* tweener = engine().GetSystem<eng::Tweener>()) {
+        tweener->Kill(PagesParent, "anchoredPosition.x");
+        if (Tab) tweener->Kill(Tab, "anchoredPosition.x");
+    }
+    PagesParent->SetAnchoredPosition(
+        {-w * static_cast<float>(std::max(SelectedCat, 0)), PagesParent->AnchoredPosition().y});
+    if (Tab) {
+        eng::GameObject* parent = Tab->gameObject().Parent();
+        const auto* parentRect = parent ? parent->GetComponent<eng::RectTransform>() : nullptr;
+        const float tw = parentRect ? parentRect->Size().x : 0;
+        Tab->SetAnchoredPosition({-tw * static_cast<float>(menuPage_), Tab->AnchoredPosition().y});
+    }
+}
+
+void GameManager::Relayout() {
+    if (OnResized) OnResized();
+    ResizeArea();
+    if (MainCanvas) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*MainCanvas);
+    Setup();
+    PlacePages();
+    if (CategoryScroll && CategoryScroll->Content())
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*CategoryScroll->Content());
+    if (MyWorkScroll && MyWorkScroll->Content())
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*MyWorkScroll->Content());
+    for (auto& [c, handler] : handlers_) handler->Relayout();
+    eng::Log::Info("library: laid out for " + std::to_string(static_cast<int>(laidOutSize_.x)) +
+                   " x " + std::to_string(static_cast<int>(laidOutSize_.y)) + " units");
+}
+
+}  // namespace nb

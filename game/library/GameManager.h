@@ -1,0 +1,155 @@
+#pragma once
+// GameManager: the controller of the library screen "Main".
+//
+// When the screen starts it places the four menu pages side by side in the strip Tab
+// (library, My Work, settings, more games), turns the catalogue into one list of LevelData
+// per category with each picture's artwork state read from its artwork files, creates the
+// category tabs, the (empty) category pages and the My Work entries, fills the more-games
+// page, fits the screen to the safe area and opens the category chosen last.
+//
+// Structure it builds and relies on:
+//   CategoryScroll content   one tab per category (child = category id)
+//   PagesParent              page "Category c" per category at x = page width * c; once
+//                            opened: child 0 "pool_container", child i + 1 the placeholder
+//                            "list_item" of image id i, its only child the tile showing it
+//   MyWorkScroll content     the My Work entries "Work_c_i", in catalogue order
+//
+// Artwork images are decoded at the size tiles and entries show them (ArtworkDecodeSize);
+// the detail panel reads the full image. A file that cannot be decoded is skipped with one
+// log line and the picture shows as not started (its file stays). When the screen's size
+// changes everything above is laid out again (OnResized lets the screen re-grid first).
+// The back key closes the detail panel, or else returns the menu to the library page.
+// Main-thread use only.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/Routine.h"
+#include "game/data/LevelData.h"
+#include "game/library/RecyclableListHandler.h"
+
+namespace eng {
+class GameObject;
+class RectTransform;
+class ScrollRect;
+class Texture;
+class ScreenLoad;
+}  // namespace eng
+
+namespace nb {
+
+class ShareManager;
+
+class GameManager : public eng::Component {
+  public:
+    using LevelList = std::vector<std::shared_ptr<LevelData>>;
+    using ListHandler = RecyclableListHandler<LevelData>;
+
+    // Artwork states FindFile returns.
+    static constexpr std::int32_t kNoArtwork = 0;
+    static constexpr std::int32_t kInProgress = 1;
+    static constexpr std::int32_t kCompleted = 2;
+    static constexpr float kSlideSeconds = 0.3f;
+    static constexpr const char* kColoringScreen = "Coloring";
+
+    static GameManager* instance;
+
+    // Parts of the screen, set when it is authored.
+    eng::ScrollRect* PagesScroll = nullptr;     // vertical: the category page on show
+    eng::ScrollRect* CategoryScroll = nullptr;  // horizontal: the tab bar
+    eng::ScrollRect* MyWorkScroll = nullptr;
+    eng::ScrollRect* MoreGameScroll = nullptr;
+    eng::Prefab MyWorkTemplate;    // carries SetMyWork
+    eng::Prefab ContentImages;     // an empty category page (a grid that grows)
+    eng::Prefab CategoryTemplate;  // carries SetAlbume, a toggle and CustomToggle
+    eng::Prefab MoreGameTemplate;  // carries SetGame
+    eng::RectTransform* PagesParent = nullptr;
+    eng::GameObject* MyWork = nullptr;
+    eng::GameObject* Settings = nullptr;
+    eng::GameObject* MoreGame = nullptr;
+    ShareManager* sharePanel = nullptr;
+    eng::GameObject* LoadingPanel = nullptr;
+    eng::RectTransform* Tab = nullptr;
+    std::vector<eng::RectTransform*> SafeAreas;
+    eng::RectTransform* BottomInset = nullptr;
+    eng::RectTransform* MainCanvas = nullptr;
+    ListItemTemplate levelListItemTemplate;
+    eng::ScrollRect* levelListScrollView = nullptr;  // PagesScroll itself
+
+    ListHandler* levelListHandler = nullptr;  // the handler created last
+    std::vector<LevelList> levelDatas;        // [category id][image id]
+    std::int32_t SelectedCat = -1;
+
+    // Pixels artwork images are decoded at (at least); the panel reads the full image.
+    eng::Vec2 ArtworkDecodeSize{256, 256};
+    // Called before the screen is laid out again for a new size (the screen re-grids).
+    std::function<void()> OnResized;
+
+    // --- start-up ---
+    void Setup();
+    void LoadImage();
+    std::int32_t FindFile(std::int32_t catID, std::int32_t imgID) const;
+    // The artwork image of the picture, decoded at ArtworkDecodeSize, kept under the file's
+    // name; nullptr (one log line) when it cannot be read or decoded.
+    std::shared_ptr<eng::Texture> LoadArtwork(std::int32_t catID, std::int32_t imgID,
+                                              bool Completed);
+    void LoadCategory(std::int32_t f);
+    void SetupLibrary(std::int32_t index);
+
+    // --- menus ---
+    void Go_Library();
+    void Go_MyWork();
+    void Go_Settings();
+    void Go_MoreGames();
+    void ResizeArea();
+    void LoadMoreGames();
+    void ShowSharePanel(eng::Texture* tex2D, bool Completed);
+    void DeleteImage(bool GoToColoring);
+    void DeleteAllImage();
+
+    // --- leaving for the colouring screen ---
+    void StarColoring(std::int32_t catID, std::int32_t imgID);
+    eng::Routine LoadNextScene();
+
+    // The handler of page c, nullptr before its first opening.
+    ListHandler* HandlerOf(std::int32_t c) const;
+    // The artwork textures by file name ("c_i", "c_i_c").
+    const std::map<std::string, std::shared_ptr<eng::Texture>>& Artwork() const { return artwork_; }
+    // The menu page the strip was sent to last (0 library .. 3 more games).
+    int MenuPage() const { return menuPage_; }
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    void SlideMenu(int page);
+    float PageWidth() const;
+    void PlacePages();
+    void Relayout();
+    // Shows picture (c, i) as not started; true when its tile was attached and refreshed.
+    bool ResetEntry(std::int32_t c, std::int32_t i);
+    std::shared_ptr<eng::Texture> ResourceTexture(const std::string& path);
+    std::shared_ptr<eng::Texture> FullArtwork(std::int32_t c, std::int32_t i, bool completed);
+
+    static inline int starts_ = 0;  // library starts in this process, for the log
+    std::map<std::int32_t, std::unique_ptr<ListHandler>> handlers_;  // by category id
+    std::map<std::string, std::shared_ptr<eng::Texture>> artwork_;   // by file name
+    std::map<std::string, std::shared_ptr<eng::Texture>> resourceTextures_;
+    std::shared_ptr<eng::Texture> panelTexture_;  // the full image in the detail panel
+    std::shared_ptr<eng::ScreenLoad> loading_;
+    int menuPage_ = 0;
+    eng::Vec2 laidOutSize_{-1, -1};
+};
+
+}  // namespace nb

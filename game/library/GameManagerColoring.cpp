@@ -1,0 +1,50 @@
+// GameManager: handing a picture to the colouring screen and loading that screen.
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/ScreenLoad.h"
+#include "game/library/GameManager.h"
+#include "game/library/GlobaleInfo.h"
+
+namespace nb {
+
+void GameManager::StarColoring(std::int32_t catID, std::int32_t imgID) {
+    GlobaleInfo::shapesData.reset();
+    if (catID < 0 || static_cast<std::size_t>(catID) >= levelDatas.size()) return;
+    const auto& list = levelDatas[static_cast<std::size_t>(catID)];
+    if (imgID < 0 || static_cast<std::size_t>(imgID) >= list.size()) return;
+    const LevelData& entry = *list[static_cast<std::size_t>(imgID)];
+    GlobaleInfo::PathName = entry.ResourcesPath;
+    if (entry.LevelFileData) GlobaleInfo::shapesData = entry.LevelFileData;
+    eng::Log::Info("library: colour " + std::to_string(catID) + "_" + std::to_string(imgID) +
+                   " \"" + entry.ResourcesPath + "\"" +
+                   (entry.LevelFileData ? " (handed over)" : ""));
+    StartRoutine(LoadNextScene());
+}
+
+eng::Routine GameManager::LoadNextScene() {
+    if (loading_) co_return;
+    if (LoadingPanel) LoadingPanel->SetActive(true);
+    loading_ = engine().LoadScreenAsync(kColoringScreen);
+    loading_->SetAllowActivation(false);
+    for (;;) {
+        if (loading_->Failed()) {
+            eng::Log::Error("library: loading the screen \"Coloring\" failed");
+            if (LoadingPanel) LoadingPanel->SetActive(false);
+            loading_.reset();
+            co_return;
+        }
+        const float progress =
+            std::clamp(loading_->Progress() / eng::ScreenLoad::kHeldProgress, 0.0f, 1.0f);
+        if (progress >= 1) {
+            loading_->SetAllowActivation(true);
+            co_return;
+        }
+        co_await eng::NextFrame{};
+    }
+}
+
+}  // namespace nb

@@ -1,0 +1,134 @@
+#include "game/library/LevelListItem.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/Services.h"
+#include "engine/tween/TweenHandle.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/RawImage.h"
+#include "game/data/LoadManager.h"
+#include "game/graphics/PictureCreator.h"
+#include "game/library/GameManager.h"
+#include "game/library/GlobaleInfo.h"
+
+namespace nb {
+namespace {
+
+void ShowThumbnailGraphic(PictureCreator* creator, bool show) {
+    if (creator && creator->gameObject().ChildCount() > 0)
+        creator->gameObject().GetChild(0).SetActive(show);
+}
+
+}  // namespace
+
+void LevelListItem::Initialize(const std::shared_ptr<LevelData>&) {}
+
+void LevelListItem::Setup(const std::shared_ptr<LevelData>& levelData) {
+    ShowThumbnailGraphic(pictureCreator, true);
+    UpdateUI(*levelData);
+    if (levelData->Ads) {
+        ShowThumbnailGraphic(pictureCreator, false);
+        return;
+    }
+    levelId = levelData->Id;
+    LoadManager* loader = LoadManager::Instance();
+    loadId =
+        loader ? loader->Load(levelData,
+                              [ref = Watch(), this](const std::shared_ptr<LevelData>& d, bool ok) {
+                                  if (!ref.Expired()) OnLoadManagerFinished(d, ok);
+                              })
+               : 0;
+    if (loadId != 0) {
+        if (pictureCreator) pictureCreator->Clear();
+        isLoading = true;
+        if (loadingIndicator) loadingIndicator->SetActive(true);
+    } else {
+        SetImages(*levelData);
+        if (loadingIndicator) loadingIndicator->SetActive(false);
+    }
+}
+
+void LevelListItem::UpdateUI(const LevelData& levelData) {
+    scale = transform().LocalScale();
+    isModified = levelData.Modified;
+    isCompleted = levelData.Completed;
+    isAds = levelData.Ads;
+    GameUrl = levelData.GameUrl;
+    ImageID = levelData.ImageID;
+    CategoryID = levelData.CategoryID;
+    if (completedIndicator) completedIndicator->SetActive(isCompleted);
+    if (adsIndicator) adsIndicator->SetActive(isAds);
+    if (SpecialIndicator) SpecialIndicator->SetActive(levelData.Special && !isCompleted);
+    if (TextureIndicator) {
+        TextureIndicator->SetTexture(levelData.texture.get());
+        TextureIndicator->gameObject().SetActive(isCompleted || isModified || isAds);
+    }
+    if (isAds && loadingIndicator) loadingIndicator->SetActive(false);
+}
+
+void LevelListItem::SetImages(const LevelData& levelData) {
+    if (pictureCreator) pictureCreator->Setup(levelData);
+}
+
+void LevelListItem::OnLoadManagerFinished(const std::shared_ptr<LevelData>& levelData,
+                                          bool success) {
+    isLoading = false;
+    if (loadingIndicator) loadingIndicator->SetActive(false);
+    if (success) SetImages(*levelData);
+}
+
+void LevelListItem::Removed() {
+    if (!isLoading || isAds) return;
+    if (LoadManager* loader = LoadManager::Instance()) loader->Cancel(levelId, loadId);
+    isLoading = false;
+    if (pictureCreator) pictureCreator->Clear();
+}
+
+void LevelListItem::OnPointerClick(eng::PointerEventData&) {
+    eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
+    if (!tweener) {
+        Act();
+        return;
+    }
+    eng::Transform* t = &transform();
+    const eng::Vec3 rest = scale;
+    const eng::Vec3 pressed{rest.x - kTapShrink, rest.y - kTapShrink, rest.z - kTapShrink};
+    auto scaleTo = [t, tweener](eng::Vec3 end) {
+        return tweener->To<eng::Vec3>(
+            t->Watch(), t, "localScale", [t] { return t->LocalScale(); },
+            [t](eng::Vec3 v) { t->SetLocalScale(v); }, end, kTapSeconds);
+    };
+    scaleTo(pressed).OnComplete([scaleTo, rest, ref = Watch(), this] {
+        scaleTo(rest).OnComplete([ref, this] {
+            if (!ref.Expired()) Act();
+        });
+    });
+}
+
+void LevelListItem::Act() {
+    if (isAds) {
+        if (engine().HasServices() && engine().services().links) {
+            if (const eng::Status opened = engine().services().links->Open(GameUrl); !opened)
+                eng::Log::Warning(opened.error());
+        }
+        return;
+    }
+    if (isLoading) {
+        eng::Log::Info("is Loading");
+        return;
+    }
+    GlobaleInfo::SelectedImageId = ImageID;
+    GlobaleInfo::SelectedCategoryId = CategoryID;
+    GameManager* manager = GameManager::instance;
+    if (!manager) return;
+    if (isCompleted || isModified) {
+        manager->ShowSharePanel(TextureIndicator ? TextureIndicator->GetTexture() : nullptr,
+                                !isModified);
+        return;
+    }
+    manager->StarColoring(CategoryID, ImageID);
+}
+
+}  // namespace nb

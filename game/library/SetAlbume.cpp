@@ -1,0 +1,32 @@
+#include "game/library/SetAlbume.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "game/library/CustomToggle.h"
+#include "game/library/GameManager.h"
+#include "game/library/GlobaleInfo.h"
+
+namespace nb {
+
+void SetAlbume::Set(std::int32_t albID, const std::string& albName) {
+    id = albID;
+    if (AlbumeName) AlbumeName->SetText(albName);
+    auto* toggle = GetComponent<eng::Toggle>();
+    eng::GameObject* parent = gameObject().Parent();
+    if (toggle && parent) toggle->SetGroup(parent->GetComponentInParent<eng::ToggleGroup>(true));
+}
+
+void SetAlbume::Call() {
+    if (GameManager::instance) GameManager::instance->LoadCategory(id);
+    if (auto* toggle = GetComponent<eng::Toggle>()) toggle->SetIsOn(true);
+    if (auto* look = GetComponent<CustomToggle>()) look->NewMethod();
+}
+
+void SetAlbume::OnPointerClick(eng::PointerEventData&) {
+    GlobaleInfo::SelectedCategoryId = id;
+    if (GameManager::instance) GameManager::instance->LoadCategory(id);
+}
+
+}  // namespace nb

@@ -1,0 +1,226 @@
+// The library screen from its start: artwork states, My Work, tiles, links, deleting.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/graphics/CustomUiImage.h"
+#include "game/graphics/PictureCreator.h"
+#include "game/library/LevelListItem.h"
+#include "game/library/SetMyWork.h"
+#include "game/storage/ArtworkFiles.h"
+#include "game/storage/ProgressFile.h"
+#include "game/storage/ShareManager.h"
+#include "tests/game/library/LibraryWorld.h"
+
+namespace nb {
+namespace {
+
+// Category 0: cat, fox, owl (special, painted image), a link tile, fish, turtle.
+constexpr const char* kCatalogue = R"({
+  "CategoriesList": [
+    { "CategoryName": "Animals", "coloringImage": [
+        { "FilePath": "cat" }, { "FilePath": "fox" },
+        { "FilePath": "owl", "isSpecial": true, "SpecialImage": "Painted/owl.png" },
+        { "Ads": true, "URL": "https://numbloom.example/games/petal-match",
+          "AdsImage": "Tiles/petal-match.png" },
+        { "FilePath": "fish" }, { "FilePath": "turtle" } ] },
+    { "CategoryName": "Empty", "coloringImage": [] }
+  ]
+})";
+
+eng::Image Artwork(int width = 96, int height = 128) {
+    return eng::Image(width, height, {200, 120, 40, 255});
+}
+
+std::vector<std::string> WorkNames(const GameManager& m) {
+    std::vector<std::string> names;
+    eng::GameObject& works = m.MyWorkScroll->Content()->gameObject();
+    for (std::size_t k = 0; k < works.ChildCount(); ++k)
+        if (!works.GetChild(k).IsBeingDestroyed()) names.push_back(works.GetChild(k).Name());
+    return names;
+}
+
+// The tile attached to image id i of page c, or nullptr.
+LevelListItem* TileOf(const GameManager& m, int c, int i) {
+    eng::GameObject& page = m.PagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
+    if (page.ChildCount() <= static_cast<std::size_t>(i) + 1) return nullptr;
+    eng::GameObject& placeholder = page.GetChild(static_cast<std::size_t>(i) + 1);
+    return placeholder.ChildCount() ? placeholder.GetChild(0).GetComponent<LevelListItem>()
+                                    : nullptr;
+}
+
+TEST(LibraryScreen, ArtworkFilesDecideEachPicturesStateAndMyWork) {
+    testing::LibraryWorld world(kCatalogue);
+    const ArtworkFiles files(world.DataFolder());
+    ASSERT_TRUE(files.EnsureFolder());
+    ASSERT_TRUE(files.WriteUnfinished(0, 0, Artwork()));  // cat: both files: in progress
+    ASSERT_TRUE(files.WriteFinished(0, 0, Artwork()));
+    ASSERT_TRUE(files.WriteFinished(0, 1, Artwork()));    // fox: completed
+    ASSERT_TRUE(files.WriteFinishedMarker(0, 2));         // owl: completed special
+    ASSERT_TRUE(files.WriteUnfinished(0, 3, Artwork()));  // the link tile's ids: ignored
+    ASSERT_TRUE(eng::WriteFileAtomic(files.UnfinishedPath(0, 4),
+                                     std::vector<std::uint8_t>{1, 2, 3}));  // fish: not an image
+    GameManager& m = world.Open();
+
+    const auto& animals = m.levelDatas.at(0);
+    struct Expect {
+        int image;
+        bool modified, completed, texture;
+    };
+    for (const Expect& e :
+         {Expect{0, true, false, true}, Expect{1, false, true, true}, Expect{2, false, true, true},
+          Expect{4, false, false, false}, Expect{5, false, false, false}}) {
+        SCOPED_TRACE(e.image);
+        const LevelData& d = *animals.at(static_cast<std::size_t>(e.image));
+        EXPECT_EQ(d.Modified, e.modified);
+        EXPECT_EQ(d.Completed, e.completed);
+        EXPECT_EQ(d.texture != nullptr, e.texture);
+    }
+    EXPECT_EQ(WorkNames(m), (std::vector<std::string>{"Work_0_0", "Work_0_1", "Work_0_2"}));
+    // The completed special picture shows its painted image, not an artwork file.
+    EXPECT_EQ(m.Artwork().count("0_2_c"), 0u);
+    EXPECT_EQ(animals[2]->ResourcesPath, "Special/owl");
+    // The link tile: no path, no state, its own picture.
+    EXPECT_TRUE(animals[3]->Ads);
+    EXPECT_TRUE(animals[3]->ResourcesPath.empty());
+    EXPECT_FALSE(animals[3]->Modified);
+    // The file that is no image stays where it is.
+    EXPECT_TRUE(eng::Exists(files.UnfinishedPath(0, 4)));
+    // Artwork is decoded no larger than the tiles need (the files are 96 x 128 here).
+    EXPECT_LE(m.Artwork().at("0_0")->Width(), 96);
+    // The empty category has a tab and a page without children.
+    EXPECT_EQ(m.CategoryScroll->Content()->gameObject().ChildCount(), 2u);
+    EXPECT_EQ(m.PagesParent->gameObject().GetChild(1).ChildCount(), 0u);
+}
+
+TEST(LibraryScreen, ASpecialPictureInProgressShowsItsArtworkAndTheSpecialMark) {
+    testing::LibraryWorld world(kCatalogue);
+    const ArtworkFiles files(world.DataFolder());
+    ASSERT_TRUE(files.EnsureFolder());
+    ASSERT_TRUE(files.WriteUnfinished(0, 2, Artwork()));
+    GameManager& m = world.Open();
+    LevelListItem* owl = TileOf(m, 0, 2);
+    ASSERT_NE(owl, nullptr);
+    EXPECT_EQ(owl->TextureIndicator->GetTexture(), m.Artwork().at("0_2").get());
+    EXPECT_TRUE(owl->TextureIndicator->gameObject().ActiveSelf());
+    EXPECT_TRUE(owl->SpecialIndicator->ActiveSelf());
+    EXPECT_FALSE(owl->completedIndicator->ActiveSelf());
+}
+
+TEST(LibraryScreen, ArtworkIsDecodedAtTheTilesSizeNotTheFilesSize) {
+    testing::LibraryWorld world(kCatalogue);
+    const ArtworkFiles files(world.DataFolder());
+    ASSERT_TRUE(files.EnsureFolder());
+    ASSERT_TRUE(files.WriteUnfinished(0, 0, Artwork(768, 1024)));
+    GameManager& m = world.Open();
+    const eng::Texture& shown = *m.Artwork().at("0_0");
+    EXPECT_LT(shown.Width(), 768);
+    EXPECT_GE(shown.Width(), static_cast<int>(m.ArtworkDecodeSize.x));
+}
+
+TEST(LibraryScreen, AMissingMyWorkFolderIsCreated) {
+    testing::LibraryWorld world(kCatalogue);
+    world.Open();
+    EXPECT_TRUE(std::filesystem::is_directory(ArtworkFiles(world.DataFolder()).Folder()));
+    EXPECT_TRUE(WorkNames(*GameManager::instance).empty());
+}
+
+TEST(LibraryScreen, TilesDrawThumbnailsAndLinkTilesOpenTheirLink) {
+    testing::LibraryWorld world(kCatalogue);
+    GameManager& m = world.Open();
+    world.engine.StepFrames(30);  // the loader reads the pictures in view
+    LevelListItem* cat = TileOf(m, 0, 0);
+    ASSERT_NE(cat, nullptr);
+    EXPECT_FALSE(cat->isLoading);
+    ASSERT_EQ(cat->pictureCreator->gameObject().ChildCount(), 1u);
+    EXPECT_EQ(cat->pictureCreator->gameObject().GetChild(0).Name(), PictureCreator::kImageName);
+    LevelListItem* link = TileOf(m, 0, 3);
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->pictureCreator->gameObject().ChildCount(), 0u);
+    EXPECT_FALSE(link->loadingIndicator->ActiveSelf());
+    EXPECT_TRUE(link->adsIndicator->ActiveSelf());
+    link->Act();
+    EXPECT_EQ(world.Links().Opened(),
+              (std::vector<std::string>{"https://numbloom.example/games/petal-match"}));
+}
+
+TEST(LibraryScreen, DeleteImageDropsTheMatchingEntryAndResetsTheTile) {
+    testing::LibraryWorld world(kCatalogue);
+    const ArtworkFiles files(world.DataFolder());
+    ASSERT_TRUE(files.EnsureFolder());
+    ASSERT_TRUE(files.WriteFinished(0, 1, Artwork()));
+    GameManager& m = world.Open();
+    world.engine.StepFrames(5);
+    ASSERT_TRUE(TileOf(m, 0, 1)->completedIndicator->ActiveSelf());
+    GlobaleInfo::SelectedCategoryId = 0;
+    GlobaleInfo::SelectedImageId = 1;
+    m.ShowSharePanel(nullptr, true);
+    ASSERT_TRUE(m.sharePanel->gameObject().ActiveSelf());
+    m.sharePanel->Delete();
+    EXPECT_FALSE(eng::Exists(files.FinishedPath(0, 1)));
+    EXPECT_TRUE(WorkNames(m).empty());
+    EXPECT_FALSE(m.levelDatas[0][1]->Completed);
+    EXPECT_FALSE(TileOf(m, 0, 1)->completedIndicator->ActiveSelf());
+    EXPECT_FALSE(TileOf(m, 0, 1)->TextureIndicator->gameObject().ActiveSelf());
+    EXPECT_FALSE(m.sharePanel->gameObject().ActiveSelf());
+    // The progress file is written even when there was none.
+    EXPECT_EQ(ProgressFile::Read(ProgressFile::PathIn(world.DataFolder())).status,
+              ProgressRead::Status::Read);
+}
+
+TEST(LibraryScreen, DeleteImageWithoutAMatchingEntryStillResetsAndCloses) {
+    testing::LibraryWorld world(kCatalogue);
+    const ArtworkFiles files(world.DataFolder());
+    ASSERT_TRUE(files.EnsureFolder());
+    ASSERT_TRUE(files.WriteUnfinished(0, 0, Artwork()));
+    GameManager& m = world.Open();
+    m.sharePanel->gameObject().SetActive(true);
+    GlobaleInfo::SelectedCategoryId = 0;
+    GlobaleInfo::SelectedImageId = 5;
+    m.DeleteImage(false);
+    EXPECT_EQ(WorkNames(m), std::vector<std::string>{"Work_0_0"});
+    EXPECT_FALSE(m.sharePanel->gameObject().ActiveSelf());
+}
+
+TEST(LibraryScreen, DeleteAllImageWorksWithoutAnyFiles) {
+    testing::LibraryWorld world(kCatalogue);
+    GameManager& m = world.Open();
+    std::filesystem::remove_all(ArtworkFiles(world.DataFolder()).Folder());
+    m.DeleteAllImage();
+    EXPECT_TRUE(std::filesystem::is_directory(ArtworkFiles(world.DataFolder()).Folder()));
+    EXPECT_FALSE(eng::Exists(ProgressFile::PathIn(world.DataFolder())));
+}
+
+// How many placeholders share the first row of page 0.
+int FirstRow(const GameManager& m) {
+    const auto& p = m.HandlerOf(0)->Placeholders();
+    int n = 0;
+    while (n < static_cast<int>(p.size()) &&
+           p[static_cast<std::size_t>(n)]->AnchoredPosition().y == p[0]->AnchoredPosition().y)
+        ++n;
+    return n;
+}
+
+TEST(LibraryScreen, AResizedWindowLaysTheLibraryOutAgainWithMoreColumns) {
+    testing::LibraryWorld world(kCatalogue, 540, 960);
+    GameManager& m = world.Open();
+    EXPECT_EQ(FirstRow(m), 3);
+    world.ui->SetRenderer(nullptr);  // the screen keeps the size it is given
+    world.ui->SetScreenSize(1280, 800);
+    world.input.SetScreenSize(1280, 800);
+    world.engine.StepFrames(3);
+    EXPECT_EQ(FirstRow(m), 6);  // all six entries of the category in one row
+    // The menu pages still stand side by side, one page width apart.
+    const float w = m.PagesScroll->GetComponent<eng::RectTransform>()->Size().x;
+    EXPECT_FLOAT_EQ(m.MyWork->GetComponent<eng::RectTransform>()->AnchoredPosition().x, w);
+    EXPECT_NE(TileOf(m, 0, 5), nullptr);
+}
+
+}  // namespace
+}  // namespace nb

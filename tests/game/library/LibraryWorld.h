@@ -1,0 +1,76 @@
+#pragma once
+// The library screen as the game runs it, for tests: an engine with services (the built-in
+// resources, a temporary data folder, links that are recorded), a headless renderer, input,
+// tweens, the interface, a catalogue parsed from the test's JSON and the screen's builder.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/library/GameManager.h"
+#include "game/library/GlobaleInfo.h"
+#include "game/library/ImageManager.h"
+#include "game/screens/LibraryScreen.h"
+#include "tests/engine/platform/TempDir.h"
+
+namespace nb::testing {
+
+class LibraryWorld {
+  public:
+    explicit LibraryWorld(const std::string& catalogueJson, int width = 540, int height = 960) {
+        services =
+            eng::Services::ForTests(std::filesystem::path(NB_SOURCE_DIR) / "assets", dir.Path());
+        engine.SetServices(services.get());
+        renderer = eng::Renderer::CreateHeadless(width, height).value();
+        input.SetScreenSize(width, height);
+        inputHook = engine.AddFrameHook(eng::FramePhase::Input, [this] { input.Update(); });
+        engine.RegisterSystem<eng::Input>(&input);
+        tweens = std::make_unique<eng::TweenSystem>(engine);
+        ui = std::make_unique<eng::UISystem>(engine, renderer.get(), &input);
+        EXPECT_TRUE(screen.LoadFonts().ok());
+        engine.RegisterScreen(std::string(LibraryScreen::kName),
+                              [this](eng::GameObject& root) { screen.Build(root); });
+        auto& catalogue = engine.CreateObject("Catalogue").AddComponent<ImageManager>();
+        EXPECT_TRUE(catalogue.Parse(catalogueJson).ok());
+        GlobaleInfo::Reset();
+    }
+    ~LibraryWorld() { GlobaleInfo::Reset(); }
+    LibraryWorld(const LibraryWorld&) = delete;
+    LibraryWorld& operator=(const LibraryWorld&) = delete;
+
+    const std::string& DataFolder() const { return services->dataFolder->Path(); }
+
+    // Opens the library and steps past its first slide: its controller.
+    GameManager& Open() {
+        EXPECT_TRUE(engine.LoadScreen(std::string(LibraryScreen::kName)));
+        engine.StepFrames(40);
+        EXPECT_NE(GameManager::instance, nullptr);
+        return *GameManager::instance;
+    }
+
+    eng::RecordingLinks& Links() const {
+        return static_cast<eng::RecordingLinks&>(*services->links);
+    }
+
+    eng::testing::TempDir dir;
+    std::unique_ptr<eng::Services> services;
+    eng::Engine engine;
+    std::unique_ptr<eng::Renderer> renderer;
+    eng::Input input;
+    eng::Connection inputHook;
+    std::unique_ptr<eng::TweenSystem> tweens;
+    std::unique_ptr<eng::UISystem> ui;
+    eng::FontLibrary fonts;
+    LibraryScreen screen{fonts};
+};
+
+}  // namespace nb::testing
