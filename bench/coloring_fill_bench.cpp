@@ -119,7 +119,7 @@ struct FillScene {
         std::size_t bytes = 0;
         for (const eng::MeshBuilder* m : {&canvas, &highlight, &labels})
             bytes +=
-                m->Vertices().size() * sizeof(eng::UIVertex) + m->Indices().size() * sizeof(int);
+                m->Vertices().size() * sizeof(eng::MeshVertex) + m->Indices().size() * sizeof(int);
         return bytes + labelStream.size() * sizeof(eng::UIVertex);
     }
 

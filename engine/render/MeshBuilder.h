@@ -4,8 +4,15 @@
 //
 // A graphic's rebuild callback gets the builder cleared or not as the graphic decides; the
 // engine then draws what the builder holds. Positions are in the graphic's local units.
+//
+// The builder keeps compact vertices: what the renderer reads (position, colour, one UV;
+// 24 bytes). A rebuild of a large mesh is bound by the bytes it writes, so the attributes
+// nothing draws (normal, tangent, further UV sets) exist only in the full vertices of the
+// triangle-list read-out and put-back, with their fixed defaults.
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -25,8 +32,29 @@ struct UIVertex {
     bool operator==(const UIVertex&) const = default;
 };
 
+// One vertex as the builder keeps it and the renderer draws it.
+struct MeshVertex {
+    Vec3 position;
+    Color32 color;
+    Vec2 uv;
+    bool operator==(const MeshVertex&) const = default;
+
+    // The full vertex: these attributes, the rest at their defaults.
+    UIVertex Expanded() const {
+        UIVertex v;
+        v.position = position;
+        v.color = color;
+        v.uv0 = uv;
+        return v;
+    }
+    // The attributes a full vertex shares with this one (position, colour, uv0).
+    static MeshVertex From(const UIVertex& v) { return {v.position, v.color, v.uv0}; }
+};
+static_assert(sizeof(MeshVertex) == 24, "the renderer's vertex stays compact");
+
 class MeshBuilder {
   public:
+    // Empties the mesh; the storage is kept for the next rebuild.
     void Clear() {
         vertices_.clear();
         indices_.clear();
@@ -36,13 +64,11 @@ class MeshBuilder {
     int currentIndexCount() const { return static_cast<int>(indices_.size()); }
 
     void AddVert(Vec3 position, Color32 color, Vec2 uv) {
-        UIVertex v;
-        v.position = position;
-        v.color = color;
-        v.uv0 = uv;
-        vertices_.push_back(v);
+        vertices_.push_back({position, color, uv});
     }
-    void AddVert(const UIVertex& v) { vertices_.push_back(v); }
+    void AddVert(const MeshVertex& v) { vertices_.push_back(v); }
+    // Keeps the position, colour and uv0 of v.
+    void AddVert(const UIVertex& v) { vertices_.push_back(MeshVertex::From(v)); }
     void AddTriangle(int a, int b, int c) {
         indices_.push_back(a);
         indices_.push_back(b);
@@ -53,17 +79,31 @@ class MeshBuilder {
     void GetUIVertexStream(std::vector<UIVertex>& stream) const {
         stream.clear();
         stream.reserve(indices_.size());
-        for (int i : indices_) stream.push_back(vertices_[static_cast<size_t>(i)]);
+        for (int i : indices_) stream.push_back(vertices_[static_cast<size_t>(i)].Expanded());
     }
-    // Replaces the content with a triangle list (every three vertices one triangle).
-    void AddUIVertexTriangleStream(const std::vector<UIVertex>& stream) {
+    // Replaces the content with a triangle list (every three vertices one triangle; a
+    // trailing one or two are dropped).
+    void AddUIVertexTriangleStream(std::span<const UIVertex> stream) {
         Clear();
-        vertices_ = stream;
-        indices_.resize(stream.size() - stream.size() % 3);
-        for (size_t i = 0; i < indices_.size(); ++i) indices_[i] = static_cast<int>(i);
+        const size_t n = stream.size() - stream.size() % 3;
+        vertices_.resize(n);
+        for (size_t i = 0; i < n; ++i) vertices_[i] = MeshVertex::From(stream[i]);
+        indices_.resize(n);
+        for (size_t i = 0; i < n; ++i) indices_[i] = static_cast<int>(i);
+    }
+    // Appends a triangle list of compact vertices (every three vertices one triangle).
+    void AddTriangleStream(std::span<const MeshVertex> stream) {
+        const size_t n = stream.size() - stream.size() % 3;
+        const int base = currentVertCount();
+        vertices_.insert(vertices_.end(), stream.begin(), stream.begin() + static_cast<long>(n));
+        const size_t first = indices_.size();
+        indices_.resize(first + n);
+        for (size_t i = 0; i < n; ++i) indices_[first + i] = base + static_cast<int>(i);
     }
 
-    const std::vector<UIVertex>& Vertices() const { return vertices_; }
+    const std::vector<MeshVertex>& Vertices() const { return vertices_; }
+    // The vertices for changes in place (the count stays).
+    std::span<MeshVertex> EditVertices() { return vertices_; }
     const std::vector<int>& Indices() const { return indices_; }
     void Reserve(size_t vertices, size_t indices) {
         vertices_.reserve(vertices);
@@ -71,7 +111,7 @@ class MeshBuilder {
     }
 
   private:
-    std::vector<UIVertex> vertices_;
+    std::vector<MeshVertex> vertices_;
     std::vector<int> indices_;
 };
 

@@ -288,12 +288,16 @@ struct Renderer::State {
         stats.triangles += count / 3;
     }
 
-    SDL_Vertex Convert(const UIVertex& v, float x, float y, float height, float alpha) const {
+    static SDL_Vertex Convert(Color32 colour, Vec2 uv, float x, float y, float height,
+                              float alpha) {
         SDL_Vertex out;
         out.position = {x, height - y};
-        out.color = {v.color.r, v.color.g, v.color.b, Scale(v.color.a, alpha)};
-        out.tex_coord = {v.uv0.x, v.uv0.y};
+        out.color = {colour.r, colour.g, colour.b, Scale(colour.a, alpha)};
+        out.tex_coord = {uv.x, uv.y};
         return out;
+    }
+    static SDL_Vertex Convert(const UIVertex& v, float x, float y, float height, float alpha) {
+        return Convert(v.color, v.uv0, x, y, height, alpha);
     }
 };
 
@@ -470,7 +474,7 @@ void Renderer::DrawMesh(const MeshBuilder& mesh, const Affine& toTarget,
         s.expanded.clear();
         s.expanded.reserve(idx.size());
         for (int i : idx) {
-            UIVertex v = verts[static_cast<size_t>(i)];
+            UIVertex v = verts[static_cast<size_t>(i)].Expanded();
             const Vec2 p = toTarget.Apply(v.position.xy());
             v.position = {p.x, p.y, v.position.z};
             s.expanded.push_back(v);
@@ -483,9 +487,11 @@ void Renderer::DrawMesh(const MeshBuilder& mesh, const Affine& toTarget,
     const float height = static_cast<float>(s.TargetHeight());
     s.vertices.clear();
     s.vertices.reserve(verts.size());
-    for (const UIVertex& v : verts) {
+    s.vertices.resize(verts.size());
+    SDL_Vertex* out = s.vertices.data();
+    for (const MeshVertex& v : verts) {
         const Vec2 p = toTarget.Apply(v.position.xy());
-        s.vertices.push_back(s.Convert(v, p.x, p.y, height, settings.alpha));
+        *out++ = State::Convert(v.color, v.uv, p.x, p.y, height, settings.alpha);
     }
     s.indices.assign(idx.begin(), idx.end() - static_cast<std::ptrdiff_t>(idx.size() % 3));
     s.Submit(settings, true);

@@ -27,13 +27,13 @@ PictureFrame CentredFrame() {
 
 std::vector<Color32> Colours(const MeshBuilder& mesh) {
     std::vector<Color32> out;
-    for (const eng::UIVertex& v : mesh.Vertices()) out.push_back(v.color);
+    for (const eng::MeshVertex& v : mesh.Vertices()) out.push_back(v.color);
     return out;
 }
 
 std::vector<Vec2> UVs(const MeshBuilder& mesh) {
     std::vector<Vec2> out;
-    for (const eng::UIVertex& v : mesh.Vertices()) out.push_back(v.uv0);
+    for (const eng::MeshVertex& v : mesh.Vertices()) out.push_back(v.uv);
     return out;
 }
 
@@ -75,8 +75,8 @@ TEST(CanvasMeshTest, CanvasIsABlackBackingThenRegionsInPaletteColourOrWhite) {
               (std::vector<Color32>{black, black, black, black, filled, filled, filled, kWhite,
                                     kWhite, kWhite, kWhite, kWhite, kWhite, kWhite}))
         << "a filled region in its colour, an unfilled one and one without colour white";
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(mesh.Vertices()[size_t(i)].uv0, (Vec2{300, 400}));
-    for (int i = 4; i < 14; ++i) EXPECT_EQ(mesh.Vertices()[size_t(i)].uv0, (Vec2{0, 0}));
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(mesh.Vertices()[size_t(i)].uv, (Vec2{300, 400}));
+    for (int i = 4; i < 14; ++i) EXPECT_EQ(mesh.Vertices()[size_t(i)].uv, (Vec2{0, 0}));
     EXPECT_EQ(mesh.Indices(),
               (std::vector<int>{0, 1, 2, 0, 2, 3, 4, 5, 6, 7, 8, 9, 9, 10, 7, 11, 13, 12}))
         << "region indices are offset by the vertices before them";
@@ -152,7 +152,7 @@ TEST(CanvasMeshTest, SpecialShowsThePaintedTextureInsideFilledRegionsOnly) {
 
     look.hasTexture = false;
     BuildCanvasMesh(mesh, picture, 1, CentredFrame(), look);
-    for (const eng::UIVertex& v : mesh.Vertices())
+    for (const eng::MeshVertex& v : mesh.Vertices())
         EXPECT_EQ(v.color, kTransparent) << "without a texture the canvas colour shows";
 }
 
@@ -173,7 +173,7 @@ TEST(CanvasMeshTest, PicturePositionsFollowThePivot) {
         ASSERT_EQ(mesh.currentVertCount(), 4);
         EXPECT_EQ(mesh.Vertices()[0].position, c.lowerLeft) << c.pivot.x << ", " << c.pivot.y;
         EXPECT_EQ(mesh.Vertices()[2].position, c.lowerLeft + Vec3(600, 800));
-        EXPECT_EQ(mesh.Vertices()[0].uv0, frame.PivotOffset());
+        EXPECT_EQ(mesh.Vertices()[0].uv, frame.PivotOffset());
     }
 }
 

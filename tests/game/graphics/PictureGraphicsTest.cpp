@@ -67,7 +67,7 @@ TEST(CustomImageTest, LayersRebuildFromTheOpenControllerInTheirMode) {
     highlight.set();
     w.engine.Step();
     EXPECT_EQ(canvas.Mesh().Vertices()[7].color, (eng::Color32{0, 127, 63, 127}));
-    for (const eng::UIVertex& v : highlight.Mesh().Vertices())
+    for (const eng::MeshVertex& v : highlight.Mesh().Vertices())
         EXPECT_EQ(v.color, (eng::Color32{0, 0, 0, 0}));
 
     // Highlighting turned off: the plain grey, even though a texture was assigned.
