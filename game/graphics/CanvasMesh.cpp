@@ -1,6 +1,7 @@
 #include "game/graphics/CanvasMesh.h"
 
 #include <cstddef>
+#include <span>
 
 namespace nb {
 namespace {
@@ -37,14 +38,6 @@ void AddCanvasRegions(eng::MeshBuilder& vh, const ShapesData& picture, int selec
     const eng::Color32 tint = eng::Color32::From(look.tint);
     const eng::Vec2 halfRect{frame.width / 2, frame.height / 2};
 
-    std::size_t vertices = 0, indices = 0;
-    for (const Shape& s : picture.shapes) {
-        vertices += s.vertices.size();
-        indices += s.triangles.size();
-    }
-    vh.Reserve(static_cast<std::size_t>(vh.currentVertCount()) + vertices,
-               static_cast<std::size_t>(vh.currentIndexCount()) + indices);
-
     int base = vh.currentVertCount();
     for (const Shape& s : picture.shapes) {
         const bool paletted = s.Colored && s.colorIndex >= 0 &&
@@ -74,24 +67,31 @@ void AddCanvasRegions(eng::MeshBuilder& vh, const ShapesData& picture, int selec
             }
         }
 
+        // Written straight into the builder: a rebuild of a large picture is bound by the
+        // bytes it writes.
         const eng::Vec2 origin{static_cast<float>(s.bounds.minX),
                                static_cast<float>(s.bounds.minY)};
-        for (const eng::Vec2& v : s.vertices) {
-            const eng::Vec2 p = v + origin;
-            eng::Vec2 uv{};
-            if (rule == VertexRule::PatternUV) {
-                uv = CanvasUV(p + halfRect, frame, look.uvRect);
-            } else if (rule == VertexRule::PaintedUV) {
-                uv = CanvasUV(
+        const std::span<eng::MeshVertex> out = vh.AppendVertices(s.vertices.size());
+        eng::MeshVertex* v = out.data();
+        if (rule == VertexRule::Solid) {
+            for (const eng::Vec2& q : s.vertices) *v++ = {frame.ToLocal(q + origin), colour, {}};
+        } else if (rule == VertexRule::PatternUV) {
+            for (const eng::Vec2& q : s.vertices) {
+                const eng::Vec2 p = q + origin;
+                *v++ = {frame.ToLocal(p), colour, CanvasUV(p + halfRect, frame, look.uvRect)};
+            }
+        } else {
+            for (const eng::Vec2& q : s.vertices) {
+                const eng::Vec2 p = q + origin;
+                const eng::Vec2 uv = CanvasUV(
                     {p.x / frame.imageWidth * frame.width, p.y / frame.imageHeight * frame.height},
                     frame, look.uvRect);
+                *v++ = {frame.ToLocal(p), colour, uv};
             }
-            vh.AddVert(frame.ToLocal(p), colour, uv);
         }
         const std::size_t n = s.triangles.size() - s.triangles.size() % 3;
-        for (std::size_t i = 0; i < n; i += 3)
-            vh.AddTriangle(base + s.triangles[i], base + s.triangles[i + 1],
-                           base + s.triangles[i + 2]);
+        const std::span<int> indices = vh.AppendIndices(n);
+        for (std::size_t i = 0; i < n; ++i) indices[i] = base + s.triangles[i];
         base += static_cast<int>(s.vertices.size());
     }
 }

@@ -1,6 +1,7 @@
 // The three canvas layers' meshes on a small picture: the canvas with its backing quad, the
 // highlight overlay (grey or pattern) and the special overlay, and the position mapping.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -77,8 +78,8 @@ TEST(CanvasMeshTest, CanvasIsABlackBackingThenRegionsInPaletteColourOrWhite) {
         << "a filled region in its colour, an unfilled one and one without colour white";
     for (int i = 0; i < 4; ++i) EXPECT_EQ(mesh.Vertices()[size_t(i)].uv, (Vec2{300, 400}));
     for (int i = 4; i < 14; ++i) EXPECT_EQ(mesh.Vertices()[size_t(i)].uv, (Vec2{0, 0}));
-    EXPECT_EQ(mesh.Indices(),
-              (std::vector<int>{0, 1, 2, 0, 2, 3, 4, 5, 6, 7, 8, 9, 9, 10, 7, 11, 13, 12}))
+    EXPECT_THAT(mesh.Indices(), ::testing::ElementsAreArray(
+                                    {0, 1, 2, 0, 2, 3, 4, 5, 6, 7, 8, 9, 9, 10, 7, 11, 13, 12}))
         << "region indices are offset by the vertices before them";
 }
 
@@ -116,7 +117,7 @@ TEST(CanvasMeshTest, HighlightMarksOnlyUnfilledRegionsOfTheSelectedColour) {
         MeshBuilder mesh;
         BuildCanvasMesh(mesh, picture, c.selected, CentredFrame(), look);
         ASSERT_EQ(mesh.currentVertCount(), 10) << "every region is emitted, without a backing";
-        EXPECT_EQ(mesh.Indices(), regionIndices);
+        EXPECT_THAT(mesh.Indices(), ::testing::ElementsAreArray(regionIndices));
         const std::vector<Color32> colours = Colours(mesh);
         const std::vector<Vec2> uvs = UVs(mesh);
         for (int i : {0, 1, 2, 7, 8, 9}) {
