@@ -19,6 +19,14 @@ eng::Vec2 CanvasUV(eng::Vec2 point, const PictureFrame& frame, const eng::Rect& 
     return {point.x / frame.width * uvRect.width, point.y / frame.height * uvRect.height};
 }
 
+eng::Rect PatternUVBounds(const PictureFrame& frame, const eng::Rect& uvRect) {
+    const eng::Vec2 half{frame.width / 2, frame.height / 2};
+    const eng::Vec2 low = CanvasUV(half, frame, uvRect);
+    const eng::Vec2 high =
+        CanvasUV(eng::Vec2{frame.imageWidth, frame.imageHeight} + half, frame, uvRect);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 void AddBackingQuad(eng::MeshBuilder& vh, float width, float height, eng::Vec2 offset) {
     const eng::Color32 black = eng::Color32::From(eng::Color::Black());
     const int base = vh.currentVertCount();
