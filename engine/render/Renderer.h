@@ -58,7 +58,8 @@ struct DrawSettings {
     float alpha = 1.0f;                            // multiplies every vertex's alpha
     // The range the draw's UVs keep to while the graphic stays as it is (its rectangle and
     // UV settings). A repeating texture is tiled for this range instead of the span of the
-    // vertices at hand, so a mesh whose span changes (a region filled) reuses the texture.
+    // vertices at hand, so a mesh whose span changes (a region filled) reuses the texture;
+    // UVs outside the range read its edge.
     std::optional<Rect> uvBounds = std::nullopt;
 };
 

@@ -157,6 +157,31 @@ TEST(CanvasMeshTest, SpecialShowsThePaintedTextureInsideFilledRegionsOnly) {
         EXPECT_EQ(v.color, kTransparent) << "without a texture the canvas colour shows";
 }
 
+TEST(CanvasMeshTest, PatternBoundsHoldEveryHighlightUVOfThePicture) {
+    // 1200 x 1600 over 600 x 800 with a UV rectangle of 2 x 3: u runs 0.5 x 2 to
+    // (2 + 0.5) x 2, v 0.5 x 3 to (2 + 0.5) x 3, whichever regions are highlighted.
+    const eng::Rect bounds = PatternUVBounds(CentredFrame(), {0, 0, 2, 3});
+    EXPECT_EQ(bounds, (eng::Rect{1, 1.5f, 4, 6}));
+    ShapesData picture = testing::CanvasPicture();
+    for (Shape& s : picture.shapes) s.Colored = false;
+    CanvasLook look;
+    look.isHighlight = true;
+    look.zoneEffect = true;
+    look.hasTexture = true;
+    look.uvRect = {0, 0, 2, 3};
+    for (int selected : {0, 1}) {
+        MeshBuilder mesh;
+        BuildCanvasMesh(mesh, picture, selected, CentredFrame(), look);
+        for (const eng::MeshVertex& v : mesh.Vertices()) {
+            if (v.color.a == 0) continue;  // not highlighted: its UV is never sampled
+            EXPECT_GE(v.uv.x, bounds.x);
+            EXPECT_LE(v.uv.x, bounds.xMax());
+            EXPECT_GE(v.uv.y, bounds.y);
+            EXPECT_LE(v.uv.y, bounds.yMax());
+        }
+    }
+}
+
 TEST(CanvasMeshTest, PicturePositionsFollowThePivot) {
     struct Case {
         Vec2 pivot;
