@@ -53,6 +53,16 @@ struct MeshVertex {
 };
 static_assert(sizeof(MeshVertex) == 24, "the renderer's vertex stays compact");
 
+// Stores value into slot unless slot holds it already. The builder keeps its storage, so a
+// rebuild of a large mesh meets the previous rebuild's values in AppendIndices (and
+// AppendVertices); where they stay (the same triangles), skipping equal stores leaves
+// those cache lines clean, so the rebuild reads them instead of writing them back. Worth it
+// for plain values such as indices; a vertex compares slower than it stores.
+template <class T>
+void StoreIfChanged(T& slot, const T& value) {
+    if (!(slot == value)) slot = value;
+}
+
 class MeshBuilder {
   public:
     // Empties the mesh. The storage stays, so that a rebuild of the same size writes each

@@ -75,8 +75,8 @@ void AddCanvasRegions(eng::MeshBuilder& vh, const ShapesData& picture, int selec
             }
         }
 
-        // Written straight into the builder: a rebuild of a large picture is bound by the
-        // bytes it writes.
+        // Written straight into the builder, over the previous rebuild's values: a rebuild of
+        // a large picture is bound by memory traffic, and its triangles never change.
         const eng::Vec2 origin{static_cast<float>(s.bounds.minX),
                                static_cast<float>(s.bounds.minY)};
         const std::span<eng::MeshVertex> out = vh.AppendVertices(s.vertices.size());
@@ -99,7 +99,7 @@ void AddCanvasRegions(eng::MeshBuilder& vh, const ShapesData& picture, int selec
         }
         const std::size_t n = s.triangles.size() - s.triangles.size() % 3;
         const std::span<int> indices = vh.AppendIndices(n);
-        for (std::size_t i = 0; i < n; ++i) indices[i] = base + s.triangles[i];
+        for (std::size_t i = 0; i < n; ++i) eng::StoreIfChanged(indices[i], base + s.triangles[i]);
         base += static_cast<int>(s.vertices.size());
     }
 }
