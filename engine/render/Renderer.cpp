@@ -267,8 +267,9 @@ struct Renderer::State {
                     }
                 }
                 tiling = render_detail::TilingFor(uMin, uMax, vMin, vMax, 1, 1, kMaxTiles);
-                tile = render_detail::FitTiles(tiling.tilesX, tiling.tilesY, texture->Width(),
-                                               texture->Height(), kTiledTexelBudget);
+                if (tiling.tilesX * tiling.tilesY > 1)
+                    tile = render_detail::FitTiles(tiling.tilesX, tiling.tilesY, texture->Width(),
+                                                   texture->Height(), kTiledTexelBudget);
             }
             sdlTexture = Upload(*texture, tiling.tilesX, tiling.tilesY, tile);
             if (!sdlTexture) return;

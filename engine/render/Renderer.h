@@ -148,9 +148,9 @@ class Renderer {
     // ignored): vertex positions in target pixels (x, y; z ignored), vertex colours, uv0.
     // With a Repeat texture the UVs may leave 0..1: the renderer draws with a texture tiled
     // enough times for settings.uvBounds (else for the UVs drawn) and divides the UVs to
-    // match. The tiled texture stays within 4 MB (1,048,576 texels): beyond that each copy
-    // is shrunk (area averaged) to fit. Up to 1024 copies on a side; beyond that the UVs are
-    // clamped and a warning logged once per texture.
+    // match. A texture of several copies stays within 4 MB (1,048,576 texels): beyond that
+    // each copy is shrunk (area averaged) to fit. Up to 1024 copies on a side; beyond that
+    // the UVs are clamped and a warning logged once per texture.
     void DrawTriangles(std::span<const UIVertex> triangles, const DrawSettings& settings = {});
     // Draws an indexed mesh whose positions toTarget maps into target pixels.
     void DrawMesh(const MeshBuilder& mesh, const Affine& toTarget,

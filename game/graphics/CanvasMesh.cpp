@@ -46,6 +46,15 @@ void AddCanvasRegions(eng::MeshBuilder& vh, const ShapesData& picture, int selec
     const eng::Color32 tint = eng::Color32::From(look.tint);
     const eng::Vec2 halfRect{frame.width / 2, frame.height / 2};
 
+    // Sized once, exactly: a first rebuild of a large picture grows nothing twice.
+    std::size_t vertices = 0, indices = 0;
+    for (const Shape& s : picture.shapes) {
+        vertices += s.vertices.size();
+        indices += s.triangles.size();
+    }
+    vh.Reserve(static_cast<std::size_t>(vh.currentVertCount()) + vertices,
+               static_cast<std::size_t>(vh.currentIndexCount()) + indices);
+
     int base = vh.currentVertCount();
     for (const Shape& s : picture.shapes) {
         const bool paletted = s.Colored && s.colorIndex >= 0 &&
@@ -79,8 +88,7 @@ void AddCanvasRegions(eng::MeshBuilder& vh, const ShapesData& picture, int selec
         // a large picture is bound by memory traffic, and its triangles never change.
         const eng::Vec2 origin{static_cast<float>(s.bounds.minX),
                                static_cast<float>(s.bounds.minY)};
-        const std::span<eng::MeshVertex> out = vh.AppendVertices(s.vertices.size());
-        eng::MeshVertex* v = out.data();
+        eng::MeshVertex* v = vh.AppendVertices(s.vertices.size()).data();
         if (rule == VertexRule::Solid) {
             for (const eng::Vec2& q : s.vertices) *v++ = {frame.ToLocal(q + origin), colour, {}};
         } else if (rule == VertexRule::PatternUV) {
@@ -98,8 +106,8 @@ void AddCanvasRegions(eng::MeshBuilder& vh, const ShapesData& picture, int selec
             }
         }
         const std::size_t n = s.triangles.size() - s.triangles.size() % 3;
-        const std::span<int> indices = vh.AppendIndices(n);
-        for (std::size_t i = 0; i < n; ++i) eng::StoreIfChanged(indices[i], base + s.triangles[i]);
+        const std::span<int> out = vh.AppendIndices(n);
+        for (std::size_t i = 0; i < n; ++i) eng::StoreIfChanged(out[i], base + s.triangles[i]);
         base += static_cast<int>(s.vertices.size());
     }
 }
