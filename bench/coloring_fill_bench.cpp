@@ -110,8 +110,7 @@ struct FillScene {
         next = (next + 1) % picture.shapes.size();
         nb::BuildCanvasMesh(canvas, picture, selected, frame, canvasLook);
         nb::BuildCanvasMesh(highlight, picture, selected, frame, highlightLook);
-        nb::BuildLabelStream(picture, glyphs, frame, labelStyle, labelStream);
-        labels.AddUIVertexTriangleStream(labelStream);
+        nb::BuildLabelMesh(picture, glyphs, frame, labelStyle, labels);
     }
 
     // Bytes the rebuilt meshes hold: every vertex and index written.
@@ -119,8 +118,8 @@ struct FillScene {
         std::size_t bytes = 0;
         for (const eng::MeshBuilder* m : {&canvas, &highlight, &labels})
             bytes +=
-                m->Vertices().size() * sizeof(eng::UIVertex) + m->Indices().size() * sizeof(int);
-        return bytes + labelStream.size() * sizeof(eng::UIVertex);
+                m->Vertices().size() * sizeof(eng::MeshVertex) + m->Indices().size() * sizeof(int);
+        return bytes;
     }
 
     nb::ShapesData picture;
@@ -129,7 +128,6 @@ struct FillScene {
     nb::LabelStyle labelStyle;
     std::vector<eng::UIVertex> glyphs = DigitGlyphs();
     eng::MeshBuilder canvas, highlight, labels;
-    std::vector<eng::UIVertex> labelStream;
     int selected = 0;
     std::size_t next = 0;
 };

@@ -98,6 +98,66 @@ Tiling TilingFor(float uMin, float uMax, float vMin, float vMax, int width, int 
     return tiling;
 }
 
+TileSize FitTiles(int tilesX, int tilesY, int width, int height, long long budgetTexels) {
+    const double whole = static_cast<double>(tilesX) * tilesY * width * height;
+    if (whole <= static_cast<double>(budgetTexels)) return {width, height};
+    const double factor = std::sqrt(static_cast<double>(budgetTexels) / whole);
+    return {std::max(1, static_cast<int>(width * factor)),
+            std::max(1, static_cast<int>(height * factor))};
+}
+
+namespace {
+
+// For each of count new texels along a side of size old texels: the old texels it covers
+// and their weights (summing to 1).
+struct Span {
+    int first = 0;
+    std::vector<float> weights;
+};
+std::vector<Span> Footprints(int size, int count) {
+    std::vector<Span> spans(static_cast<size_t>(count));
+    const double step = static_cast<double>(size) / count;
+    for (int i = 0; i < count; ++i) {
+        const double a = i * step, b = (i + 1) * step;
+        Span& span = spans[static_cast<size_t>(i)];
+        span.first = static_cast<int>(std::floor(a));
+        for (int t = span.first; t < size && t < b; ++t) {
+            const double cover = std::min<double>(b, t + 1) - std::max<double>(a, t);
+            if (cover > 0) span.weights.push_back(static_cast<float>(cover / step));
+        }
+    }
+    return spans;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> Resample(const std::vector<std::uint8_t>& rgba, int width, int height,
+                                   int newWidth, int newHeight) {
+    const std::vector<Span> xs = Footprints(width, newWidth), ys = Footprints(height, newHeight);
+    std::vector<std::uint8_t> out(static_cast<size_t>(newWidth) * static_cast<size_t>(newHeight) *
+                                  4);
+    for (int j = 0; j < newHeight; ++j)
+        for (int i = 0; i < newWidth; ++i) {
+            const Span& sx = xs[static_cast<size_t>(i)];
+            const Span& sy = ys[static_cast<size_t>(j)];
+            float sum[4] = {0, 0, 0, 0};
+            for (size_t b = 0; b < sy.weights.size(); ++b)
+                for (size_t a = 0; a < sx.weights.size(); ++a) {
+                    const float w = sx.weights[a] * sy.weights[b];
+                    const size_t at =
+                        (static_cast<size_t>(sy.first) + b) * static_cast<size_t>(width) +
+                        static_cast<size_t>(sx.first) + a;
+                    for (int c = 0; c < 4; ++c) sum[c] += w * rgba[at * 4 + static_cast<size_t>(c)];
+                }
+            std::uint8_t* p = &out[(static_cast<size_t>(j) * static_cast<size_t>(newWidth) +
+                                    static_cast<size_t>(i)) *
+                                   4];
+            for (int c = 0; c < 4; ++c)
+                p[c] = static_cast<std::uint8_t>(std::clamp(std::lround(sum[c]), 0l, 255l));
+        }
+    return out;
+}
+
 std::vector<std::uint8_t> Tile(const std::vector<std::uint8_t>& rgba, int width, int height,
                                int tilesX, int tilesY) {
     const size_t rowBytes = static_cast<size_t>(width) * 4;

@@ -33,6 +33,22 @@ struct Tiling {
 Tiling TilingFor(float uMin, float uMax, float vMin, float vMax, int width, int height,
                  int maxTexels);
 
+// The size of each copy when tilesX x tilesY copies of a width x height picture must fit in
+// budgetTexels: the picture's own size when they fit, else both sides shrunk by the same
+// factor (at least 1 texel each), so that a pattern of many repeats costs a coarser copy
+// instead of a larger texture.
+struct TileSize {
+    int width = 1;
+    int height = 1;
+    constexpr bool operator==(const TileSize&) const = default;
+};
+TileSize FitTiles(int tilesX, int tilesY, int width, int height, long long budgetTexels);
+
+// A width x height RGBA8 picture resampled to newWidth x newHeight by area averaging (each
+// new texel the mean of the old texels it covers, weighted by the share covered).
+std::vector<std::uint8_t> Resample(const std::vector<std::uint8_t>& rgba, int width, int height,
+                                   int newWidth, int newHeight);
+
 // Lays tilesX x tilesY copies of a width x height RGBA8 picture side by side.
 std::vector<std::uint8_t> Tile(const std::vector<std::uint8_t>& rgba, int width, int height,
                                int tilesX, int tilesY);

@@ -16,7 +16,8 @@ namespace eng {
 namespace {
 
 constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_RGBA32;  // bytes R, G, B, A in memory
-constexpr int kMaxTiledTexels = 4096;
+constexpr int kMaxTiles = 1024;                          // copies of a repeating texture on a side
+constexpr long long kTiledTexelBudget = 1024 * 1024;     // 4 MB of RGBA8 per tiled texture
 
 // The GPU copy of a Texture.
 struct GpuTexture {
@@ -24,6 +25,7 @@ struct GpuTexture {
     SDL_Texture* texture = nullptr;
     std::uint64_t version = 0;
     int tilesX = 1, tilesY = 1;
+    render_detail::TileSize tile;  // each copy's size (the texture's own unless shrunk)
     FilterMode filter = FilterMode::Bilinear;
     bool clampWarned = false;
 };
@@ -74,6 +76,7 @@ struct Renderer::State {
     std::vector<SavedTarget> savedTargets;
 
     DrawStats stats;
+    TextureStats traffic;
     std::vector<SDL_Vertex> vertices;  // scratch buffers, reused between draws
     std::vector<int> indices;
     std::vector<UIVertex> expanded, below, above;
@@ -113,6 +116,7 @@ struct Renderer::State {
                            SDL_GetError());
                 return nullptr;
             }
+            ++traffic.created;
             entry.alive = rt.Watch();
             entry.generation = rt.Generation();
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
@@ -171,48 +175,61 @@ struct Renderer::State {
         return true;
     }
 
-    // The GPU copy of texture, tiled tilesX x tilesY.
-    SDL_Texture* Upload(const Texture& texture, int tilesX, int tilesY) {
+    // The GPU copy of texture, tilesX x tilesY copies of tile texels each.
+    SDL_Texture* Upload(const Texture& texture, int tilesX, int tilesY,
+                        render_detail::TileSize tile) {
         GpuTexture& entry = textures[&texture];
         if (entry.texture && !entry.alive) {  // a new texture at a dead one's address
             SDL_DestroyTexture(entry.texture);
             entry = GpuTexture{};
         }
-        const bool stale =
-            entry.version != texture.Version() || entry.tilesX != tilesX || entry.tilesY != tilesY;
+        const bool layoutChanged =
+            entry.tilesX != tilesX || entry.tilesY != tilesY || !(entry.tile == tile);
+        const bool stale = entry.version != texture.Version() || layoutChanged;
+        const int width = tile.width * tilesX, height = tile.height * tilesY;
         if (entry.texture && stale) {
             int w = 0, h = 0;
             SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
-            if (w != texture.Width() * tilesX || h != texture.Height() * tilesY) {
+            if (w != width || h != height) {
                 SDL_DestroyTexture(entry.texture);
                 entry.texture = nullptr;
             }
         }
         if (!entry.texture) {
-            entry.texture = SDL_CreateTexture(sdl, kPixelFormat, SDL_TEXTUREACCESS_STATIC,
-                                              texture.Width() * tilesX, texture.Height() * tilesY);
+            entry.texture =
+                SDL_CreateTexture(sdl, kPixelFormat, SDL_TEXTUREACCESS_STATIC, width, height);
             if (!entry.texture) {
                 Log::Error(std::string("[Renderer] could not make a texture: ") + SDL_GetError());
                 textures.erase(&texture);
                 return nullptr;
             }
+            ++traffic.created;
             entry.alive = texture.Watch();
             SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
             entry.version = 0;  // upload below
         }
-        if (entry.version != texture.Version() || entry.tilesX != tilesX ||
-            entry.tilesY != tilesY) {
+        if (entry.version != texture.Version() || layoutChanged) {
             const Image& pixels = texture.Pixels();
-            if (tilesX == 1 && tilesY == 1) {
+            if (tilesX == 1 && tilesY == 1 && tile.width == pixels.width &&
+                tile.height == pixels.height) {
                 SDL_UpdateTexture(entry.texture, nullptr, pixels.rgba.data(), pixels.width * 4);
             } else {
-                const auto tiled =
-                    render_detail::Tile(pixels.rgba, pixels.width, pixels.height, tilesX, tilesY);
-                SDL_UpdateTexture(entry.texture, nullptr, tiled.data(), pixels.width * tilesX * 4);
+                // The tiled copy lives only for the upload.
+                const std::vector<std::uint8_t> shrunk =
+                    tile.width == pixels.width && tile.height == pixels.height
+                        ? std::vector<std::uint8_t>()
+                        : render_detail::Resample(pixels.rgba, pixels.width, pixels.height,
+                                                  tile.width, tile.height);
+                const auto tiled = render_detail::Tile(shrunk.empty() ? pixels.rgba : shrunk,
+                                                       tile.width, tile.height, tilesX, tilesY);
+                SDL_UpdateTexture(entry.texture, nullptr, tiled.data(), width * 4);
             }
+            ++traffic.uploads;
+            traffic.uploadedBytes += static_cast<std::int64_t>(width) * height * 4;
             entry.version = texture.Version();
             entry.tilesX = tilesX;
             entry.tilesY = tilesY;
+            entry.tile = tile;
         }
         if (entry.filter != texture.Filter() || stale) {
             SDL_SetTextureScaleMode(entry.texture, ScaleMode(texture.Filter()));
@@ -232,27 +249,37 @@ struct Renderer::State {
         if (texture && texture->Empty()) texture = nullptr;
         if (texture) {
             render_detail::Tiling tiling;
+            render_detail::TileSize tile{texture->Width(), texture->Height()};
             if (texture->Wrap() == WrapMode::Repeat) {
                 float uMin = std::numeric_limits<float>::max(), vMin = uMin;
                 float uMax = std::numeric_limits<float>::lowest(), vMax = uMax;
-                for (const SDL_Vertex& v : vertices) {
-                    uMin = std::min(uMin, v.tex_coord.x);
-                    uMax = std::max(uMax, v.tex_coord.x);
-                    vMin = std::min(vMin, v.tex_coord.y);
-                    vMax = std::max(vMax, v.tex_coord.y);
+                if (settings.uvBounds) {
+                    uMin = settings.uvBounds->x;
+                    uMax = settings.uvBounds->xMax();
+                    vMin = settings.uvBounds->y;
+                    vMax = settings.uvBounds->yMax();
+                } else {
+                    for (const SDL_Vertex& v : vertices) {
+                        uMin = std::min(uMin, v.tex_coord.x);
+                        uMax = std::max(uMax, v.tex_coord.x);
+                        vMin = std::min(vMin, v.tex_coord.y);
+                        vMax = std::max(vMax, v.tex_coord.y);
+                    }
                 }
-                tiling = render_detail::TilingFor(uMin, uMax, vMin, vMax, texture->Width(),
-                                                  texture->Height(), kMaxTiledTexels);
+                tiling = render_detail::TilingFor(uMin, uMax, vMin, vMax, 1, 1, kMaxTiles);
+                if (tiling.tilesX * tiling.tilesY > 1)
+                    tile = render_detail::FitTiles(tiling.tilesX, tiling.tilesY, texture->Width(),
+                                                   texture->Height(), kTiledTexelBudget);
             }
-            sdlTexture = Upload(*texture, tiling.tilesX, tiling.tilesY);
+            sdlTexture = Upload(*texture, tiling.tilesX, tiling.tilesY, tile);
             if (!sdlTexture) return;
             if (tiling.clamped) {
                 GpuTexture& entry = textures[texture];
                 if (!entry.clampWarned) {
                     entry.clampWarned = true;
                     Log::Warning(
-                        "[Renderer] a repeating texture's UVs span more tiles than "
-                        "fit in 4096 texels; the rest is clamped");
+                        "[Renderer] a repeating texture's UVs span more than 1024 copies; "
+                        "the rest is clamped");
                 }
             }
             const float su = 1.0f / static_cast<float>(tiling.tilesX);
@@ -288,12 +315,16 @@ struct Renderer::State {
         stats.triangles += count / 3;
     }
 
-    SDL_Vertex Convert(const UIVertex& v, float x, float y, float height, float alpha) const {
+    static SDL_Vertex Convert(Color32 colour, Vec2 uv, float x, float y, float height,
+                              float alpha) {
         SDL_Vertex out;
         out.position = {x, height - y};
-        out.color = {v.color.r, v.color.g, v.color.b, Scale(v.color.a, alpha)};
-        out.tex_coord = {v.uv0.x, v.uv0.y};
+        out.color = {colour.r, colour.g, colour.b, Scale(colour.a, alpha)};
+        out.tex_coord = {uv.x, uv.y};
         return out;
+    }
+    static SDL_Vertex Convert(const UIVertex& v, float x, float y, float height, float alpha) {
+        return Convert(v.color, v.uv0, x, y, height, alpha);
     }
 };
 
@@ -470,7 +501,7 @@ void Renderer::DrawMesh(const MeshBuilder& mesh, const Affine& toTarget,
         s.expanded.clear();
         s.expanded.reserve(idx.size());
         for (int i : idx) {
-            UIVertex v = verts[static_cast<size_t>(i)];
+            UIVertex v = verts[static_cast<size_t>(i)].Expanded();
             const Vec2 p = toTarget.Apply(v.position.xy());
             v.position = {p.x, p.y, v.position.z};
             s.expanded.push_back(v);
@@ -483,9 +514,11 @@ void Renderer::DrawMesh(const MeshBuilder& mesh, const Affine& toTarget,
     const float height = static_cast<float>(s.TargetHeight());
     s.vertices.clear();
     s.vertices.reserve(verts.size());
-    for (const UIVertex& v : verts) {
+    s.vertices.resize(verts.size());
+    SDL_Vertex* out = s.vertices.data();
+    for (const MeshVertex& v : verts) {
         const Vec2 p = toTarget.Apply(v.position.xy());
-        s.vertices.push_back(s.Convert(v, p.x, p.y, height, settings.alpha));
+        *out++ = State::Convert(v.color, v.uv, p.x, p.y, height, settings.alpha);
     }
     s.indices.assign(idx.begin(), idx.end() - static_cast<std::ptrdiff_t>(idx.size() % 3));
     s.Submit(settings, true);
@@ -581,6 +614,30 @@ void Renderer::Sweep() {
 
 DrawStats Renderer::Stats() const {
     return state_->stats;
+}
+
+namespace {
+
+std::int64_t Bytes(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return static_cast<std::int64_t>(w) * h * 4;
+}
+
+}  // namespace
+
+TextureStats Renderer::Textures() const {
+    TextureStats stats = state_->traffic;
+    stats.residentBytes = 0;
+    for (const auto& item : state_->textures) stats.residentBytes += Bytes(item.second.texture);
+    for (const auto& item : state_->targets) stats.residentBytes += Bytes(item.second.texture);
+    return stats;
+}
+
+std::int64_t Renderer::GpuBytes(const Texture& texture) const {
+    const auto found = state_->textures.find(&texture);
+    if (found == state_->textures.end() || !found->second.alive) return 0;
+    return Bytes(found->second.texture);
 }
 
 }  // namespace eng

@@ -56,12 +56,25 @@ struct DrawSettings {
     const RenderTexture* targetTexture = nullptr;  // or the content of a render texture
     const Material* material = nullptr;            // none: the Plain look
     float alpha = 1.0f;                            // multiplies every vertex's alpha
+    // The range the draw's UVs keep to while the graphic stays as it is (its rectangle and
+    // UV settings). A repeating texture is tiled for this range instead of the span of the
+    // vertices at hand, so a mesh whose span changes (a region filled) reuses the texture;
+    // UVs outside the range read its edge.
+    std::optional<Rect> uvBounds = std::nullopt;
 };
 
 // Counts since the last Present.
 struct DrawStats {
     int drawCalls = 0;           // SDL_RenderGeometry calls made
     std::int64_t triangles = 0;  // triangles handed to SDL
+};
+
+// Texture traffic since the renderer was made, and what it holds now.
+struct TextureStats {
+    std::int64_t created = 0;        // GPU textures made (render texture surfaces included)
+    std::int64_t uploads = 0;        // texture uploads (pixels handed to SDL)
+    std::int64_t uploadedBytes = 0;  // bytes of those uploads
+    std::int64_t residentBytes = 0;  // bytes of the GPU copies held now
 };
 
 class Renderer;
@@ -134,8 +147,10 @@ class Renderer {
     // Draws a triangle list (every three vertices one triangle; a trailing one or two are
     // ignored): vertex positions in target pixels (x, y; z ignored), vertex colours, uv0.
     // With a Repeat texture the UVs may leave 0..1: the renderer draws with a texture tiled
-    // enough times and divides the UVs to match (up to 4096 texels on a side; beyond that
-    // the UVs are clamped and a warning logged once per texture).
+    // enough times for settings.uvBounds (else for the UVs drawn) and divides the UVs to
+    // match. A texture of several copies stays within 4 MB (1,048,576 texels): beyond that
+    // each copy is shrunk (area averaged) to fit. Up to 1024 copies on a side; beyond that
+    // the UVs are clamped and a warning logged once per texture.
     void DrawTriangles(std::span<const UIVertex> triangles, const DrawSettings& settings = {});
     // Draws an indexed mesh whose positions toTarget maps into target pixels.
     void DrawMesh(const MeshBuilder& mesh, const Affine& toTarget,
@@ -165,6 +180,9 @@ class Renderer {
     // Frees GPU copies of deleted textures and of deleted or released render textures.
     void Sweep();
     DrawStats Stats() const;
+    TextureStats Textures() const;
+    // Bytes of the GPU copy of texture (tiled, for a repeating one); 0 while it has none.
+    std::int64_t GpuBytes(const Texture& texture) const;
 
     // Expires when the renderer is deleted.
     WeakRef Watch() const { return lifetime_.Watch(); }

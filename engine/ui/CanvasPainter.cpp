@@ -82,6 +82,7 @@ void CanvasPainter::DrawGraphic(Graphic& graphic, const Affine& toTarget, float 
     settings.texture = graphic.MainTexture();
     settings.targetTexture = graphic.MainRenderTexture();
     settings.material = graphic.GetMaterial();
+    settings.uvBounds = graphic.UVBounds();
     settings.alpha = std::min(a, 1.0f);
     renderer_.DrawMesh(mesh, toTarget, settings);
 }

@@ -62,19 +62,14 @@ void Graphic::Rebuild() {
     OnPopulateMesh(mesh_);
     const Color tint = rendererColor_;
     if (tint.r == 1 && tint.g == 1 && tint.b == 1) return;
-    // Re-add every vertex with its colour tinted; indices stay as they are.
-    MeshBuilder tinted;
-    tinted.Reserve(mesh_.Vertices().size(), mesh_.Indices().size());
-    for (UIVertex v : mesh_.Vertices()) {
-        v.color.r = static_cast<std::uint8_t>(v.color.r * std::clamp(tint.r, 0.0f, 1.0f));
-        v.color.g = static_cast<std::uint8_t>(v.color.g * std::clamp(tint.g, 0.0f, 1.0f));
-        v.color.b = static_cast<std::uint8_t>(v.color.b * std::clamp(tint.b, 0.0f, 1.0f));
-        tinted.AddVert(v);
+    // Tint every vertex's colour in place; positions, UVs and indices stay as they are.
+    const float r = std::clamp(tint.r, 0.0f, 1.0f), g = std::clamp(tint.g, 0.0f, 1.0f);
+    const float b = std::clamp(tint.b, 0.0f, 1.0f);
+    for (MeshVertex& v : mesh_.EditVertices()) {
+        v.color.r = static_cast<std::uint8_t>(v.color.r * r);
+        v.color.g = static_cast<std::uint8_t>(v.color.g * g);
+        v.color.b = static_cast<std::uint8_t>(v.color.b * b);
     }
-    const std::vector<int>& indices = mesh_.Indices();
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
-        tinted.AddTriangle(indices[i], indices[i + 1], indices[i + 2]);
-    mesh_ = std::move(tinted);
 }
 
 bool Graphic::IsRaycastLocationValid(Vec2) const {

@@ -21,6 +21,8 @@
 // point and IsRaycastLocationValid agrees.
 // Main-thread use only.
 
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
@@ -66,6 +68,10 @@ class Graphic : public Component, public IRectTransformListener {
     void Rebuild();
     // The mesh as last rebuilt, in the rectangle's local space.
     const MeshBuilder& Mesh() const { return mesh_; }
+    // The range the mesh's UVs keep to for as long as the graphic's rectangle and settings
+    // stay, when the graphic knows one: a repeating texture is then tiled once for it, not
+    // again whenever a rebuild changes the span of the UVs. None: the mesh's own span.
+    virtual std::optional<Rect> UVBounds() const { return std::nullopt; }
     // True when the mesh must be rebuilt before it is drawn even though nothing marked it
     // (text whose glyph atlas moved).
     virtual bool MeshIsStale() const { return false; }

@@ -1,6 +1,7 @@
 #include "game/graphics/CanvasMesh.h"
 
 #include <cstddef>
+#include <span>
 
 namespace nb {
 namespace {
@@ -16,6 +17,14 @@ enum class VertexRule {
 
 eng::Vec2 CanvasUV(eng::Vec2 point, const PictureFrame& frame, const eng::Rect& uvRect) {
     return {point.x / frame.width * uvRect.width, point.y / frame.height * uvRect.height};
+}
+
+eng::Rect PatternUVBounds(const PictureFrame& frame, const eng::Rect& uvRect) {
+    const eng::Vec2 half{frame.width / 2, frame.height / 2};
+    const eng::Vec2 low = CanvasUV(half, frame, uvRect);
+    const eng::Vec2 high =
+        CanvasUV(eng::Vec2{frame.imageWidth, frame.imageHeight} + half, frame, uvRect);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
 void AddBackingQuad(eng::MeshBuilder& vh, float width, float height, eng::Vec2 offset) {
@@ -37,6 +46,7 @@ void AddCanvasRegions(eng::MeshBuilder& vh, const ShapesData& picture, int selec
     const eng::Color32 tint = eng::Color32::From(look.tint);
     const eng::Vec2 halfRect{frame.width / 2, frame.height / 2};
 
+    // Sized once, exactly: a first rebuild of a large picture grows nothing twice.
     std::size_t vertices = 0, indices = 0;
     for (const Shape& s : picture.shapes) {
         vertices += s.vertices.size();
@@ -74,24 +84,30 @@ void AddCanvasRegions(eng::MeshBuilder& vh, const ShapesData& picture, int selec
             }
         }
 
+        // Written straight into the builder, over the previous rebuild's values: a rebuild of
+        // a large picture is bound by memory traffic, and its triangles never change.
         const eng::Vec2 origin{static_cast<float>(s.bounds.minX),
                                static_cast<float>(s.bounds.minY)};
-        for (const eng::Vec2& v : s.vertices) {
-            const eng::Vec2 p = v + origin;
-            eng::Vec2 uv{};
-            if (rule == VertexRule::PatternUV) {
-                uv = CanvasUV(p + halfRect, frame, look.uvRect);
-            } else if (rule == VertexRule::PaintedUV) {
-                uv = CanvasUV(
+        eng::MeshVertex* v = vh.AppendVertices(s.vertices.size()).data();
+        if (rule == VertexRule::Solid) {
+            for (const eng::Vec2& q : s.vertices) *v++ = {frame.ToLocal(q + origin), colour, {}};
+        } else if (rule == VertexRule::PatternUV) {
+            for (const eng::Vec2& q : s.vertices) {
+                const eng::Vec2 p = q + origin;
+                *v++ = {frame.ToLocal(p), colour, CanvasUV(p + halfRect, frame, look.uvRect)};
+            }
+        } else {
+            for (const eng::Vec2& q : s.vertices) {
+                const eng::Vec2 p = q + origin;
+                const eng::Vec2 uv = CanvasUV(
                     {p.x / frame.imageWidth * frame.width, p.y / frame.imageHeight * frame.height},
                     frame, look.uvRect);
+                *v++ = {frame.ToLocal(p), colour, uv};
             }
-            vh.AddVert(frame.ToLocal(p), colour, uv);
         }
         const std::size_t n = s.triangles.size() - s.triangles.size() % 3;
-        for (std::size_t i = 0; i < n; i += 3)
-            vh.AddTriangle(base + s.triangles[i], base + s.triangles[i + 1],
-                           base + s.triangles[i + 2]);
+        const std::span<int> out = vh.AppendIndices(n);
+        for (std::size_t i = 0; i < n; ++i) eng::StoreIfChanged(out[i], base + s.triangles[i]);
         base += static_cast<int>(s.vertices.size());
     }
 }

@@ -36,6 +36,10 @@ inline constexpr eng::Color kHighlightGrey{0.8f, 0.8f, 0.8f, 1.0f};
 // (point.x / W * uvWidth, point.y / H * uvHeight); the UV rectangle's offsets are not added.
 eng::Vec2 CanvasUV(eng::Vec2 point, const PictureFrame& frame, const eng::Rect& uvRect);
 
+// The UVs the highlight pattern takes over the whole picture (image corners (0, 0) to
+// (imageWidth, imageHeight)), whichever regions are highlighted.
+eng::Rect PatternUVBounds(const PictureFrame& frame, const eng::Rect& uvRect);
+
 // Adds the backing quad of a W x H rectangle: corners (0, 0), (0, H), (W, H), (W, 0) minus
 // the pivot offset, opaque black, UV = the pivot offset on all four; triangles (0, 1, 2)
 // and (0, 2, 3) relative to the builder's current vertex count.

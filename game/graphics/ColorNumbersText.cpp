@@ -43,9 +43,8 @@ void ColorNumbersText::OnPopulateMesh(eng::MeshBuilder& vh) {
         vh.AddUIVertexTriangleStream(glyphs_);
         return;
     }
-    BuildLabelStream(*open.picture, glyphs_, PictureFrame::Of(rectTransform(), *open.picture),
-                     Style(), labels_);
-    vh.AddUIVertexTriangleStream(labels_);
+    BuildLabelMesh(*open.picture, glyphs_, PictureFrame::Of(rectTransform(), *open.picture),
+                   Style(), vh);
 }
 
 }  // namespace nb

@@ -44,7 +44,6 @@ class ColorNumbersText : public eng::Text {
     LabelStyle Style() const;
 
     std::vector<eng::UIVertex> glyphs_;  // scratch: the laid-out digits
-    std::vector<eng::UIVertex> labels_;  // scratch: the label stream
 };
 
 }  // namespace nb

@@ -30,6 +30,18 @@ eng::Vec2 CustomImage::GetUV(eng::Vec2 point) const {
     return {point.x / size.x * uv.width, point.y / size.y * uv.height};
 }
 
+std::optional<eng::Rect> CustomImage::UVBounds() const {
+    const eng::Rect uv = UVRect();
+    if (isHighlight) {
+        if (!ZoneEffect) return std::nullopt;
+        const OpenPicture open = CurrentOpenPicture();
+        if (open.picture == nullptr) return std::nullopt;
+        return PatternUVBounds(PictureFrame::Of(rectTransform(), *open.picture), uv);
+    }
+    if (isSpecial) return eng::Rect{0, 0, uv.width, uv.height};
+    return std::nullopt;
+}
+
 void CustomImage::OnPopulateMesh(eng::MeshBuilder& vh) {
     if (!IsActiveAndEnabled()) return;
     vh.Clear();

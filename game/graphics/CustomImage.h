@@ -12,6 +12,8 @@
 // The graphic keeps no picture of its own; see CanvasMesh.h for the meshes.
 // Main-thread use only.
 
+#include <optional>
+
 #include "engine/core/Math.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/ui/RawImage.h"
@@ -35,6 +37,11 @@ class CustomImage : public eng::RawImage {
     void AddBlackBackground(eng::MeshBuilder& vh, eng::Vec2 pivotOffset) const;
     // (point.x / W * uvWidth, point.y / H * uvHeight) of the rectangle and the UV rectangle.
     eng::Vec2 GetUV(eng::Vec2 point) const;
+
+    // In pattern mode, the UVs of the whole picture's rectangle (whichever regions are
+    // highlighted), so that fills never re-tile the pattern; in special mode the UV
+    // rectangle's span; none otherwise.
+    std::optional<eng::Rect> UVBounds() const override;
 
   protected:
     void OnPopulateMesh(eng::MeshBuilder& vh) override;

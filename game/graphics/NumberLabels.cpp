@@ -9,6 +9,7 @@ namespace nb {
 namespace {
 
 constexpr std::size_t kGlyphVertices = 6;
+constexpr std::size_t kDigits = 10;
 
 // Least significant first into out; returns the count (0 for a negative number).
 std::size_t DigitsInto(int number, std::array<int, 12>& out) {
@@ -21,13 +22,92 @@ std::size_t DigitsInto(int number, std::array<int, 12>& out) {
     return n;
 }
 
-// The glyph quad's measured width and height: |g0.x - g1.x| + 1, |g0.y - g2.y| + 1.
-float GlyphWidth(const eng::UIVertex* g) {
-    return std::fabs(g[0].position.x - g[1].position.x) + 1;
+// The digits of a glyph stream, each measured once: |g0.x - g1.x| + 1 wide and
+// |g0.y - g2.y| + 1 high, so that a label only places and copies quads.
+struct DigitTable {
+    explicit DigitTable(std::span<const eng::UIVertex> glyphs)
+        : count(std::min(kDigits, glyphs.size() / kGlyphVertices)) {
+        for (std::size_t d = 0; d < count; ++d) {
+            const eng::UIVertex* g = &glyphs[d * kGlyphVertices];
+            vertices[d] = g;
+            width[d] = std::fabs(g[0].position.x - g[1].position.x) + 1;
+            height[d] = std::fabs(g[0].position.y - g[2].position.y) + 1;
+        }
+    }
+    bool Has(int d) const { return d >= 0 && static_cast<std::size_t>(d) < count; }
+
+    std::size_t count;
+    std::array<const eng::UIVertex*, kDigits> vertices{};
+    std::array<float, kDigits> width{}, height{};
+};
+
+// Lays out one region's label: calls emit(digit, xs, ys) once per digit, most significant
+// first, with the six corner positions of its quad. Nothing when the label is too small
+// for the zoom or a digit has no glyph.
+template <class Emit>
+void LayOutLabel(const Shape& shape, std::span<const int> digits, const DigitTable& table,
+                 const PictureFrame& frame, const LabelStyle& style, Emit&& emit) {
+    const float size =
+        static_cast<float>(std::min(style.maxSize, std::max(style.minSize, shape.numberSize)));
+    if (style.minSizeToShow * 10 > size) return;
+    if (digits.empty()) return;
+    for (int d : digits)
+        if (!table.Has(d)) return;
+
+    float totalW = 2 * style.lineSpacing;
+    float maxH = 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const auto d = static_cast<std::size_t>(digits[i]);
+        totalW += table.width[d] + (i >= 1 ? style.letterSpacing : 0.0f);
+        maxH = std::max(maxH, table.height[d]);
+    }
+    maxH += 2 * style.lineSpacing;
+    const float scale = size / std::max(totalW, maxH);
+
+    const eng::Vec3 centre =
+        frame.ToLocal({static_cast<float>(shape.numberX), static_cast<float>(shape.numberY)});
+    const float cy = centre.y;
+    float x = centre.x - totalW * scale / 2 + style.lineSpacing * scale;
+
+    for (std::size_t k = digits.size(); k-- > 0;) {
+        const auto d = static_cast<std::size_t>(digits[k]);
+        const float hw = scale * table.width[d] * 0.5f;
+        const float hh = scale * table.height[d] * 0.5f;
+        x += hw;
+        const float left = x - hw, right = x + hw, top = cy + hh, bottom = cy - hh;
+        // Top-left, top-right, bottom-right, bottom-right, bottom-left, top-left.
+        const float xs[kGlyphVertices] = {left, right, right, right, left, left};
+        const float ys[kGlyphVertices] = {top, top, bottom, bottom, bottom, top};
+        emit(d, xs, ys);
+        x += hw + scale * style.letterSpacing;
+    }
 }
-float GlyphHeight(const eng::UIVertex* g) {
-    return std::fabs(g[0].position.y - g[2].position.y) + 1;
+
+// Calls label(shape, digits) for every unfilled region with a palette colour, in order.
+template <class Label>
+void ForEachLabel(const ShapesData& picture, Label&& label) {
+    std::array<int, 12> digits{};
+    for (const Shape& s : picture.shapes) {
+        if (s.colorIndex < 0 || s.Colored) continue;
+        const std::size_t n = DigitsInto(s.colorIndex + 1, digits);
+        label(s, std::span<const int>(digits.data(), n));
+    }
 }
+
+// Appends the quads as full vertices: each a copy of the glyph vertex with x and y moved.
+struct StreamSink {
+    const DigitTable& table;
+    std::vector<eng::UIVertex>& stream;
+    void operator()(std::size_t d, const float* xs, const float* ys) const {
+        const eng::UIVertex* g = table.vertices[d];
+        for (std::size_t v = 0; v < kGlyphVertices; ++v) {
+            eng::UIVertex out = g[v];
+            out.position.x = xs[v];
+            out.position.y = ys[v];
+            stream.push_back(out);
+        }
+    }
+};
 
 }  // namespace
 
@@ -40,57 +120,44 @@ std::vector<int> GetDigits(int number) {
 void AppendLabel(const Shape& shape, std::span<const int> digits,
                  const std::vector<eng::UIVertex>& glyphs, std::vector<eng::UIVertex>& stream,
                  const PictureFrame& frame, const LabelStyle& style) {
-    const float size =
-        static_cast<float>(std::min(style.maxSize, std::max(style.minSize, shape.numberSize)));
-    if (style.minSizeToShow * 10 > size) return;
-    if (digits.empty()) return;
-    for (int d : digits)
-        if (d < 0 || (static_cast<std::size_t>(d) + 1) * kGlyphVertices > glyphs.size()) return;
-    auto glyph = [&](int d) { return &glyphs[static_cast<std::size_t>(d) * kGlyphVertices]; };
-
-    float totalW = 2 * style.lineSpacing;
-    float maxH = 0;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const eng::UIVertex* g = glyph(digits[i]);
-        totalW += GlyphWidth(g) + (i >= 1 ? style.letterSpacing : 0.0f);
-        maxH = std::max(maxH, GlyphHeight(g));
-    }
-    maxH += 2 * style.lineSpacing;
-    const float scale = size / std::max(totalW, maxH);
-
-    const eng::Vec3 centre =
-        frame.ToLocal({static_cast<float>(shape.numberX), static_cast<float>(shape.numberY)});
-    const float cy = centre.y;
-    float x = centre.x - totalW * scale / 2 + style.lineSpacing * scale;
-
-    for (std::size_t k = digits.size(); k-- > 0;) {
-        const eng::UIVertex* g = glyph(digits[k]);
-        const float hw = scale * GlyphWidth(g) * 0.5f;
-        const float hh = scale * GlyphHeight(g) * 0.5f;
-        x += hw;
-        const float left = x - hw, right = x + hw, top = cy + hh, bottom = cy - hh;
-        const float xs[kGlyphVertices] = {left, right, right, right, left, left};
-        const float ys[kGlyphVertices] = {top, top, bottom, bottom, bottom, top};
-        for (std::size_t v = 0; v < kGlyphVertices; ++v) {
-            eng::UIVertex out = g[v];
-            out.position.x = xs[v];
-            out.position.y = ys[v];
-            stream.push_back(out);
-        }
-        x += hw + scale * style.letterSpacing;
-    }
+    const DigitTable table(glyphs);
+    LayOutLabel(shape, digits, table, frame, style, StreamSink{table, stream});
 }
 
 void BuildLabelStream(const ShapesData& picture, const std::vector<eng::UIVertex>& glyphs,
                       const PictureFrame& frame, const LabelStyle& style,
                       std::vector<eng::UIVertex>& stream) {
     stream.clear();
-    std::array<int, 12> digits{};
-    for (const Shape& s : picture.shapes) {
-        if (s.colorIndex < 0 || s.Colored) continue;
-        const std::size_t n = DigitsInto(s.colorIndex + 1, digits);
-        AppendLabel(s, std::span<const int>(digits.data(), n), glyphs, stream, frame, style);
-    }
+    const DigitTable table(glyphs);
+    ForEachLabel(picture, [&](const Shape& s, std::span<const int> digits) {
+        LayOutLabel(s, digits, table, frame, style, StreamSink{table, stream});
+    });
+}
+
+void BuildLabelMesh(const ShapesData& picture, std::span<const eng::UIVertex> glyphs,
+                    const PictureFrame& frame, const LabelStyle& style, eng::MeshBuilder& vh) {
+    vh.Clear();
+    const DigitTable table(glyphs);
+    // The compact form of each glyph's six vertices, made once.
+    std::array<std::array<eng::MeshVertex, kGlyphVertices>, kDigits> compact{};
+    for (std::size_t d = 0; d < table.count; ++d)
+        for (std::size_t v = 0; v < kGlyphVertices; ++v)
+            compact[d][v] = eng::MeshVertex::From(table.vertices[d][v]);
+
+    ForEachLabel(picture, [&](const Shape& s, std::span<const int> digits) {
+        LayOutLabel(s, digits, table, frame, style,
+                    [&](std::size_t d, const float* xs, const float* ys) {
+                        const int base = vh.currentVertCount();
+                        const std::span<eng::MeshVertex> out = vh.AppendVertices(kGlyphVertices);
+                        const std::span<int> indices = vh.AppendIndices(kGlyphVertices);
+                        for (std::size_t v = 0; v < kGlyphVertices; ++v) {
+                            out[v] = compact[d][v];
+                            out[v].position.x = xs[v];
+                            out[v].position.y = ys[v];
+                            indices[v] = base + static_cast<int>(v);
+                        }
+                    });
+    });
 }
 
 }  // namespace nb

@@ -46,4 +46,10 @@ void BuildLabelStream(const ShapesData& picture, const std::vector<eng::UIVertex
                       const PictureFrame& frame, const LabelStyle& style,
                       std::vector<eng::UIVertex>& stream);
 
+// Clears vh and builds the same labels as BuildLabelStream straight into it, as compact
+// vertices (every six one quad of two triangles): the rebuild path, which writes each
+// label vertex once and allocates nothing once the builder has grown.
+void BuildLabelMesh(const ShapesData& picture, std::span<const eng::UIVertex> glyphs,
+                    const PictureFrame& frame, const LabelStyle& style, eng::MeshBuilder& vh);
+
 }  // namespace nb

@@ -78,5 +78,44 @@ TEST(TilingFor, TilesEnoughForTheSpanAndCapsTheTextureSize) {
     }
 }
 
+TEST(FitTiles, ShrinksEachCopyOnlyWhenTheTilesPassTheBudget) {
+    struct Case {
+        int tilesX, tilesY, size;
+        long long budget;
+        TileSize want;
+    };
+    const Case cases[] = {
+        {4, 4, 32, 1 << 20, {32, 32}},    // 128 x 128: fits as it is
+        {32, 32, 32, 1 << 20, {32, 32}},  // exactly the budget
+        {64, 64, 32, 1 << 20, {16, 16}},  // four times over: half the size on each side
+        {70, 70, 32, 1 << 20, {14, 14}},
+        {5000, 5000, 32, 1 << 20, {1, 1}},  // never below one texel
+    };
+    for (const Case& c : cases) {
+        const TileSize got = FitTiles(c.tilesX, c.tilesY, c.size, c.size, c.budget);
+        EXPECT_EQ(got, c.want) << c.tilesX << " x " << c.tilesY;
+        if (c.want.width > 1) {
+            EXPECT_LE(static_cast<long long>(got.width) * c.tilesX * got.height * c.tilesY,
+                      c.budget);
+        }
+    }
+}
+
+TEST(Resample, AveragesTheTexelsEachNewTexelCovers) {
+    // One row of red, red, blue, blue (opaque) and, halved, red then blue; three texels to
+    // two weigh the middle one half into each.
+    const std::vector<std::uint8_t> four = {255, 0, 0,   255, 255, 0, 0,   255,
+                                            0,   0, 255, 255, 0,   0, 255, 255};
+    EXPECT_EQ(Resample(four, 4, 1, 2, 1),
+              (std::vector<std::uint8_t>{255, 0, 0, 255, 0, 0, 255, 255}));
+    const std::vector<std::uint8_t> three = {90, 0, 0, 255, 30, 0, 0, 255, 0, 0, 0, 255};
+    EXPECT_EQ(Resample(three, 3, 1, 2, 1),
+              (std::vector<std::uint8_t>{70, 0, 0, 255, 10, 0, 0, 255}));
+    // Down a column as well: a 2 x 2 checker becomes its mean.
+    const std::vector<std::uint8_t> checker = {200, 200, 200, 255, 0,   0,   0,   255,
+                                               0,   0,   0,   255, 200, 200, 200, 255};
+    EXPECT_EQ(Resample(checker, 2, 2, 1, 1), (std::vector<std::uint8_t>{100, 100, 100, 255}));
+}
+
 }  // namespace
 }  // namespace eng::render_detail

@@ -179,6 +179,37 @@ TEST(Renderer, RepeatingTextureRendersFractionalAndOffsetRepeats) {
     }
 }
 
+TEST(Renderer, RepeatingTextureTiledForFixedBoundsIsReusedWhateverTheSpanDrawn) {
+    // The stripes of the test above, tiled once for UVs 0..4: a draw of one repeat and then
+    // one of 2.5 repeats (which alone would need other tilings) reuse that texture and land
+    // their bands where they belong.
+    Image stripes(2, 1);
+    stripes.Set(0, 0, kRed);
+    stripes.Set(1, 0, kBlue);
+    Texture texture(stripes);
+    texture.SetFilter(FilterMode::Point);
+    texture.SetWrap(WrapMode::Repeat);
+    auto renderer = MakeHeadless(40, 4);
+    const DrawSettings settings{.texture = &texture, .uvBounds = Rect{0, 0, 4, 1}};
+    renderer->DrawTriangles(Quad(0, 0, 40, 4, kWhite, {0, 0}, {1, 1}), settings);
+    const TextureStats first = renderer->Textures();
+    EXPECT_EQ(first.uploads, 1);
+    EXPECT_EQ(renderer->GpuBytes(texture), 4 * 2 * 1 * 4) << "four copies of 2 x 1 texels";
+    auto frame = renderer->ReadPixels();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(PixelAt(*frame, 10, 2), kRed);
+    EXPECT_EQ(PixelAt(*frame, 30, 2), kBlue);
+
+    renderer->DrawTriangles(Quad(0, 0, 40, 4, kWhite, {0, 0}, {2.5f, 1}), settings);
+    EXPECT_EQ(renderer->Textures().created, first.created);
+    EXPECT_EQ(renderer->Textures().uploads, first.uploads);
+    frame = renderer->ReadPixels();
+    ASSERT_TRUE(frame);
+    const Color32 bands[5] = {kRed, kBlue, kRed, kBlue, kRed};  // 8 pixels each
+    for (int band = 0; band < 5; ++band)
+        EXPECT_EQ(PixelAt(*frame, band * 8 + 4, 2), bands[band]) << "band " << band;
+}
+
 TEST(Renderer, RenderTargetReadsBackTopRowFirstAndDrawsUpright) {
     auto renderer = MakeHeadless(8, 8);
     RenderTexture target(4, 4);

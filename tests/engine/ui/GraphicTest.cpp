@@ -137,9 +137,9 @@ TEST(ImageFill, AmountsCoverTheirShare) {
             EXPECT_NEAR(got.centroid.x, c.centroid.x, 0.05f);
             EXPECT_NEAR(got.centroid.y, c.centroid.y, 0.05f);
         }
-        for (const UIVertex& v : mesh.Vertices()) {  // UVs follow the positions
-            EXPECT_NEAR(v.uv0.x, v.position.x / 200, 1e-5);
-            EXPECT_NEAR(v.uv0.y, v.position.y / 100, 1e-5);
+        for (const MeshVertex& v : mesh.Vertices()) {  // UVs follow the positions
+            EXPECT_NEAR(v.uv.x, v.position.x / 200, 1e-5);
+            EXPECT_NEAR(v.uv.y, v.position.y / 100, 1e-5);
         }
     }
 }
@@ -170,9 +170,9 @@ TEST(RawImage, QuadCarriesTintAndUvRectangle) {
     ASSERT_EQ(v.size(), 4u);
     EXPECT_EQ(v[0].color, (Color32{255, 127, 0, 255}));
     EXPECT_EQ(v[0].position, (Vec3{-40, -20, 0}));
-    EXPECT_EQ(v[0].uv0, (Vec2{0.25f, 0}));
+    EXPECT_EQ(v[0].uv, (Vec2{0.25f, 0}));
     EXPECT_EQ(v[2].position, (Vec3{40, 20, 0}));
-    EXPECT_EQ(v[2].uv0, (Vec2{0.75f, 2}));
+    EXPECT_EQ(v[2].uv, (Vec2{0.75f, 2}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The three canvas layers' meshes on a small picture: the canvas with its backing quad, the
 // highlight overlay (grey or pattern) and the special overlay, and the position mapping.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -27,13 +28,13 @@ PictureFrame CentredFrame() {
 
 std::vector<Color32> Colours(const MeshBuilder& mesh) {
     std::vector<Color32> out;
-    for (const eng::UIVertex& v : mesh.Vertices()) out.push_back(v.color);
+    for (const eng::MeshVertex& v : mesh.Vertices()) out.push_back(v.color);
     return out;
 }
 
 std::vector<Vec2> UVs(const MeshBuilder& mesh) {
     std::vector<Vec2> out;
-    for (const eng::UIVertex& v : mesh.Vertices()) out.push_back(v.uv0);
+    for (const eng::MeshVertex& v : mesh.Vertices()) out.push_back(v.uv);
     return out;
 }
 
@@ -75,10 +76,10 @@ TEST(CanvasMeshTest, CanvasIsABlackBackingThenRegionsInPaletteColourOrWhite) {
               (std::vector<Color32>{black, black, black, black, filled, filled, filled, kWhite,
                                     kWhite, kWhite, kWhite, kWhite, kWhite, kWhite}))
         << "a filled region in its colour, an unfilled one and one without colour white";
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(mesh.Vertices()[size_t(i)].uv0, (Vec2{300, 400}));
-    for (int i = 4; i < 14; ++i) EXPECT_EQ(mesh.Vertices()[size_t(i)].uv0, (Vec2{0, 0}));
-    EXPECT_EQ(mesh.Indices(),
-              (std::vector<int>{0, 1, 2, 0, 2, 3, 4, 5, 6, 7, 8, 9, 9, 10, 7, 11, 13, 12}))
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(mesh.Vertices()[size_t(i)].uv, (Vec2{300, 400}));
+    for (int i = 4; i < 14; ++i) EXPECT_EQ(mesh.Vertices()[size_t(i)].uv, (Vec2{0, 0}));
+    EXPECT_THAT(mesh.Indices(), ::testing::ElementsAreArray(
+                                    {0, 1, 2, 0, 2, 3, 4, 5, 6, 7, 8, 9, 9, 10, 7, 11, 13, 12}))
         << "region indices are offset by the vertices before them";
 }
 
@@ -116,7 +117,7 @@ TEST(CanvasMeshTest, HighlightMarksOnlyUnfilledRegionsOfTheSelectedColour) {
         MeshBuilder mesh;
         BuildCanvasMesh(mesh, picture, c.selected, CentredFrame(), look);
         ASSERT_EQ(mesh.currentVertCount(), 10) << "every region is emitted, without a backing";
-        EXPECT_EQ(mesh.Indices(), regionIndices);
+        EXPECT_THAT(mesh.Indices(), ::testing::ElementsAreArray(regionIndices));
         const std::vector<Color32> colours = Colours(mesh);
         const std::vector<Vec2> uvs = UVs(mesh);
         for (int i : {0, 1, 2, 7, 8, 9}) {
@@ -152,8 +153,33 @@ TEST(CanvasMeshTest, SpecialShowsThePaintedTextureInsideFilledRegionsOnly) {
 
     look.hasTexture = false;
     BuildCanvasMesh(mesh, picture, 1, CentredFrame(), look);
-    for (const eng::UIVertex& v : mesh.Vertices())
+    for (const eng::MeshVertex& v : mesh.Vertices())
         EXPECT_EQ(v.color, kTransparent) << "without a texture the canvas colour shows";
+}
+
+TEST(CanvasMeshTest, PatternBoundsHoldEveryHighlightUVOfThePicture) {
+    // 1200 x 1600 over 600 x 800 with a UV rectangle of 2 x 3: u runs 0.5 x 2 to
+    // (2 + 0.5) x 2, v 0.5 x 3 to (2 + 0.5) x 3, whichever regions are highlighted.
+    const eng::Rect bounds = PatternUVBounds(CentredFrame(), {0, 0, 2, 3});
+    EXPECT_EQ(bounds, (eng::Rect{1, 1.5f, 4, 6}));
+    ShapesData picture = testing::CanvasPicture();
+    for (Shape& s : picture.shapes) s.Colored = false;
+    CanvasLook look;
+    look.isHighlight = true;
+    look.zoneEffect = true;
+    look.hasTexture = true;
+    look.uvRect = {0, 0, 2, 3};
+    for (int selected : {0, 1}) {
+        MeshBuilder mesh;
+        BuildCanvasMesh(mesh, picture, selected, CentredFrame(), look);
+        for (const eng::MeshVertex& v : mesh.Vertices()) {
+            if (v.color.a == 0) continue;  // not highlighted: its UV is never sampled
+            EXPECT_GE(v.uv.x, bounds.x);
+            EXPECT_LE(v.uv.x, bounds.xMax());
+            EXPECT_GE(v.uv.y, bounds.y);
+            EXPECT_LE(v.uv.y, bounds.yMax());
+        }
+    }
 }
 
 TEST(CanvasMeshTest, PicturePositionsFollowThePivot) {
@@ -173,7 +199,7 @@ TEST(CanvasMeshTest, PicturePositionsFollowThePivot) {
         ASSERT_EQ(mesh.currentVertCount(), 4);
         EXPECT_EQ(mesh.Vertices()[0].position, c.lowerLeft) << c.pivot.x << ", " << c.pivot.y;
         EXPECT_EQ(mesh.Vertices()[2].position, c.lowerLeft + Vec3(600, 800));
-        EXPECT_EQ(mesh.Vertices()[0].uv0, frame.PivotOffset());
+        EXPECT_EQ(mesh.Vertices()[0].uv, frame.PivotOffset());
     }
 }
 

@@ -150,5 +150,34 @@ TEST(NumberLabelsTest, OnlyUnfilledRegionsWithAColourAreLabelled) {
     EXPECT_TRUE(stream.empty());
 }
 
+TEST(NumberLabelsTest, TheMeshPathBuildsTheStreamPathsLabels) {
+    ShapesData picture;
+    picture.imageWidth = 1200;
+    picture.imageHeight = 1600;
+    Shape filled = Labelled(3, 30);
+    filled.Colored = true;
+    picture.shapes = {Labelled(0, 40), filled, Labelled(11, 25), Labelled(104, 60)};
+    picture.shapes[2].numberX = 10;
+    LabelStyle style;
+    style.lineSpacing = 1;
+    style.letterSpacing = 2;
+    const std::vector<UIVertex> glyphs = testing::DigitGlyphs();
+
+    eng::MeshBuilder mesh;
+    for (int i = 0; i < 40; ++i) mesh.AddVert({9, 9, 9}, {1, 2, 3, 4}, {});  // a bigger mesh before
+    for (float zoom : {0.0f, 3.0f}) {
+        style.minSizeToShow = zoom;
+        std::vector<UIVertex> stream;
+        BuildLabelStream(picture, glyphs, kFrame, style, stream);
+        BuildLabelMesh(picture, glyphs, kFrame, style, mesh);
+        ASSERT_EQ(mesh.Vertices().size(), stream.size()) << zoom;
+        ASSERT_EQ(mesh.Indices().size(), stream.size()) << zoom;
+        for (size_t i = 0; i < stream.size(); ++i) {
+            EXPECT_EQ(mesh.Vertices()[i], eng::MeshVertex::From(stream[i])) << zoom << " " << i;
+            EXPECT_EQ(mesh.Indices()[i], static_cast<int>(i));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nb

@@ -1,6 +1,7 @@
 // The canvas layer and number-label components on an interface canvas: what they read of
 // the open colouring controller, their set-up, and when they leave their mesh alone.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,15 +51,17 @@ TEST(CustomImageTest, LayersRebuildFromTheOpenControllerInTheirMode) {
 
     CanvasLook canvasLook;
     canvasLook.addBackground = true;
-    EXPECT_EQ(canvas.Mesh().Vertices(), Expected(open.picture(), 1, canvasLook).Vertices());
-    EXPECT_EQ(canvas.Mesh().Indices(), Expected(open.picture(), 1, canvasLook).Indices());
+    const MeshBuilder canvasMesh = Expected(open.picture(), 1, canvasLook);
+    EXPECT_THAT(canvas.Mesh().Vertices(), ::testing::ElementsAreArray(canvasMesh.Vertices()));
+    EXPECT_THAT(canvas.Mesh().Indices(), ::testing::ElementsAreArray(canvasMesh.Indices()));
     CanvasLook highlightLook;
     highlightLook.isHighlight = true;
     highlightLook.zoneEffect = true;
     highlightLook.hasTexture = true;
     highlightLook.tint = highlight.GetColor();
     highlightLook.uvRect = {0, 0, 2, 3};
-    EXPECT_EQ(highlight.Mesh().Vertices(), Expected(open.picture(), 1, highlightLook).Vertices());
+    const MeshBuilder highlightMesh = Expected(open.picture(), 1, highlightLook);
+    EXPECT_THAT(highlight.Mesh().Vertices(), ::testing::ElementsAreArray(highlightMesh.Vertices()));
     EXPECT_EQ(highlight.GetUV({300, 400}), (eng::Vec2{1, 1.5f}));
 
     // Filling the highlighted square: both layers follow at the next rebuild.
@@ -67,7 +70,7 @@ TEST(CustomImageTest, LayersRebuildFromTheOpenControllerInTheirMode) {
     highlight.set();
     w.engine.Step();
     EXPECT_EQ(canvas.Mesh().Vertices()[7].color, (eng::Color32{0, 127, 63, 127}));
-    for (const eng::UIVertex& v : highlight.Mesh().Vertices())
+    for (const eng::MeshVertex& v : highlight.Mesh().Vertices())
         EXPECT_EQ(v.color, (eng::Color32{0, 0, 0, 0}));
 
     // Highlighting turned off: the plain grey, even though a texture was assigned.
