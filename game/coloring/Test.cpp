@@ -87,6 +87,8 @@ void Test::Start() {
         InitialImage();
     else
         StartRoutine(LoadImage());
+    ResizeCustomCanvas();
+    ResizeArea();
 
     if (InputArea) {
         TapArea* area = InputArea->GetComponent<TapArea>();
@@ -141,9 +143,9 @@ void Test::InitialImage() {
         }
     }
 
-    RestoreProgress();
-    eng::Log::Info("Test: " + std::to_string(CurrentHistory.ShapesID.size()) +
-                   " filled regions restored, " + std::to_string(UncoloredShape) + " to colour");
+    const std::int32_t restored = RestoreProgress();
+    eng::Log::Info("Test: " + std::to_string(restored) + " filled regions restored, " +
+                   std::to_string(UncoloredShape) + " to colour");
     for (ButtonNumbersInfo& entry : ButtonNumbersInfos) entry.Init();
 
     FitCanvas();
@@ -153,7 +155,8 @@ void Test::InitialImage() {
     PrepareRenderCamera();
 }
 
-void Test::RestoreProgress() {
+std::int32_t Test::RestoreProgress() {
+    std::int32_t restored = 0;
     const std::unordered_set<std::int32_t> filled(CurrentHistory.ShapesID.begin(),
                                                   CurrentHistory.ShapesID.end());
     std::vector<bool> seen;  // by colour index
@@ -174,11 +177,14 @@ void Test::RestoreProgress() {
             entry.Calc_Rest(false);
             if (isFilled) --entry.Rest;
         }
-        if (isFilled)
+        if (isFilled) {
             shape.Colored = true;
-        else
+            ++restored;
+        } else {
             ++UncoloredShape;
+        }
     }
+    return restored;
 }
 
 void Test::SetAllDirty() {
@@ -192,15 +198,18 @@ void Test::OnPointerClick(eng::PointerEventData& baseData) {
     const bool wasDrag = Drag;
     ClickInside = true;
     PicturePoint p;
-    if (!wasDrag && ScreenToPicture(baseData.position, p)) {
-        Shape* region = GetRegionAt(p.x, p.y);
-        if (region && !region->Colored) Fill(*region);
+    if (!wasDrag && ScreenOverPicture(baseData.position) && ScreenToPicture(baseData.position, p)) {
+        const TapHit hit = HitTest(p.x, p.y);
+        if (hit.region && !hit.region->Colored)
+            Fill(*hit.region, true);
+        else if (hit.otherColour)
+            PulseWrongTap(*hit.otherColour);
     }
     Drag = false;
     ClickInside = false;
 }
 
-void Test::Fill(Shape& region) {
+void Test::Fill(Shape& region, bool withSound) {
     Modified = true;
     --UncoloredShape;
     region.Colored = true;
@@ -213,24 +222,29 @@ void Test::Fill(Shape& region) {
     }
     CurrentHistory.ShapesID.push_back(region.id);
 
-    if (entry && entry->Complete) FinishColor(*entry);
-    if (UncoloredShape == 0) {
-        CreateShareTexture();
-        if (HighlightImage) HighlightImage->gameObject().SetActive(false);
-        if (NumbersText) NumbersText->gameObject().SetActive(false);
-    }
+    if (entry && entry->Complete) OnColorFinished(*entry, withSound);
+    if (UncoloredShape == 0) OnPictureFinished(withSound);
 }
 
-void Test::FinishColor(ButtonNumbersInfo& entry) {
+void Test::OnColorFinished(ButtonNumbersInfo& entry, bool /*withSound*/) {
     // The closing animation and its sound come with the feedback; the colour is retired at
     // once and the next one selected.
     if (entry.button) entry.button->gameObject().SetActive(false);
     MoveToTheNextNumber();
 }
 
+void Test::OnPictureFinished(bool /*withSound*/) {
+    CreateShareTexture();
+    if (HighlightImage) HighlightImage->gameObject().SetActive(false);
+    if (NumbersText) NumbersText->gameObject().SetActive(false);
+    ResetCameraZoom();
+}
+
 void Test::Update() {
     const auto* input = engine().GetSystem<eng::Input>();
-    if (input && input->BackKeyHeld()) Back();
+    if (!input) return;
+    if (input->BackKeyHeld()) Back();
+    DetectDrag(*input);
 }
 
 void Test::Back() {

@@ -93,4 +93,15 @@ void BuildLabelStream(const ShapesData& picture, const std::vector<eng::UIVertex
     }
 }
 
+int CountShownLabels(const ShapesData& picture, const LabelStyle& style) {
+    int shown = 0;
+    for (const Shape& s : picture.shapes) {
+        if (s.colorIndex < 0 || s.Colored) continue;
+        const float size =
+            static_cast<float>(std::min(style.maxSize, std::max(style.minSize, s.numberSize)));
+        if (style.minSizeToShow * 10 <= size) ++shown;
+    }
+    return shown;
+}
+
 }  // namespace nb

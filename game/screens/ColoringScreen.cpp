@@ -20,6 +20,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "game/coloring/PaletteRow.h"
+#include "game/coloring/PanAndZoom.h"
 #include "game/coloring/Test.h"
 #include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/CustomImage.h"
@@ -42,9 +43,10 @@ using eng::Vec2;
 using namespace layout;
 using namespace theme;
 
-// The start framing of the main camera.
+// The start framing of the main camera: the full view, which the camera controller keeps
+// the view inside.
 constexpr float kCameraSize = 6;
-constexpr eng::Vec3 kCameraPosition{0, -1, -10};
+constexpr eng::Vec3 kCameraPosition{0, 0, -10};
 // The picture area, canvas units.
 constexpr Vec2 kPictureArea{600, 800};
 // The highlight's pattern repeats every so many canvas units.
@@ -114,8 +116,8 @@ WorldCanvas MakeWorldCanvas(GameObject& parent, const char* name, int layer, eng
     c.root->SetLocalPosition({0, 0, 0});
     c.area = &Child(object, "ImageParent");
     Centre(*c.area, kPictureArea);
-    // The start framing looks at y = -1: lift the area back so that it sits centred in the
-    // space between the top bar and the palette row instead of under the bar.
+    // Centre the area in the space between the top bar and the palette row, around the
+    // start framing's centre, instead of under the bar.
     const float gapCentre = (PaletteRowLook{}.height - kBarHeight) / 2;
     c.area->SetAnchoredPosition({0, gapCentre + kCameraPosition.y / g});
     c.picture = &Child(c.area->gameObject(), "Picture");
@@ -124,11 +126,13 @@ WorldCanvas MakeWorldCanvas(GameObject& parent, const char* name, int layer, eng
 }
 
 // A round tool button of the top bar with a glyph on it.
+// slot counts the buttons before it from its end of the bar.
 GameObject& ToolButton(GameObject& bar, const char* name, eng::Texture& disc, eng::Font* font,
-                       const char* glyph, bool right) {
+                       const char* glyph, bool right, int slot = 0) {
     RectTransform& rect = Child(bar, name);
     const float side = right ? 1.0f : 0.0f;
-    const float inset = kToolInset + kToolSize / 2;
+    const float inset =
+        kToolInset + kToolSize / 2 + static_cast<float>(slot) * (kToolSize + kToolInset);
     rect.SetAnchors({side, 0.5f}, {side, 0.5f});
     rect.SetPivot({0.5f, 0.5f});
     rect.SetAnchoredPosition({right ? -inset : inset, 0});
@@ -225,7 +229,14 @@ void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
     test.Custom_Canvas = eng::Handle<RectTransform>(picture.root);
     test.ImageParent = eng::Handle<RectTransform>(picture.area);
     test.ContentParent = eng::Handle<RectTransform>(picture.picture);
-    test.target = eng::Handle<RectTransform>(picture.picture);
+    // The hint's aim marker: anchored on the pivot of the picture's rectangle, so that its
+    // anchored position is a point of the picture relative to that pivot.
+    RectTransform& aim = Child(picture.picture->gameObject(), "Target");
+    aim.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    aim.SetPivot({0.5f, 0.5f});
+    aim.SetSizeDelta({1, 1});
+    aim.gameObject().SetLayer(layer);
+    test.target = eng::Handle<RectTransform>(&aim);
 }
 
 // The highlight, the number labels and the input area over the picture (not captured).
@@ -253,6 +264,15 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     labels.SetLineSpacing(1);
     labels.SetColor(kLabelInk);
     labels.SetRaycastTarget(false);
+    RectTransform& wrong = Child(overlay.picture->gameObject(), "WrongTap");
+    wrong.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    wrong.SetPivot({0.5f, 0.5f});
+    auto& wrongLabel = Label(wrong.gameObject(), b.faces.bold, kLabelGlyphSize, kWrongTapInk,
+                             TextAnchor::MiddleCenter, "");
+    wrongLabel.SetRaycastTarget(false);
+    wrongLabel.SetHorizontalOverflow(eng::HorizontalOverflow::Overflow);
+    wrongLabel.SetVerticalOverflow(eng::VerticalOverflow::Overflow);
+    wrong.gameObject().SetActive(false);
     RectTransform& input = Child(overlay.area->gameObject(), "InputArea");
     Stretch(input);
     Fill(input.gameObject(), kInvisible);  // invisible, but it takes the pointer
@@ -261,6 +281,8 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     test.NumbersText = eng::Handle<ColorNumbersText>(&labels);
     test.InputArea = eng::Handle<GameObject>(&input.gameObject());
     test.OverlayPicture = eng::Handle<RectTransform>(overlay.picture);
+    test.OverlayCanvas = eng::Handle<RectTransform>(overlay.root);
+    test.WrongTapLabel = eng::Handle<eng::Text>(&wrongLabel);
 }
 
 // The top bar: the back and hint buttons and the picture's title.
@@ -275,14 +297,55 @@ void BuildTopBar(const Builder& b, GameObject& safe) {
         ToolButton(bar.gameObject(), "Back", disc, b.faces.bold, "\xE2\x86\x90", false);
     GameObject& hint =
         ToolButton(bar.gameObject(), "Hint", disc, b.faces.bold, "\xE2\x97\x8E", true);
+    // A pencil: colour the next region of the selected colour for me.
+    GameObject& autoColour =
+        ToolButton(bar.gameObject(), "Auto", disc, b.faces.bold, "\xE2\x9C\x8E", true, 1);
     Test& test = b.test;
     back.GetComponent<eng::Button>()->onClick.AddListener(test.Watch(), [t = &test] { t->Back(); });
+    hint.GetComponent<eng::Button>()->onClick.AddListener(
+        test.Watch(), [t = &test] { t->FindColorWithCamera(); });
+    autoColour.GetComponent<eng::Button>()->onClick.AddListener(test.Watch(),
+                                                                [t = &test] { t->AutoColoring(); });
     RectTransform& title = Child(bar.gameObject(), "Title");
     Stretch(title);
     Label(title.gameObject(), b.faces.display, fontsize::kTitle, kInk, TextAnchor::MiddleCenter,
           PictureTitle());
     test.BackButton = eng::Handle<GameObject>(&back);
     test.HintButton = eng::Handle<GameObject>(&hint);
+    test.AutoButton = eng::Handle<GameObject>(&autoColour);
+}
+
+// The round "Fit" button over the picture's lower right corner: it returns the zoomed-in
+// view to the whole picture. The camera controller shows it while the view is zoomed in.
+GameObject& BuildMaximize(const Builder& b, GameObject& safe) {
+    eng::Texture& disc = b.Shape(kToolSize, kToolSize, kToolSize / 2);
+    RectTransform& rect = Child(safe, "Maximize");
+    rect.SetAnchors({1, 0}, {1, 0});
+    rect.SetPivot({0.5f, 0.5f});
+    const float inset = kToolInset + kToolSize / 2;
+    rect.SetAnchoredPosition({-inset, PaletteRowLook{}.height + inset});
+    rect.SetSizeDelta({kToolSize, kToolSize});
+    Fill(rect.gameObject(), kTeal, &disc);
+    RectTransform& text = Child(rect.gameObject(), "Label");
+    Stretch(text);
+    Label(text.gameObject(), b.faces.bold, fontsize::kDetail, Color::White(),
+          TextAnchor::MiddleCenter, "Fit");
+    Test& test = b.test;
+    rect.gameObject().AddComponent<eng::Button>().onClick.AddListener(
+        test.Watch(), [t = &test] { t->ResetCameraZoom(); });
+    rect.SetLocalScale({0, 0, 0});
+    rect.gameObject().SetActive(false);
+    return rect.gameObject();
+}
+
+// The camera controller on the main camera: pan, zoom, the bounds and the Maximize control.
+void BuildCameraControl(const Builder& b, eng::Camera& camera, GameObject& maximize) {
+    auto& control = camera.gameObject().AddComponent<PanAndZoom>();
+    control.cam = eng::Handle<eng::Camera>(&camera);
+    control.ColorNumbers = b.test.NumbersText;
+    control.Maximize = eng::Handle<GameObject>(&maximize);
+    control.useBounds = true;
+    control.MaxOrthographicSize = kCameraSize;
 }
 
 // The white cover a finished picture fades in under.
@@ -344,8 +407,8 @@ void BuildLoadingCover(const Builder& b, GameObject& canvas) {
 }
 
 // The screen-space interface on top: the safe area with the top bar and the palette row,
-// the bottom spacer, and the covers.
-void BuildInterface(const Builder& b) {
+// the bottom spacer, and the covers. Returns the Maximize control.
+GameObject& BuildInterface(const Builder& b) {
     GameObject& canvasObject = b.root.CreateChild("Canvas");
     canvasObject.SetLayer(eng::kInterfaceLayer);
     RectTransform& canvasRect = canvasObject.ReplaceTransform<RectTransform>();
@@ -359,6 +422,7 @@ void BuildInterface(const Builder& b) {
     test.SafeArea = eng::Handle<RectTransform>(&safe);
     BuildTopBar(b, safe.gameObject());
     BuildPaletteRow(safe.gameObject(), b.faces.bold, test);
+    GameObject& maximize = BuildMaximize(b, safe.gameObject());
 
     RectTransform& spacer = Child(canvasObject, "BottomSpacer");
     spacer.SetAnchors({0, 0}, {1, 0});
@@ -370,6 +434,7 @@ void BuildInterface(const Builder& b) {
     BuildErrorPanel(b, canvasObject);
     BuildLoadingCover(b, canvasObject);
     canvasObject.SetLayerRecursively(eng::kInterfaceLayer);
+    return maximize;
 }
 
 }  // namespace
@@ -395,7 +460,8 @@ void ColoringScreen::Build(GameObject& root) const {
     eng::Camera& camera = BuildCameras(b);
     BuildPictureCanvas(b, camera);
     BuildOverlay(b, camera);
-    BuildInterface(b);
+    GameObject& maximize = BuildInterface(b);
+    BuildCameraControl(b, camera, maximize);
 }
 
 }  // namespace nb
