@@ -64,6 +64,7 @@ void PanAndZoom::Update() {
 
 void PanAndZoom::LateUpdate() {
     if (PictureFinished()) return;
+    sizeChangedThisFrame_ = false;
     CameraInBounds();
     LogSettledZoom();
 }
@@ -200,6 +201,7 @@ void PanAndZoom::CameraInBounds() {
         ColorNumbers->MinSizeToShow = size;
         ColorNumbers->SetAllDirty();
         zoomChanged_ = true;
+        sizeChangedThisFrame_ = true;
     }
     if (Maximize) {
         const bool zoomed = size < kMaximizeBelow;
@@ -220,7 +222,7 @@ bool PanAndZoom::IsPointerOverUIObject() const {
 }
 
 void PanAndZoom::LogSettledZoom() {
-    if (!zoomChanged_ || isTouching || !ColorNumbers || !cam) return;
+    if (!zoomChanged_ || sizeChangedThisFrame_ || isTouching || !ColorNumbers || !cam) return;
     const auto* input = engine().GetSystem<eng::Input>();
     if (input && input->TouchCount() > 0) return;
     zoomChanged_ = false;

@@ -80,10 +80,12 @@ class PanAndZoom : public eng::Component {
     eng::Camera* Camera();
     // The picture is finished, or there is no controller: the camera stays as it is.
     static bool PictureFinished();
-    // Logs the size and the number of labels shown once a zoom has settled.
+    // Logs the size and the number of labels shown once a zoom has settled (a frame without
+    // a change of size and without fingers down).
     void LogSettledZoom();
 
-    bool zoomChanged_ = false;   // the size changed since the last settled log
+    bool zoomChanged_ = false;  // the size changed since the last settled log
+    bool sizeChangedThisFrame_ = false;
     float lastLoggedSize_ = -1;  // the size of that log
 };
 

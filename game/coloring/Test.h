@@ -191,6 +191,9 @@ class Test : public eng::Component {
     Shape* NextRegionOfSelectedColor() const;
     // Tweens the main camera onto the next region of the selected colour, zoomed to it.
     void FindColorWithCamera();
+    // The orthographic size the hint zooms to for a region of width x height picture pixels
+    // on a screen of that width / height: at least 0.01.
+    static float HintOrthographicSize(std::int32_t width, std::int32_t height, float screenAspect);
     // Fills the next region of the selected colour as a tap would, without any sound.
     void AutoColoring();
 

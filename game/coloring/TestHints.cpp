@@ -26,6 +26,15 @@ Shape* Test::NextRegionOfSelectedColor() const {
     return nullptr;
 }
 
+float Test::HintOrthographicSize(std::int32_t width, std::int32_t height, float screenAspect) {
+    // Whole ratios and half heights, as the hint has always measured them: a 150 x 100
+    // region has ratio 1, a region narrower than tall ratio 0.
+    const float ratio = height != 0 ? static_cast<float>(width / height) : 0.0f;
+    const float halfH = static_cast<float>(height / 2);
+    const float d = screenAspect >= ratio ? halfH : (ratio / screenAspect) * halfH;
+    return std::max(d, 1.0f) / 100;
+}
+
 void Test::FindColorWithCamera() {
     if (SelectedIndex < 0) {
         eng::Log::Error("No Selected Index ");
@@ -36,19 +45,14 @@ void Test::FindColorWithCamera() {
     if (!region || !camera) return;
 
     // The zoom: the region's height fills the view, or its width where the region is wider
-    // than the screen's shape (in whole ratios, as the hint has always measured it).
+    // than the screen's shape.
     const eng::UISystem* ui = eng::FindUISystem(engine());
     const float sw =
         ui ? static_cast<float>(ui->ScreenWidth()) : static_cast<float>(camera->PixelWidth());
     const float sh =
         ui ? static_cast<float>(ui->ScreenHeight()) : static_cast<float>(camera->PixelHeight());
-    const float screenAspect = sw / sh;
-    const std::int32_t w = region->bounds.maxX - region->bounds.minX + 1;
-    const std::int32_t h = region->bounds.maxY - region->bounds.minY + 1;
-    const float ratio = h != 0 ? static_cast<float>(w / h) : 0.0f;
-    const float halfH = static_cast<float>(h / 2);
-    const float d = screenAspect >= ratio ? halfH : (ratio / screenAspect) * halfH;
-    const float size = std::max(d, 1.0f) / 100;
+    const float size = HintOrthographicSize(region->bounds.maxX - region->bounds.minX + 1,
+                                            region->bounds.maxY - region->bounds.minY + 1, sw / sh);
 
     // The aim: the region's number, through the marker inside the picture's content.
     eng::Vec3 aim = camera->transform().WorldPosition();

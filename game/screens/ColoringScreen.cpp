@@ -293,6 +293,8 @@ void BuildTopBar(const Builder& b, GameObject& safe) {
     bar.SetPivot({0.5f, 1});
     bar.SetAnchoredPosition({0, 0});
     bar.SetSizeDelta({0, kBarHeight});
+    // Opaque, so that a zoomed-in picture passes under the bar and taps on it stay on it.
+    Fill(bar.gameObject(), kBackdrop);
     GameObject& back =
         ToolButton(bar.gameObject(), "Back", disc, b.faces.bold, "\xE2\x86\x90", false);
     GameObject& hint =
