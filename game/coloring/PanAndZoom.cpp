@@ -64,7 +64,6 @@ void PanAndZoom::Update() {
 
 void PanAndZoom::LateUpdate() {
     if (PictureFinished()) return;
-    sizeChangedThisFrame_ = false;
     CameraInBounds();
     LogSettledZoom();
 }
@@ -200,8 +199,6 @@ void PanAndZoom::CameraInBounds() {
     if (ColorNumbers && ColorNumbers->MinSizeToShow != size) {
         ColorNumbers->MinSizeToShow = size;
         ColorNumbers->SetAllDirty();
-        zoomChanged_ = true;
-        sizeChangedThisFrame_ = true;
     }
     if (Maximize) {
         const bool zoomed = size < kMaximizeBelow;
@@ -222,18 +219,24 @@ bool PanAndZoom::IsPointerOverUIObject() const {
 }
 
 void PanAndZoom::LogSettledZoom() {
-    if (!zoomChanged_ || sizeChangedThisFrame_ || isTouching || !ColorNumbers || !cam) return;
+    if (!ColorNumbers || !cam) return;
+    const eng::Vec3 p = cam->transform().WorldPosition();
+    const eng::Vec3 view{p.x, p.y, cam->OrthographicSize()};
+    const bool moved = view.x != lastView_.x || view.y != lastView_.y || view.z != lastView_.z;
+    lastView_ = view;
+    if (moved) {
+        unsettled_ = true;
+        return;
+    }
     const auto* input = engine().GetSystem<eng::Input>();
-    if (input && input->TouchCount() > 0) return;
-    zoomChanged_ = false;
-    const float size = cam->OrthographicSize();
-    if (size == lastLoggedSize_) return;
-    lastLoggedSize_ = size;
+    if (!unsettled_ || isTouching || (input && input->TouchCount() > 0)) return;
+    unsettled_ = false;
     const Test* test = Test::instance;
     const int shown = test && test->shapesData ? ColorNumbers->CountShown(*test->shapesData) : 0;
-    char text[96];
-    std::snprintf(text, sizeof text, "camera: size %.2f, %d numbers shown",
-                  static_cast<double>(size), shown);
+    char text[128];
+    std::snprintf(text, sizeof text, "camera: size %.2f at (%.2f, %.2f), %d numbers shown",
+                  static_cast<double>(view.z), static_cast<double>(view.x),
+                  static_cast<double>(view.y), shown);
     eng::Log::Info(text);
 }
 

@@ -80,13 +80,12 @@ class PanAndZoom : public eng::Component {
     eng::Camera* Camera();
     // The picture is finished, or there is no controller: the camera stays as it is.
     static bool PictureFinished();
-    // Logs the size and the number of labels shown once a zoom has settled (a frame without
-    // a change of size and without fingers down).
+    // Logs the view (size, position) and the number of labels shown once a pan or zoom has
+    // settled: the first frame without a change of view and without fingers down.
     void LogSettledZoom();
 
-    bool zoomChanged_ = false;  // the size changed since the last settled log
-    bool sizeChangedThisFrame_ = false;
-    float lastLoggedSize_ = -1;  // the size of that log
+    eng::Vec3 lastView_{0, 0, -1};  // x, y and size of the camera at the last late update
+    bool unsettled_ = false;        // the view changed since the last line
 };
 
 }  // namespace nb

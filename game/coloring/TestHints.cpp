@@ -2,6 +2,7 @@
 // fills that region as a tap would.
 
 #include <algorithm>
+#include <string>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -87,6 +88,7 @@ void Test::FindColorWithCamera() {
 void Test::AutoColoring() {
     Shape* region = NextRegionOfSelectedColor();
     if (!region) return;
+    eng::Log::Info("Test: automatic colouring fills region " + std::to_string(region->id));
     Fill(*region, false);
 }
 
