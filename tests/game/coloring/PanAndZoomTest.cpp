@@ -36,7 +36,9 @@ class PanAndZoomMaths : public ::testing::Test {
         camera->transform().SetWorldPosition({x, y, -10});
     }
     eng::Vec3 Position() const { return camera->transform().WorldPosition(); }
-    eng::Vec3 WorldAt(eng::Vec2 screen) const { return camera->ScreenToWorldPoint({screen.x, screen.y, 0}); }
+    eng::Vec3 WorldAt(eng::Vec2 screen) const {
+        return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    }
 
     eng::Engine engine;
     eng::Camera* camera = nullptr;
@@ -56,7 +58,8 @@ TEST_F(PanAndZoomMaths, AZoomKeepsTheWorldPointUnderItsCentreAndStaysWithinItsCl
     };
     const eng::Vec2 cursor{800, 300};
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << c.size << " x " << c.oldDistance << "/" << c.newDistance);
+        SCOPED_TRACE(::testing::Message()
+                     << c.size << " x " << c.oldDistance << "/" << c.newDistance);
         View(c.size, 0.5f, -0.25f);
         const eng::Vec3 before = WorldAt(cursor);
         control->OnPinch(cursor, c.oldDistance, c.newDistance);
@@ -71,11 +74,11 @@ TEST_F(PanAndZoomMaths, TheBoundsKeepTheViewInsideTheFullView) {
     struct Case {
         float size, x, y, wantSize, wantX, wantY;
     } cases[] = {
-        {3, 5, -5, 3, 1.6875f, -3},     // at size 3: x within +-1.6875, y within +-3
-        {3, -1, 2, 3, -1, 2},           // inside: untouched
-        {6, 0.4f, -1, 6, 0, 0},         // the full view is pinned to the origin
-        {9, 2, 2, 6, -1.6875f, 3},  // too large: capped; the clamp (lo > hi) uses the size before
-        {0.1f, 0, 0, 0.1f, 0, 0},       // a hint may frame closer than a pinch
+        {3, 5, -5, 3, 1.6875f, -3},  // at size 3: x within +-1.6875, y within +-3
+        {3, -1, 2, 3, -1, 2},        // inside: untouched
+        {6, 0.4f, -1, 6, 0, 0},      // the full view is pinned to the origin
+        {9, 2, 2, 6, -1.6875f, 3},   // too large: capped; the clamp (lo > hi) uses the size before
+        {0.1f, 0, 0, 0.1f, 0, 0},    // a hint may frame closer than a pinch
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "size " << c.size << " at " << c.x << "," << c.y);
