@@ -131,6 +131,9 @@ class Test : public eng::Component {
     eng::Handle<eng::RectTransform> Maincanvas;
     eng::Handle<eng::RectTransform> ImageParent;
     eng::Handle<eng::RectTransform> BottomSpacer;
+    // The share of the screen's height the picture area may take between the bars; on a
+    // wide screen it, not the width, decides the canvas scale.
+    float PictureGapShare = 1;
     std::unique_ptr<eng::Texture> PatternTexture;  // the highlight's pattern (owned here)
     std::unique_ptr<eng::Texture> SpecialTexture;  // painted image of a special picture
 
@@ -173,7 +176,8 @@ class Test : public eng::Component {
 
     // ----- camera and framing (TestCamera.cpp) -------------------------------------------
     // Sizes Custom_Canvas (and OverlayCanvas) to the screen and scales it so that 600 canvas
-    // units span the main camera's visible width.
+    // units span the main camera's visible width, or less on a screen too wide for the
+    // 600 x 800 picture area to fit PictureGapShare of its height.
     void ResizeCustomCanvas();
     // Fits SafeArea to the screen's safe area, sizes the bottom spacer to the unsafe strip
     // below it and places RenderCamera level with the picture area.

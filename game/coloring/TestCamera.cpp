@@ -1,6 +1,7 @@
 // The colouring screen's framing: the canvas scale, the screen areas, the drag detector and
 // the camera's way back to the full view.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -44,7 +45,9 @@ void Test::ResizeCustomCanvas() {
     if (!MainCamera) return;
     const eng::Vec2 screen{static_cast<float>(MainCamera->PixelWidth()),
                            static_cast<float>(MainCamera->PixelHeight())};
-    const float g = GetScale(kReferenceArea);
+    const float visibleHeight = 2 * MainCamera->OrthographicSize();
+    const float g =
+        std::min(GetScale(kReferenceArea), visibleHeight * PictureGapShare / kReferenceArea.y);
     for (eng::RectTransform* canvas : {Custom_Canvas.Get(), OverlayCanvas.Get()}) {
         if (!canvas) continue;
         canvas->SetSizeDelta(screen);

@@ -100,8 +100,15 @@ struct WorldCanvas {
     RectTransform* picture = nullptr;
 };
 
+// The share of the screen's height left to the picture area between the top bar and the
+// palette row (pixelsPerUnit: screen pixels per layout unit of the interface).
+float PictureGapShare(float screenHeight, float pixelsPerUnit) {
+    const float bars = (kBarHeight + PaletteRowLook{}.height) * pixelsPerUnit;
+    return std::max(0.1f, (screenHeight - bars) / screenHeight);
+}
+
 WorldCanvas MakeWorldCanvas(GameObject& parent, const char* name, int layer, eng::Camera& camera,
-                            float screenWidth, float screenHeight) {
+                            float screenWidth, float screenHeight, float pixelsPerUnit) {
     GameObject& object = parent.CreateChild(name);
     object.SetLayer(layer);
     WorldCanvas c;
@@ -110,16 +117,22 @@ WorldCanvas MakeWorldCanvas(GameObject& parent, const char* name, int layer, eng
     canvas.SetRenderMode(eng::RenderMode::WorldSpace);
     canvas.SetWorldCamera(&camera);
     c.root->SetSizeDelta({screenWidth, screenHeight});
-    const float visibleWidth = 2 * kCameraSize * screenWidth / screenHeight;
-    const float g = visibleWidth / kPictureArea.x;
+    // The scale Test::ResizeCustomCanvas gives it too: the area's width spans the view, unless
+    // its height would then not fit between the bars (a wide window).
+    const float visibleHeight = 2 * kCameraSize;
+    const float visibleWidth = visibleHeight * screenWidth / screenHeight;
+    const float g =
+        std::min(visibleWidth / kPictureArea.x,
+                 visibleHeight * PictureGapShare(screenHeight, pixelsPerUnit) / kPictureArea.y);
     c.root->SetLocalScale({g, g, 1});
     c.root->SetLocalPosition({0, 0, 0});
     c.area = &Child(object, "ImageParent");
     Centre(*c.area, kPictureArea);
     // Centre the area in the space between the top bar and the palette row, around the
     // start framing's centre, instead of under the bar.
-    const float gapCentre = (PaletteRowLook{}.height - kBarHeight) / 2;
-    c.area->SetAnchoredPosition({0, gapCentre + kCameraPosition.y / g});
+    const float gapCentrePixels = (PaletteRowLook{}.height - kBarHeight) / 2 * pixelsPerUnit;
+    const float gapCentreWorld = gapCentrePixels * visibleHeight / screenHeight;
+    c.area->SetAnchoredPosition({0, (gapCentreWorld + kCameraPosition.y) / g});
     c.picture = &Child(c.area->gameObject(), "Picture");
     Centre(*c.picture, kPictureArea);
     return c;
@@ -214,8 +227,8 @@ eng::Camera& BuildCameras(const Builder& b) {
 // The picture's canvas and the special overlay: what the capture camera sees.
 void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
     const int layer = ColoringScreen::kPictureLayer;
-    WorldCanvas picture =
-        MakeWorldCanvas(b.root, "PictureCanvas", layer, camera, b.screenWidth, b.screenHeight);
+    WorldCanvas picture = MakeWorldCanvas(b.root, "PictureCanvas", layer, camera, b.screenWidth,
+                                          b.screenHeight, b.pixelsPerUnit);
     auto& canvasImage = picture.picture->gameObject().AddComponent<CustomImage>();
     canvasImage.SetRaycastTarget(false);
     RectTransform& special = Child(picture.picture->gameObject(), "Special");
@@ -228,6 +241,7 @@ void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
     test.SpecialImage = eng::Handle<CustomImage>(&specialImage);
     test.Custom_Canvas = eng::Handle<RectTransform>(picture.root);
     test.ImageParent = eng::Handle<RectTransform>(picture.area);
+    test.PictureGapShare = PictureGapShare(b.screenHeight, b.pixelsPerUnit);
     test.ContentParent = eng::Handle<RectTransform>(picture.picture);
     // The hint's aim marker: anchored on the pivot of the picture's rectangle, so that its
     // anchored position is a point of the picture relative to that pivot.
@@ -242,8 +256,8 @@ void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
 // The highlight, the number labels and the input area over the picture (not captured).
 void BuildOverlay(const Builder& b, eng::Camera& camera) {
     const int layer = ColoringScreen::kOverlayLayer;
-    WorldCanvas overlay =
-        MakeWorldCanvas(b.root, "OverlayCanvas", layer, camera, b.screenWidth, b.screenHeight);
+    WorldCanvas overlay = MakeWorldCanvas(b.root, "OverlayCanvas", layer, camera, b.screenWidth,
+                                          b.screenHeight, b.pixelsPerUnit);
     overlay.root->gameObject().AddComponent<eng::GraphicRaycaster>();
     Test& test = b.test;
     auto& highlight = overlay.picture->gameObject().AddComponent<CustomImage>();
