@@ -95,7 +95,8 @@ void Test::ResetCameraZoom() {
 }
 
 void Test::DetectDrag(const eng::Input& input) {
-    if (input.TouchCount() == 1) {
+    // A finger on a trackpad moves the mouse, which the mouse branch below follows.
+    if (input.TouchCount() == 1 && !input.GetTouch(0).fromTrackpad) {
         const eng::Touch& touch = input.GetTouch(0);
         switch (touch.phase) {
             case eng::TouchPhase::Began:
