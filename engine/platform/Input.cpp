@@ -27,6 +27,35 @@ bool IsBackKey(SDL_Keycode key) {
     return key == SDLK_ESCAPE || key == SDLK_AC_BACK;
 }
 
+// The character a key types without modifiers, for the keys KeyPressed answers; 0 else.
+char KeyCharacter(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_KP_PLUS:
+            return '+';
+        case SDLK_KP_MINUS:
+            return '-';
+        case SDLK_KP_0:
+            return '0';
+        default:
+            break;
+    }
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) return static_cast<char>('1' + (key - SDLK_KP_1));
+    if (key > ' ' && key < 127) return static_cast<char>(key);
+    return 0;
+}
+
+// A trackpad: SDL reports its fingers relative to the pad, not to the window. Only devices
+// SDL knows are asked about (asking about another one makes SDL search its devices again).
+bool IsTrackpad(SDL_TouchID touchId, SDL_TouchID syntheticDevice) {
+    if (touchId == syntheticDevice || SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+    bool known = false;
+    for (int i = 0, n = SDL_GetNumTouchDevices(); i < n && !known; ++i)
+        known = SDL_GetTouchDevice(i) == touchId;
+    if (!known) return false;
+    const SDL_TouchDeviceType type = SDL_GetTouchDeviceType(touchId);
+    return type == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || type == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE;
+}
+
 bool IsOver(TouchPhase phase) {
     return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
 }
@@ -83,6 +112,7 @@ void Input::Update() {
     scroll_ = {};
     backPressed_ = false;
     backReleased_ = false;
+    keysPressed_.clear();
 
     std::size_t applied = 0;
     while (applied < queue_.size() && Apply(queue_[applied])) ++applied;
@@ -100,6 +130,10 @@ const Touch& Input::GetTouch(int index) const {
         return none;
     }
     return touches_[static_cast<std::size_t>(index)];
+}
+
+bool Input::KeyPressed(char key) const {
+    return std::find(keysPressed_.begin(), keysPressed_.end(), key) != keysPressed_.end();
 }
 
 bool Input::MouseButtonHeld(MouseButton button) const {
@@ -167,6 +201,10 @@ bool Input::Apply(const SDL_Event& event) {
             return true;
         }
         case SDL_KEYDOWN:
+            if (const char c = KeyCharacter(event.key.keysym.sym)) {
+                keysPressed_.push_back(c);
+                return true;
+            }
             if (!IsBackKey(event.key.keysym.sym) || event.key.repeat) return true;
             if (backReleased_) return false;
             if (!backHeld_) backPressed_ = true;
@@ -199,12 +237,14 @@ bool Input::ApplyFinger(const SDL_Event& event) {
             t.position = position;              // a repeated down: SDL lost an up
             return true;
         }
-        const bool drivesMouse =
-            simulateMouse_ && !mouseFinger_ && !held_[static_cast<int>(MouseButton::Left)];
+        const bool trackpad = IsTrackpad(f.touchId, kSyntheticTouchDevice);
+        const bool drivesMouse = !trackpad && simulateMouse_ && !mouseFinger_ &&
+                                 !held_[static_cast<int>(MouseButton::Left)];
         if (drivesMouse && !ApplyMouseButton(static_cast<int>(MouseButton::Left), true))
             return false;
-        mouseInUse_ = false;
+        if (!trackpad) mouseInUse_ = false;
         Touch t;
+        t.fromTrackpad = trackpad;
         t.fingerId = FreeFingerId();
         t.position = position;
         t.phase = TouchPhase::Began;

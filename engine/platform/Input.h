@@ -34,6 +34,15 @@
 // Back key: Escape or the platform back key (SDLK_AC_BACK): held, and pressed / released in
 // this frame.
 //
+// Character keys: KeyPressed(c) tells whether the key that types c went down in this frame
+// (key repeats count, so a held key keeps answering); the keypad's +, - and digits count as
+// their characters. Keys are named by the character their key types without modifiers, so
+// '=' is the key that carries + on most layouts.
+//
+// Trackpads: fingers on an indirect touch device (a trackpad, which also moves the mouse)
+// are touches with fromTrackpad set; they neither drive the simulated mouse nor take the
+// mouse out of use, so the mouse path keeps the pointer and may read them as a pinch.
+//
 // Main-thread use only.
 
 #include <cstddef>
@@ -55,6 +64,7 @@ struct Touch {
     Vec2 position;                         // screen pixels, origin bottom-left
     Vec2 deltaPosition;                    // movement in this frame (0 in its Began frame)
     TouchPhase phase = TouchPhase::Began;  // what happened to it in this frame
+    bool fromTrackpad = false;             // the finger is on a trackpad, not the screen
 };
 
 // Mouse buttons by number, as the game asks for them.
@@ -98,6 +108,8 @@ class Input {
     void PushMouseWheel(Vec2 at, int steps);
     // The platform back key goes down (true) or up (false).
     void PushBackKey(bool down);
+    // The key that types `key` goes down (true) or up (false).
+    void PushKey(char key, bool down);
 
     // --- touches ---
     int TouchCount() const { return static_cast<int>(touches_.size()); }
@@ -123,6 +135,9 @@ class Input {
     bool BackKeyPressed() const { return backPressed_; }
     bool BackKeyReleased() const { return backReleased_; }
 
+    // --- character keys ---
+    bool KeyPressed(char key) const;
+
     // Frames that Update has run.
     std::uint64_t FrameCount() const { return frames_; }
 
@@ -142,6 +157,8 @@ class Input {
         std::int64_t touchId = 0;
         std::int64_t sdlFingerId = 0;
     };
+    // The touch device synthetic fingers claim to come from.
+    static constexpr std::int64_t kSyntheticTouchDevice = 0x4E42;
     // Queues a finger event of that SDL type (SyntheticInput.cpp).
     void PushFinger(unsigned type, std::int64_t finger, Vec2 at, Vec2 from);
     // Applies one event; false when it must wait for the next frame.
@@ -164,6 +181,7 @@ class Input {
     bool backHeld_ = false;
     bool backPressed_ = false;
     bool backReleased_ = false;
+    std::vector<char> keysPressed_;  // character keys that went down in this frame
     bool mouseInUse_ = true;
     bool simulateMouse_ = true;
     int pixelWidth_ = 1;

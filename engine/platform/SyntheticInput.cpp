@@ -8,13 +8,6 @@
 #include "engine/platform/Input.h"
 
 namespace eng {
-namespace {
-
-// The touch device synthetic fingers claim to come from.
-constexpr SDL_TouchID kSyntheticTouchDevice = 0x4E42;
-
-}  // namespace
-
 void Input::PushFinger(unsigned type, std::int64_t finger, Vec2 at, Vec2 from) {
     const Vec2 n = ToNormalised(at);
     const Vec2 before = ToNormalised(from);
@@ -78,6 +71,17 @@ void Input::PushBackKey(bool down) {
     e.key.repeat = 0;
     e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
     e.key.keysym.sym = SDLK_AC_BACK;
+    Push(e);
+}
+
+void Input::PushKey(char key, bool down) {
+    SDL_Event e{};
+    e.key.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.timestamp = SDL_GetTicks();
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.repeat = 0;
+    e.key.keysym.sym = static_cast<SDL_Keycode>(key);
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(e.key.keysym.sym);
     Push(e);
 }
 

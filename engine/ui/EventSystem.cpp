@@ -16,19 +16,19 @@ using ExecuteEvents::GetEventHandler;
 
 std::vector<PointerSample> EventSystem::SamplesFrom(const Input& input) {
     std::vector<PointerSample> samples;
-    if (input.TouchCount() > 0) {
-        for (const Touch& t : input.Touches()) {
-            PointerSample s;
-            s.pointerId = t.fingerId;
-            s.position = t.position;
-            s.pressed = t.phase == TouchPhase::Began;
-            s.released = t.phase == TouchPhase::Ended;
-            s.cancelled = t.phase == TouchPhase::Cancelled;
-            s.held = !s.released && !s.cancelled;
-            samples.push_back(s);
-        }
-        return samples;
+    // Fingers on a trackpad point at the pad, not the screen: the mouse they move points.
+    for (const Touch& t : input.Touches()) {
+        if (t.fromTrackpad) continue;
+        PointerSample s;
+        s.pointerId = t.fingerId;
+        s.position = t.position;
+        s.pressed = t.phase == TouchPhase::Began;
+        s.released = t.phase == TouchPhase::Ended;
+        s.cancelled = t.phase == TouchPhase::Cancelled;
+        s.held = !s.released && !s.cancelled;
+        samples.push_back(s);
     }
+    if (!samples.empty()) return samples;
     PointerSample s;
     s.pointerId = kMouseLeftId;
     s.position = input.MousePosition();

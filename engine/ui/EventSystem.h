@@ -57,7 +57,8 @@ class EventSystem {
     void Process(const Input& input);
     // Dispatches a frame of pointers given directly.
     void Process(std::span<const PointerSample> samples);
-    // The pointers the input shows in this frame.
+    // The pointers the input shows in this frame: its touches on the screen, else the mouse
+    // (fingers on a trackpad only move the mouse).
     static std::vector<PointerSample> SamplesFrom(const Input& input);
 
     // Raycasts data.position through every raycaster; results front-most first.

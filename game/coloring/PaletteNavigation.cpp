@@ -148,7 +148,7 @@ void Test::MoveToTheNextNumber() {
 
 void Test::ShowTools() {
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
-    for (const eng::Handle<eng::GameObject>& tool : {BackButton, HintButton})
+    for (const eng::Handle<eng::GameObject>& tool : {BackButton, HintButton, AutoButton})
         if (tool) ScaleTo(tweener, tool->transform(), 1.0f, kToolsSeconds, eng::Ease::OutBack);
     if (!NumButtonPanel) return;
     auto* panel = NumButtonPanel->gameObject().GetComponent<eng::RectTransform>();

@@ -38,4 +38,28 @@ float RectMath::DistancePointToRectangle(eng::Vec2 point, const Shape::ShapeBoun
     return std::sqrt(dx * dx + dy * dy);
 }
 
+namespace {
+
+float DistancePointToSegment(eng::Vec2 p, eng::Vec2 a, eng::Vec2 b) {
+    const float ex = b.x - a.x;
+    const float ey = b.y - a.y;
+    const float lengthSquared = ex * ex + ey * ey;
+    float t = 0;
+    if (lengthSquared > 0)
+        t = std::clamp(((p.x - a.x) * ex + (p.y - a.y) * ey) / lengthSquared, 0.0f, 1.0f);
+    const float dx = p.x - (a.x + t * ex);
+    const float dy = p.y - (a.y + t * ey);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+float RectMath::DistancePointToTriangle(eng::Vec2 point, eng::Vec2 triPoint1, eng::Vec2 triPoint2,
+                                        eng::Vec2 triPoint3) {
+    if (TriangleContainsPoint(point, triPoint1, triPoint2, triPoint3)) return 0;
+    return std::min({DistancePointToSegment(point, triPoint1, triPoint2),
+                     DistancePointToSegment(point, triPoint2, triPoint3),
+                     DistancePointToSegment(point, triPoint3, triPoint1)});
+}
+
 }  // namespace nb

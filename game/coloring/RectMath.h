@@ -13,6 +13,9 @@ struct RectMath {
     // The Euclidean distance from the point to the rectangle minX..maxX by minY..maxY (the
     // far edges are maxX and maxY themselves); 0 inside or on the border.
     static float DistancePointToRectangle(eng::Vec2 point, const Shape::ShapeBounds& rect);
+    // The Euclidean distance from the point to the triangle; 0 inside or on the border.
+    static float DistancePointToTriangle(eng::Vec2 point, eng::Vec2 triPoint1, eng::Vec2 triPoint2,
+                                         eng::Vec2 triPoint3);
 };
 
 }  // namespace nb

@@ -1,5 +1,6 @@
 // Region hit testing: which region of the selected colour a tap in picture pixels fills.
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -49,21 +50,85 @@ bool Test::ScreenToPicture(eng::Vec2 screen, PicturePoint& out) const {
     return true;
 }
 
-Shape* Test::GetRegionAt(std::int32_t x, std::int32_t y) const {
-    if (!shapesData) return nullptr;
+namespace {
+
+// The pixel lies in one of the shape's triangles, whatever its colour.
+bool ShapeContains(const Shape& shape, eng::Vec2 p) {
+    const auto& b = shape.bounds;
+    const float minX = static_cast<float>(b.minX);
+    const float minY = static_cast<float>(b.minY);
+    if (p.x < minX || p.x > static_cast<float>(b.maxX) || p.y < minY ||
+        p.y > static_cast<float>(b.maxY))
+        return false;
+    const eng::Vec2 q{p.x - minX, p.y - minY};
+    const auto& v = shape.vertices;
+    const auto& t = shape.triangles;
+    for (std::size_t i = 0; i + 2 < t.size(); i += 3)
+        if (RectMath::TriangleContainsPoint(q, v[t[i]], v[t[i + 1]], v[t[i + 2]])) return true;
+    return false;
+}
+
+// The distance from the pixel to the nearest of the shape's triangles, in picture pixels.
+float DistanceToShape(const Shape& shape, eng::Vec2 p) {
+    const eng::Vec2 q{p.x - static_cast<float>(shape.bounds.minX),
+                      p.y - static_cast<float>(shape.bounds.minY)};
+    const auto& v = shape.vertices;
+    const auto& t = shape.triangles;
+    float best = INFINITY;
+    for (std::size_t i = 0; i + 2 < t.size() && best > 0; i += 3)
+        best =
+            std::min(best, RectMath::DistancePointToTriangle(q, v[t[i]], v[t[i + 1]], v[t[i + 2]]));
+    return best;
+}
+
+bool IsSmall(const Shape& shape) {
+    const auto& b = shape.bounds;
+    return b.maxX - b.minX + 1 < kSmallRegionSize && b.maxY - b.minY + 1 < kSmallRegionSize;
+}
+
+}  // namespace
+
+TapHit Test::HitTest(std::int32_t x, std::int32_t y) const {
+    TapHit hit;
+    if (!shapesData) return hit;
     const eng::Vec2 p{static_cast<float>(x), static_cast<float>(y)};
+    // A tap inside an unfilled region answers for that region alone: of the selected colour
+    // it fills it, of another colour it fills nothing, however near a small region lies.
     for (Shape& shape : shapesData->shapes) {
-        if (shape.colorIndex != SelectedIndex) continue;  // never hit: one comparison
-        const auto& b = shape.bounds;
-        const bool small = !shape.Colored && b.maxX - b.minX + 1 < kSmallRegionSize &&
-                           b.maxY - b.minY + 1 < kSmallRegionSize;
-        if (small) {
-            if (RectMath::DistancePointToRectangle(p, b) <= kSmallRegionReach) return &shape;
-            continue;
-        }
-        if (IsPixelInRegion(&shape, x, y)) return &shape;
+        if (shape.Colored || shape.colorIndex < 0 || !ShapeContains(shape, p)) continue;
+        if (shape.colorIndex == SelectedIndex)
+            hit.region = &shape;
+        else
+            hit.otherColour = &shape;
+        return hit;
     }
-    return nullptr;
+    // On an outline, a filled region or the background: the first small unfilled region of
+    // the selected colour within reach of the tap, measured to its triangles.
+    for (Shape& shape : shapesData->shapes) {
+        if (shape.colorIndex != SelectedIndex || shape.Colored || !IsSmall(shape)) continue;
+        if (RectMath::DistancePointToRectangle(p, shape.bounds) > kSmallRegionReach) continue;
+        if (DistanceToShape(shape, p) <= kSmallRegionReach) {
+            hit.region = &shape;
+            return hit;
+        }
+    }
+    return hit;
+}
+
+Shape* Test::GetRegionAt(std::int32_t x, std::int32_t y) const {
+    return HitTest(x, y).region;
+}
+
+bool Test::ScreenOverPicture(eng::Vec2 screen) const {
+    if (!customImage || !MainCamera) return false;
+    const auto* rect = customImage->gameObject().GetComponent<eng::RectTransform>();
+    if (!rect) return false;
+    auto local = eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen,
+                                                                               MainCamera.Get());
+    if (!local) return false;
+    const eng::Rect r = rect->LocalRect();
+    return local->x >= r.x && local->x <= r.x + r.width && local->y >= r.y &&
+           local->y <= r.y + r.height;
 }
 
 bool Test::IsPixelInRegion(const Shape* region, std::int32_t pixelX, std::int32_t pixelY) const {

@@ -90,6 +90,8 @@ void Test::Start() {
         InitialImage();
     else
         StartRoutine(LoadImage());
+    ResizeCustomCanvas();
+    ResizeArea();
 
     if (InputArea) {
         TapArea* area = InputArea->GetComponent<TapArea>();
@@ -144,9 +146,9 @@ void Test::InitialImage() {
         }
     }
 
-    RestoreProgress();
-    eng::Log::Info("Test: " + std::to_string(CurrentHistory.ShapesID.size()) +
-                   " filled regions restored, " + std::to_string(UncoloredShape) + " to colour");
+    const std::int32_t restored = RestoreProgress();
+    eng::Log::Info("Test: " + std::to_string(restored) + " filled regions restored, " +
+                   std::to_string(UncoloredShape) + " to colour");
     for (ButtonNumbersInfo& entry : ButtonNumbersInfos) entry.Init();
 
     FitCanvas();
@@ -156,7 +158,8 @@ void Test::InitialImage() {
     PrepareRenderCamera();
 }
 
-void Test::RestoreProgress() {
+std::int32_t Test::RestoreProgress() {
+    std::int32_t restored = 0;
     const std::unordered_set<std::int32_t> filled(CurrentHistory.ShapesID.begin(),
                                                   CurrentHistory.ShapesID.end());
     std::vector<bool> seen;  // by colour index
@@ -177,11 +180,14 @@ void Test::RestoreProgress() {
             entry.Calc_Rest(false);
             if (isFilled) --entry.Rest;
         }
-        if (isFilled)
+        if (isFilled) {
             shape.Colored = true;
-        else
+            ++restored;
+        } else {
             ++UncoloredShape;
+        }
     }
+    return restored;
 }
 
 void Test::SetAllDirty() {
@@ -197,9 +203,13 @@ void Test::OnPointerClick(eng::PointerEventData& baseData) {
     PicturePoint p;
     // Once finished, the replay shows regions unfilled that are filled: none takes a tap.
     const bool finished = shapesData && UncoloredShape <= 0;
-    if (!wasDrag && !finished && ScreenToPicture(baseData.position, p)) {
-        Shape* region = GetRegionAt(p.x, p.y);
-        if (region && !region->Colored) FillRegion(*region, true);
+    if (!wasDrag && !finished && ScreenOverPicture(baseData.position) &&
+        ScreenToPicture(baseData.position, p)) {
+        const TapHit hit = HitTest(p.x, p.y);
+        if (hit.region && !hit.region->Colored)
+            FillRegion(*hit.region, true);
+        else if (hit.otherColour)
+            PulseWrongTap(*hit.otherColour);
     }
     Drag = false;
     ClickInside = false;
@@ -207,7 +217,9 @@ void Test::OnPointerClick(eng::PointerEventData& baseData) {
 
 void Test::Update() {
     const auto* input = engine().GetSystem<eng::Input>();
-    if (input && input->BackKeyHeld()) Back();
+    if (!input) return;
+    if (input->BackKeyHeld()) Back();
+    DetectDrag(*input);
 }
 
 void Test::Back() {

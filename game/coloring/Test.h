@@ -12,11 +12,12 @@
 // Where each operation lives:
 //   Test.cpp                start-up, restore pass, SetAllDirty, taps, Back, loadNextScene
 //   RegionHit*.cpp          GetRegionAt, IsPixelInRegion, the tap mapping
+//   TestCamera.cpp          canvas scale, screen areas, the drag detector, ResetCameraZoom
+//   TestHints.cpp           FindColorWithCamera, AutoColoring
 //   Palette*.cpp            AddNumberButton, FindColor, MoveToTheNextNumber, ShowTools
 //   TestProgress.cpp        LoadData, SaveData, SaveUnsaved (over game/storage's files)
 //   TestCapture.cpp         RenderToTexture, CreateShareTexture
 //   TestFeedback.cpp        FillRegion, OnColorFinished, OnPictureFinished
-//   TestCameraReset.cpp     ResetCameraZoom
 //
 // Layout fields are handles to objects of the screen, set by the screen builder before the
 // screen starts; Test never creates them. Every layout handle may be empty in a test
@@ -37,6 +38,7 @@
 
 namespace eng {
 class Camera;
+class Input;
 class GameObject;
 class Material;
 class PointerEventData;
@@ -44,6 +46,7 @@ class RectTransform;
 class RenderTexture;
 class ScreenLoad;
 class ScrollRect;
+class Text;
 class Texture;
 class UIImage;
 struct Image;
@@ -61,6 +64,14 @@ struct PicturePoint {
     std::int32_t x = 0;
     std::int32_t y = 0;
     bool operator==(const PicturePoint&) const = default;
+};
+
+// What a tap at a picture pixel lands on: the region it fills (none when it fills nothing)
+// and, when it fills nothing because it lies inside an unfilled region of another colour,
+// that region.
+struct TapHit {
+    Shape* region = nullptr;
+    Shape* otherColour = nullptr;
 };
 
 class Test : public eng::Component {
@@ -110,11 +121,16 @@ class Test : public eng::Component {
     eng::Handle<eng::GameObject> ErrorPanel;    // "picture cannot be opened" with a way back
     // The rectangle of the overlay layers (highlight, labels): it is fitted with customImage's.
     eng::Handle<eng::RectTransform> OverlayPicture;
+    // The overlay's world canvas: it takes the picture canvas's scale.
+    eng::Handle<eng::RectTransform> OverlayCanvas;
+    // A number over the overlay that pulses on a region tapped with the wrong colour.
+    eng::Handle<eng::Text> WrongTapLabel;
     eng::Prefab NumberButtonPrefab;                 // builds one palette button under its root
     eng::Handle<eng::RectTransform> NumbersParent;  // palette container (horizontal grid)
     std::unique_ptr<eng::Material> ButtonMat;       // copied for every palette button
     eng::Handle<eng::GameObject> BackButton;
     eng::Handle<eng::GameObject> HintButton;
+    eng::Handle<eng::GameObject> AutoButton;      // runs AutoColoring
     eng::Handle<eng::ScrollRect> NumButtonPanel;  // the scroll view around NumbersParent
     eng::Handle<eng::RectTransform> Custom_Canvas;
     eng::Handle<eng::RectTransform> ContentParent;
@@ -123,6 +139,9 @@ class Test : public eng::Component {
     eng::Handle<eng::RectTransform> Maincanvas;
     eng::Handle<eng::RectTransform> ImageParent;
     eng::Handle<eng::RectTransform> BottomSpacer;
+    // The share of the screen's height the picture area may take between the bars; on a
+    // wide screen it, not the width, decides the canvas scale.
+    float PictureGapShare = 1;
     std::unique_ptr<eng::Texture> PatternTexture;  // the highlight's pattern (owned here)
     std::unique_ptr<eng::Texture> SpecialTexture;  // painted image of a special picture
 
@@ -147,8 +166,15 @@ class Test : public eng::Component {
     // space) into picture pixels: truncated toward zero, clamped into 0..width, 0..height.
     static PicturePoint LocalToPicture(eng::Vec2 local, eng::Rect rect, std::int32_t imageWidth,
                                        std::int32_t imageHeight);
-    // The first shape of SelectedIndex at the pixel (small unfilled ones within 10 pixels of
-    // their bounds); nullptr when none.
+    // The screen point lies on the picture's own rectangle (borders included); taps beside
+    // the picture (the empty bands of the picture area) reach no region.
+    bool ScreenOverPicture(eng::Vec2 screen) const;
+    // What a tap at the pixel fills. A tap inside an unfilled region fills it when it has the
+    // selected colour and nothing otherwise; a tap inside no unfilled region (an outline, a
+    // filled region, the background) fills the first small unfilled region of the selected
+    // colour (under 300 pixels both ways) whose triangles lie within 10 pixels.
+    TapHit HitTest(std::int32_t x, std::int32_t y) const;
+    // HitTest's region; nullptr when the tap fills nothing.
     Shape* GetRegionAt(std::int32_t x, std::int32_t y) const;
     // The pixel lies in one of region's triangles and region has the selected colour.
     bool IsPixelInRegion(const Shape* region, std::int32_t pixelX, std::int32_t pixelY) const;
@@ -172,9 +198,32 @@ class Test : public eng::Component {
     // fading in over 0.3 s, and the OnFinishDrawing sound when withSound.
     void OnPictureFinished(bool withSound);
 
-    // ----- framing (TestCameraReset.cpp) ---------------------------------------------------
-    // Brings the camera back to the start framing.
+    // ----- camera and framing (TestCamera.cpp) -------------------------------------------
+    // Sizes Custom_Canvas (and OverlayCanvas) to the screen and scales it so that 600 canvas
+    // units span the main camera's visible width, or less on a screen too wide for the
+    // 600 x 800 picture area to fit PictureGapShare of its height.
+    void ResizeCustomCanvas();
+    // Fits SafeArea to the screen's safe area, sizes the bottom spacer to the unsafe strip
+    // below it and places RenderCamera level with the picture area.
+    void ResizeArea();
+    // The main camera's visible world width divided by scalerReferenceResolution.x.
+    float GetScale(eng::Vec2 scalerReferenceResolution) const;
+    // Tweens the main camera back to the full view (size 6 at (0, -1)) over 0.3 s.
     void ResetCameraZoom();
+    // The drag detector: one touch, and the primary mouse button off mobile, set Drag once
+    // the pointer is more than 20 screen pixels from where it went down.
+    void DetectDrag(const eng::Input& input);
+
+    // ----- help (TestHints.cpp) ----------------------------------------------------------
+    // The first unfilled region of the selected colour in file order; nullptr when none.
+    Shape* NextRegionOfSelectedColor() const;
+    // Tweens the main camera onto the next region of the selected colour, zoomed to it.
+    void FindColorWithCamera();
+    // The orthographic size the hint zooms to for a region of width x height picture pixels
+    // on a screen of that width / height: at least 0.01.
+    static float HintOrthographicSize(std::int32_t width, std::int32_t height, float screenAspect);
+    // Fills the next region of the selected colour as a tap would, without any sound.
+    void AutoColoring();
 
     // ----- leaving (Test.cpp) ------------------------------------------------------------
     // Shows the loading cover, saves when Modified, then switches to "Main". Once a visit.
@@ -219,12 +268,16 @@ class Test : public eng::Component {
     // released only when leaving: the picture may still be saved again after a save on
     // the way to the background, while the replay shows it part-filled.
     void WriteSave(bool leaving);
+    // The short answer to a tap inside a region of another colour: its number pulses.
+    void PulseWrongTap(const Shape& region);
     // Shows ErrorPanel (the picture could not be read).
     void ShowLoadError();
     // Prepares RenderCamera and rdTexture for the open picture and renders once.
     void PrepareRenderCamera();
     // The restore pass: marks filled regions, counts each colour, creates the palette.
-    void RestoreProgress();
+    // Returns the number of regions it marked filled (ids that match no region, or a
+    // region listed twice, count once or not at all).
+    std::int32_t RestoreProgress();
     // Sizes customImage's rectangle and OverlayPicture to the picture's aspect inside
     // ImageParent, centred.
     void FitCanvas();

@@ -24,6 +24,7 @@ void UIMAnager::OnCompleteColoring() {
     // The back button is left as it is: usable all along.
     if (Maximize) ScaleTo(e, Maximize->transform(), 0, Over(kBarSeconds));
     if (Helper) ScaleTo(e, *Helper, 0, Over(kBarSeconds));
+    if (AutoColor) ScaleTo(e, *AutoColor, 0, Over(kBarSeconds));
     if (BottomBanner) {
         const eng::Handle<UIMAnager> self(this);
         AnchoredYTo(e, *BottomBanner, -BottomBanner->ParentSize().y, Over(kBarSeconds).Then([self] {

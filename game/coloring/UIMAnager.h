@@ -6,7 +6,7 @@
 // screen builder; any of them may be empty (a test fixture), and what is not there is
 // skipped.
 //
-//   OnCompleteColoring  the tools (Maximize, Helper) shrink away and the bottom bar slides
+//   OnCompleteColoring  the tools (Maximize, Helper, AutoColor) shrink away and the bottom bar slides
 //                       out of the screen in 0.3 s; then the share bar slides in to 20 in
 //                       0.3 s. The back button stays as it is. Starts the replay.
 //   Anime               the replay: every region shown unfilled at once, then after 1 s the
@@ -51,6 +51,7 @@ class UIMAnager : public eng::Component {
     eng::Handle<eng::RectTransform> BackButton;    // the back control; stays usable
     eng::Handle<eng::GameObject> Maximize;         // the full-view control of pan and zoom
     eng::Handle<eng::RectTransform> Helper;        // the hint control
+    eng::Handle<eng::RectTransform> AutoColor;     // the automatic colouring control
     eng::Handle<eng::RectTransform> ShareBanner;   // the bar shown after completion
     eng::Handle<eng::RectTransform> NotifficationBanner;
     eng::Handle<eng::Text> NottificationText;

@@ -16,6 +16,10 @@ LabelStyle ColorNumbersText::Style() const {
     return style;
 }
 
+int ColorNumbersText::CountShown(const ShapesData& picture) const {
+    return CountShownLabels(picture, Style());
+}
+
 void ColorNumbersText::AddNumber(const Shape& shape,
                                  const std::vector<eng::UIVertex>& characterStream,
                                  std::vector<eng::UIVertex>& stream) const {

@@ -36,6 +36,9 @@ class ColorNumbersText : public eng::Text {
                       const std::vector<eng::UIVertex>& characterStream,
                       std::vector<eng::UIVertex>& stream) const;
 
+    // How many labels the picture shows at the current MinSizeToShow.
+    int CountShown(const ShapesData& picture) const;
+
   protected:
     void OnPopulateMesh(eng::MeshBuilder& vh) override;
 

@@ -160,4 +160,15 @@ void BuildLabelMesh(const ShapesData& picture, std::span<const eng::UIVertex> gl
     });
 }
 
+int CountShownLabels(const ShapesData& picture, const LabelStyle& style) {
+    int shown = 0;
+    for (const Shape& s : picture.shapes) {
+        if (s.colorIndex < 0 || s.Colored) continue;
+        const float size =
+            static_cast<float>(std::min(style.maxSize, std::max(style.minSize, s.numberSize)));
+        if (style.minSizeToShow * 10 <= size) ++shown;
+    }
+    return shown;
+}
+
 }  // namespace nb

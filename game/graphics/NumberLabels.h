@@ -52,4 +52,8 @@ void BuildLabelStream(const ShapesData& picture, const std::vector<eng::UIVertex
 void BuildLabelMesh(const ShapesData& picture, std::span<const eng::UIVertex> glyphs,
                     const PictureFrame& frame, const LabelStyle& style, eng::MeshBuilder& vh);
 
+// The number of labels BuildLabelStream draws for picture at this style's zoom (unfilled
+// regions with a palette colour whose label size is at least 10 x minSizeToShow).
+int CountShownLabels(const ShapesData& picture, const LabelStyle& style);
+
 }  // namespace nb

@@ -20,6 +20,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "game/coloring/PaletteRow.h"
+#include "game/coloring/PanAndZoom.h"
 #include "game/coloring/Test.h"
 #include "game/coloring/UIMAnager.h"
 #include "game/graphics/ColorNumbersText.h"
@@ -44,9 +45,10 @@ using eng::Vec2;
 using namespace layout;
 using namespace theme;
 
-// The start framing of the main camera.
+// The start framing of the main camera: the full view, which the camera controller keeps
+// the view inside.
 constexpr float kCameraSize = 6;
-constexpr eng::Vec3 kCameraPosition{0, -1, -10};
+constexpr eng::Vec3 kCameraPosition{0, 0, -10};
 // The picture area, canvas units.
 constexpr Vec2 kPictureArea{600, 800};
 // The highlight's pattern repeats every so many canvas units.
@@ -100,8 +102,15 @@ struct WorldCanvas {
     RectTransform* picture = nullptr;
 };
 
+// The share of the screen's height left to the picture area between the top bar and the
+// palette row (pixelsPerUnit: screen pixels per layout unit of the interface).
+float PictureGapShare(float screenHeight, float pixelsPerUnit) {
+    const float bars = (kBarHeight + PaletteRowLook{}.height) * pixelsPerUnit;
+    return std::max(0.1f, (screenHeight - bars) / screenHeight);
+}
+
 WorldCanvas MakeWorldCanvas(GameObject& parent, const char* name, int layer, eng::Camera& camera,
-                            float screenWidth, float screenHeight) {
+                            float screenWidth, float screenHeight, float pixelsPerUnit) {
     GameObject& object = parent.CreateChild(name);
     object.SetLayer(layer);
     WorldCanvas c;
@@ -110,27 +119,35 @@ WorldCanvas MakeWorldCanvas(GameObject& parent, const char* name, int layer, eng
     canvas.SetRenderMode(eng::RenderMode::WorldSpace);
     canvas.SetWorldCamera(&camera);
     c.root->SetSizeDelta({screenWidth, screenHeight});
-    const float visibleWidth = 2 * kCameraSize * screenWidth / screenHeight;
-    const float g = visibleWidth / kPictureArea.x;
+    // The scale Test::ResizeCustomCanvas gives it too: the area's width spans the view, unless
+    // its height would then not fit between the bars (a wide window).
+    const float visibleHeight = 2 * kCameraSize;
+    const float visibleWidth = visibleHeight * screenWidth / screenHeight;
+    const float g =
+        std::min(visibleWidth / kPictureArea.x,
+                 visibleHeight * PictureGapShare(screenHeight, pixelsPerUnit) / kPictureArea.y);
     c.root->SetLocalScale({g, g, 1});
     c.root->SetLocalPosition({0, 0, 0});
     c.area = &Child(object, "ImageParent");
     Centre(*c.area, kPictureArea);
-    // The start framing looks at y = -1: lift the area back so that it sits centred in the
-    // space between the top bar and the palette row instead of under the bar.
-    const float gapCentre = (PaletteRowLook{}.height - kBarHeight) / 2;
-    c.area->SetAnchoredPosition({0, gapCentre + kCameraPosition.y / g});
+    // Centre the area in the space between the top bar and the palette row, around the
+    // start framing's centre, instead of under the bar.
+    const float gapCentrePixels = (PaletteRowLook{}.height - kBarHeight) / 2 * pixelsPerUnit;
+    const float gapCentreWorld = gapCentrePixels * visibleHeight / screenHeight;
+    c.area->SetAnchoredPosition({0, (gapCentreWorld + kCameraPosition.y) / g});
     c.picture = &Child(c.area->gameObject(), "Picture");
     Centre(*c.picture, kPictureArea);
     return c;
 }
 
 // A round tool button of the top bar with a glyph on it.
+// slot counts the buttons before it from its end of the bar.
 GameObject& ToolButton(GameObject& bar, const char* name, eng::Texture& disc, eng::Font* font,
-                       const char* glyph, bool right) {
+                       const char* glyph, bool right, int slot = 0) {
     RectTransform& rect = Child(bar, name);
     const float side = right ? 1.0f : 0.0f;
-    const float inset = kToolInset + kToolSize / 2;
+    const float inset =
+        kToolInset + kToolSize / 2 + static_cast<float>(slot) * (kToolSize + kToolInset);
     rect.SetAnchors({side, 0.5f}, {side, 0.5f});
     rect.SetPivot({0.5f, 0.5f});
     rect.SetAnchoredPosition({right ? -inset : inset, 0});
@@ -213,8 +230,8 @@ eng::Camera& BuildCameras(const Builder& b) {
 // The picture's canvas and the special overlay: what the capture camera sees.
 void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
     const int layer = ColoringScreen::kPictureLayer;
-    WorldCanvas picture =
-        MakeWorldCanvas(b.root, "PictureCanvas", layer, camera, b.screenWidth, b.screenHeight);
+    WorldCanvas picture = MakeWorldCanvas(b.root, "PictureCanvas", layer, camera, b.screenWidth,
+                                          b.screenHeight, b.pixelsPerUnit);
     auto& canvasImage = picture.picture->gameObject().AddComponent<CustomImage>();
     canvasImage.SetRaycastTarget(false);
     RectTransform& special = Child(picture.picture->gameObject(), "Special");
@@ -227,15 +244,23 @@ void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
     test.SpecialImage = eng::Handle<CustomImage>(&specialImage);
     test.Custom_Canvas = eng::Handle<RectTransform>(picture.root);
     test.ImageParent = eng::Handle<RectTransform>(picture.area);
+    test.PictureGapShare = PictureGapShare(b.screenHeight, b.pixelsPerUnit);
     test.ContentParent = eng::Handle<RectTransform>(picture.picture);
-    test.target = eng::Handle<RectTransform>(picture.picture);
+    // The hint's aim marker: anchored on the pivot of the picture's rectangle, so that its
+    // anchored position is a point of the picture relative to that pivot.
+    RectTransform& aim = Child(picture.picture->gameObject(), "Target");
+    aim.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    aim.SetPivot({0.5f, 0.5f});
+    aim.SetSizeDelta({1, 1});
+    aim.gameObject().SetLayer(layer);
+    test.target = eng::Handle<RectTransform>(&aim);
 }
 
 // The highlight, the number labels and the input area over the picture (not captured).
 void BuildOverlay(const Builder& b, eng::Camera& camera) {
     const int layer = ColoringScreen::kOverlayLayer;
-    WorldCanvas overlay =
-        MakeWorldCanvas(b.root, "OverlayCanvas", layer, camera, b.screenWidth, b.screenHeight);
+    WorldCanvas overlay = MakeWorldCanvas(b.root, "OverlayCanvas", layer, camera, b.screenWidth,
+                                          b.screenHeight, b.pixelsPerUnit);
     overlay.root->gameObject().AddComponent<eng::GraphicRaycaster>();
     Test& test = b.test;
     auto& highlight = overlay.picture->gameObject().AddComponent<CustomImage>();
@@ -256,6 +281,15 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     labels.SetLineSpacing(1);
     labels.SetColor(kLabelInk);
     labels.SetRaycastTarget(false);
+    RectTransform& wrong = Child(overlay.picture->gameObject(), "WrongTap");
+    wrong.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    wrong.SetPivot({0.5f, 0.5f});
+    auto& wrongLabel = Label(wrong.gameObject(), b.faces.bold, kLabelGlyphSize, kWrongTapInk,
+                             TextAnchor::MiddleCenter, "");
+    wrongLabel.SetRaycastTarget(false);
+    wrongLabel.SetHorizontalOverflow(eng::HorizontalOverflow::Overflow);
+    wrongLabel.SetVerticalOverflow(eng::VerticalOverflow::Overflow);
+    wrong.gameObject().SetActive(false);
     RectTransform& input = Child(overlay.area->gameObject(), "InputArea");
     Stretch(input);
     Fill(input.gameObject(), kInvisible);  // invisible, but it takes the pointer
@@ -264,6 +298,8 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     test.NumbersText = eng::Handle<ColorNumbersText>(&labels);
     test.InputArea = eng::Handle<GameObject>(&input.gameObject());
     test.OverlayPicture = eng::Handle<RectTransform>(overlay.picture);
+    test.OverlayCanvas = eng::Handle<RectTransform>(overlay.root);
+    test.WrongTapLabel = eng::Handle<eng::Text>(&wrongLabel);
 }
 
 // The top bar: the back and hint buttons and the picture's title.
@@ -274,18 +310,62 @@ void BuildTopBar(const Builder& b, GameObject& safe) {
     bar.SetPivot({0.5f, 1});
     bar.SetAnchoredPosition({0, 0});
     bar.SetSizeDelta({0, kBarHeight});
+    // Opaque, so that a zoomed-in picture passes under the bar and taps on it stay on it.
+    Fill(bar.gameObject(), kBackdrop);
     GameObject& back =
         ToolButton(bar.gameObject(), "Back", disc, b.faces.bold, "\xE2\x86\x90", false);
     GameObject& hint =
         ToolButton(bar.gameObject(), "Hint", disc, b.faces.bold, "\xE2\x97\x8E", true);
+    // A pencil: colour the next region of the selected colour for me.
+    GameObject& autoColour =
+        ToolButton(bar.gameObject(), "Auto", disc, b.faces.bold, "\xE2\x9C\x8E", true, 1);
     Test& test = b.test;
     back.GetComponent<eng::Button>()->onClick.AddListener(test.Watch(), [t = &test] { t->Back(); });
+    hint.GetComponent<eng::Button>()->onClick.AddListener(
+        test.Watch(), [t = &test] { t->FindColorWithCamera(); });
+    autoColour.GetComponent<eng::Button>()->onClick.AddListener(test.Watch(),
+                                                                [t = &test] { t->AutoColoring(); });
     RectTransform& title = Child(bar.gameObject(), "Title");
     Stretch(title);
     Label(title.gameObject(), b.faces.display, fontsize::kTitle, kInk, TextAnchor::MiddleCenter,
           PictureTitle());
     test.BackButton = eng::Handle<GameObject>(&back);
     test.HintButton = eng::Handle<GameObject>(&hint);
+    test.AutoButton = eng::Handle<GameObject>(&autoColour);
+}
+
+// The round "Fit" button over the picture's lower right corner: it returns the zoomed-in
+// view to the whole picture. The camera controller shows it while the view is zoomed in.
+GameObject& BuildMaximize(const Builder& b, GameObject& safe) {
+    eng::Texture& disc = b.Shape(kToolSize, kToolSize, kToolSize / 2);
+    RectTransform& rect = Child(safe, "Maximize");
+    rect.SetAnchors({1, 0}, {1, 0});
+    rect.SetPivot({0.5f, 0.5f});
+    const float inset = kToolInset + kToolSize / 2;
+    rect.SetAnchoredPosition({-inset, PaletteRowLook{}.height + inset});
+    rect.SetSizeDelta({kToolSize, kToolSize});
+    Fill(rect.gameObject(), kTeal, &disc);
+    RectTransform& text = Child(rect.gameObject(), "Label");
+    Stretch(text);
+    Label(text.gameObject(), b.faces.bold, fontsize::kDetail, Color::White(),
+          TextAnchor::MiddleCenter, "Fit");
+    Test& test = b.test;
+    rect.gameObject().AddComponent<eng::Button>().onClick.AddListener(
+        test.Watch(), [t = &test] { t->ResetCameraZoom(); });
+    rect.SetLocalScale({0, 0, 0});
+    rect.gameObject().SetActive(false);
+    return rect.gameObject();
+}
+
+// The camera controller on the main camera: pan, zoom, the bounds and the Maximize control.
+void BuildCameraControl(const Builder& b, eng::Camera& camera, GameObject& maximize) {
+    auto& control = camera.gameObject().AddComponent<PanAndZoom>();
+    control.cam = eng::Handle<eng::Camera>(&camera);
+    control.ColorNumbers = b.test.NumbersText;
+    b.manager.Maximize = eng::Handle<GameObject>(&maximize);
+    control.mm = eng::Handle<UIMAnager>(&b.manager);
+    control.useBounds = true;
+    control.MaxOrthographicSize = kCameraSize;
 }
 
 // The white cover a finished picture fades in on: a world-space canvas drawn before the
@@ -323,6 +403,9 @@ void BuildFeedback(const Builder& b, GameObject& safe, RectTransform& palette) {
             eng::Handle<RectTransform>(test.BackButton->GetComponent<RectTransform>());
     if (test.HintButton)
         manager.Helper = eng::Handle<RectTransform>(test.HintButton->GetComponent<RectTransform>());
+    if (test.AutoButton)
+        manager.AutoColor =
+            eng::Handle<RectTransform>(test.AutoButton->GetComponent<RectTransform>());
     const FeedbackParts parts{safe, b.faces, b.pixelsPerUnit, b.keeper, manager};
     if (test.HintButton) BuildHintBadge(parts, *test.HintButton);
     BuildShareBar(parts);
@@ -379,8 +462,8 @@ void BuildLoadingCover(const Builder& b, GameObject& canvas) {
 }
 
 // The screen-space interface on top: the safe area with the top bar and the palette row,
-// the bottom spacer, and the covers.
-void BuildInterface(const Builder& b) {
+// the bottom spacer, and the covers. Returns the Maximize control.
+GameObject& BuildInterface(const Builder& b) {
     GameObject& canvasObject = b.root.CreateChild("Canvas");
     canvasObject.SetLayer(eng::kInterfaceLayer);
     RectTransform& canvasRect = canvasObject.ReplaceTransform<RectTransform>();
@@ -395,6 +478,7 @@ void BuildInterface(const Builder& b) {
     BuildTopBar(b, safe.gameObject());
     RectTransform& palette = BuildPaletteRow(safe.gameObject(), b.faces.bold, test);
     BuildFeedback(b, safe.gameObject(), palette);
+    GameObject& maximize = BuildMaximize(b, safe.gameObject());
 
     RectTransform& spacer = Child(canvasObject, "BottomSpacer");
     spacer.SetAnchors({0, 0}, {1, 0});
@@ -405,6 +489,7 @@ void BuildInterface(const Builder& b) {
     BuildErrorPanel(b, canvasObject);
     BuildLoadingCover(b, canvasObject);
     canvasObject.SetLayerRecursively(eng::kInterfaceLayer);
+    return maximize;
 }
 
 }  // namespace
@@ -434,7 +519,8 @@ void ColoringScreen::Build(GameObject& root) const {
     BuildCompleteCover(b, camera);
     BuildPictureCanvas(b, camera);
     BuildOverlay(b, camera);
-    BuildInterface(b);
+    GameObject& maximize = BuildInterface(b);
+    BuildCameraControl(b, camera, maximize);
 }
 
 }  // namespace nb

@@ -25,6 +25,8 @@ inline constexpr eng::Color kScrim{0.1f, 0.12f, 0.14f, 0.55f};     // dims what 
 inline constexpr eng::Color kInvisible{1, 1, 1, 0};             // takes the pointer, draws nothing
 inline constexpr eng::Color kLabelInk{0.30f, 0.30f, 0.33f, 1};  // numbers in the regions
 inline constexpr eng::Color kHighlightTint{0.74f, 0.77f, 0.83f, 1};  // the highlight pattern
+inline constexpr eng::Color kWrongTapInk{0.85f, 0.22f, 0.20f,
+                                         1};  // a number tapped with the wrong colour
 inline constexpr eng::Color32 kSwitchTrackOff{204, 198, 189, 255};
 inline constexpr eng::Color32 kSwitchTrackOn{42, 157, 143, 255};
 

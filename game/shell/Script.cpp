@@ -25,7 +25,7 @@ const std::map<std::string, Syntax, std::less<>>& BuiltIns() {
         {"drag", {CommandKind::Drag, "X1 Y1 X2 Y2 FRAMES"}},
         {"pinch", {CommandKind::Pinch, "X Y FROM TO FRAMES"}},
         {"wheel", {CommandKind::Wheel, "X Y STEPS"}},
-        {"key", {CommandKind::Key, "back"}},
+        {"key", {CommandKind::Key, "back|+|-|0"}},
         {"tap-object", {CommandKind::TapObject, "PATH"}},
         {"tap-region", {CommandKind::TapRegion, "ID"}},
         {"wait-scene", {CommandKind::WaitScene, "NAME [SECONDS]"}},
@@ -112,7 +112,9 @@ std::string ParseArguments(ScriptCommand& c, std::string_view rest, const char* 
                 return expected + " (pixels, then a whole number of steps other than 0)";
             return {};
         case CommandKind::Key:
-            if (c.words.size() != 1 || c.words[0] != "back") return expected;
+            if (c.words.size() != 1 || (c.words[0] != "back" && c.words[0] != "+" &&
+                                        c.words[0] != "-" && c.words[0] != "0"))
+                return expected;
             c.text = c.words[0];
             return {};
         case CommandKind::TapRegion:

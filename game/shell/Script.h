@@ -10,7 +10,7 @@
 //   drag X1 Y1 X2 Y2 FRAMES       one finger down at 1, moved to 2 in FRAMES steps, released
 //   pinch X Y FROM TO FRAMES      two fingers centred on (X, Y), their distance FROM -> TO
 //   wheel X Y STEPS               mouse wheel at (X, Y), one step per frame; positive zooms in
-//   key back                      the back key for one frame
+//   key back / key + / key - / key 0   the back key, or zoom in / out / full view, one frame
 //   tap-object PATH               tap the centre of the active object at PATH (names joined
 //                                 by '/' from the screen root; the rest of the line)
 //   tap-region ID                 on the colouring screen, tap region ID's label position

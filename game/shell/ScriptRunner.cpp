@@ -129,12 +129,12 @@ ScriptRunner::Progress ScriptRunner::Advance(const ScriptCommand& c) {
             return Wheel(c);
 
         case CommandKind::Key:
-            if (step_ == 0) {
-                host_.input->PushBackKey(true);
-                return Progress::Yield;
-            }
-            if (step_ == 1) {
-                host_.input->PushBackKey(false);
+            if (step_ == 0 || step_ == 1) {
+                const bool down = step_ == 0;
+                if (c.text == "back")
+                    host_.input->PushBackKey(down);
+                else
+                    host_.input->PushKey(c.text[0], down);
                 return Progress::Yield;
             }
             return Progress::Done;

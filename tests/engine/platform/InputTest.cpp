@@ -133,5 +133,22 @@ TEST_F(InputPhases, SyntheticWheelAndBackKey) {
     EXPECT_FALSE(input.BackKeyHeld());
 }
 
+TEST_F(InputPhases, CharacterKeysArePressedForTheFrameTheyGoDownIn) {
+    input.PushKey('+', true);
+    SDL_Event keypad{};
+    keypad.key.type = SDL_KEYDOWN;
+    keypad.key.keysym.sym = SDLK_KP_MINUS;
+    input.Push(keypad);
+    input.Update();
+    EXPECT_TRUE(input.KeyPressed('+'));
+    EXPECT_TRUE(input.KeyPressed('-'));  // the keypad's minus counts as '-'
+    EXPECT_FALSE(input.KeyPressed('0'));
+    EXPECT_FALSE(input.BackKeyHeld());
+    input.PushKey('+', false);
+    input.Update();
+    EXPECT_FALSE(input.KeyPressed('+'));
+    EXPECT_FALSE(input.KeyPressed('-'));
+}
+
 }  // namespace
 }  // namespace eng

@@ -74,7 +74,7 @@ TEST_F(RegionHit, SmallUnfilledRegionsTakeTapsWithinTenPixelsOfTheirBounds) {
     }
 }
 
-TEST_F(RegionHit, LargeOrFilledRegionsAreHitOnlyThroughTheirTriangles) {
+TEST_F(RegionHit, LargeRegionsAreHitOnlyThroughTheirTriangles) {
     Shape wide = Box(0, 2, 0, 500, 300, 10);  // 300 wide: not small
     Shape wedge = Wedge(1, 2, 400, 0, 400);   // 400 x 400 lower-left half
     Shape filledSmall = Box(2, 2, 900, 900, 20, 20);
@@ -86,8 +86,7 @@ TEST_F(RegionHit, LargeOrFilledRegionsAreHitOnlyThroughTheirTriangles) {
     EXPECT_EQ(HitId(790, 390), -1);  // in the wedge's bounds, outside its triangle
     EXPECT_EQ(HitId(599, 200), 1);   // on the wedge's hypotenuse
     EXPECT_EQ(HitId(400, 0), 1);     // on a corner vertex
-    EXPECT_EQ(HitId(910, 910), 2);   // a filled region is still returned
-    EXPECT_EQ(HitId(925, 910), -1);  // ... but only through its triangles
+    EXPECT_EQ(HitId(910, 910), -1);  // a filled region fills nothing
 }
 
 TEST_F(RegionHit, OnlyTheSelectedColourIsHitAndTheFirstMatchWins) {
@@ -98,8 +97,9 @@ TEST_F(RegionHit, OnlyTheSelectedColourIsHitAndTheFirstMatchWins) {
     Shape first = Box(3, 2, 600, 600, 50, 50);
     Shape second = Box(4, 2, 600, 600, 50, 50);
     With({filled, nearbySmall, otherColour, first, second});
-    // A tap on the filled region returns it even though a small unfilled one is within 10.
-    EXPECT_EQ(HitId(399, 10), 0);
+    // A tap on a filled region reaches a small unfilled one within 10 pixels.
+    EXPECT_EQ(HitId(399, 10), 1);
+    EXPECT_EQ(HitId(200, 10), -1);
     EXPECT_EQ(HitId(420, 10), 1);
     EXPECT_EQ(HitId(520, 520), -1);  // colour 1 is never returned while 2 is selected
     EXPECT_EQ(HitId(620, 620), 3);
@@ -107,6 +107,44 @@ TEST_F(RegionHit, OnlyTheSelectedColourIsHitAndTheFirstMatchWins) {
     EXPECT_EQ(HitId(520, 520), 2);
     EXPECT_FALSE(test.IsPixelInRegion(&picture->shapes[0], 10, 10));  // colour 2 now
     EXPECT_FALSE(test.IsPixelInRegion(nullptr, 10, 10));
+}
+
+// A frame of colour 2 (four thin bars around a hole, one small region) with a heart of
+// colour 1 in the hole, 2 pixels from the frame's inner edge.
+TEST_F(RegionHit, ATapInsideAnUnfilledRegionOfAnotherColourFillsNothing) {
+    Shape frame = Box(0, 2, 100, 100, 100, 100);  // bounds 100..199
+    // Vertices of the outer square (0..99) and the inner square (20..79), as bars.
+    frame.vertices = {{0, 0}, {99, 0}, {99, 99}, {0, 99}, {20, 20}, {79, 20}, {79, 79}, {20, 79}};
+    frame.triangles = {0, 1, 5, 0, 5, 4, 1, 2, 6, 1, 6, 5, 2, 3, 7, 2, 7, 6, 3, 0, 4, 3, 4, 7};
+    Shape heart = Box(1, 1, 122, 122, 56, 56);  // bounds 122..177, inside the hole
+    With({frame, heart});
+    struct Case {
+        std::int32_t x, y, want, other;
+    } cases[] = {
+        {150, 150, -1, 1},  // in the heart: its colour is not selected, no fill
+        {110, 150, 0, -1},  // on the frame's bar
+        {121, 150, 0, -1},  // the gap between heart and frame: 1 from the frame's triangles
+        {150, 95, 0, -1},   // 5 below the frame: the tolerance still holds outside
+        {150, 89, -1, -1},  // 11 below
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x << "," << c.y);
+        const TapHit hit = test.HitTest(c.x, c.y);
+        EXPECT_EQ(hit.region ? hit.region->id : -1, c.want);
+        EXPECT_EQ(hit.otherColour ? hit.otherColour->id : -1, c.other);
+    }
+    // Once the heart is filled, a tap on it reaches the frame around it.
+    picture->shapes[1].Colored = true;
+    EXPECT_EQ(HitId(150, 150), -1);  // 28 from the frame's inner edge: out of reach
+    EXPECT_EQ(HitId(125, 150), 0);   // 5 from it
+}
+
+// The reach of a small region is measured to its triangles, not to its bounding box.
+TEST_F(RegionHit, TheReachOfASmallRegionIsMeasuredToItsTriangles) {
+    With({Wedge(0, 2, 100, 100, 100)});  // the lower-left half of 100..199
+    EXPECT_EQ(HitId(195, 195), -1);      // inside the bounds, 67 from the hypotenuse
+    EXPECT_EQ(HitId(155, 155), 0);       // 7 from the hypotenuse
+    EXPECT_EQ(HitId(205, 100), 0);       // 6 right of the bottom corner
 }
 
 TEST(RectMathTest, TrianglesContainTheirBorderWhateverTheWinding) {

@@ -1,0 +1,130 @@
+// The colouring screen's framing: the canvas scale, the screen areas, the drag detector and
+// the camera's way back to the full view.
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "game/coloring/TapArea.h"
+#include "game/coloring/Test.h"
+
+namespace nb {
+namespace {
+
+// The picture area's reference size in canvas units: its width spans the full view.
+constexpr eng::Vec2 kReferenceArea{600, 800};
+// The full view the camera returns to: the size the screen starts at, centred on the
+// picture area.
+constexpr float kFullViewSize = 6;
+constexpr eng::Vec3 kFullViewPosition{0, 0, -10};
+constexpr float kResetSeconds = 0.3f;
+
+float Distance(eng::Vec2 a, eng::Vec2 b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+}  // namespace
+
+float Test::GetScale(eng::Vec2 scalerReferenceResolution) const {
+    if (!MainCamera || !(scalerReferenceResolution.x > 0)) return 1;
+    const float wpx = static_cast<float>(MainCamera->PixelWidth());
+    const float hpx = static_cast<float>(MainCamera->PixelHeight());
+    const float s = MainCamera->OrthographicSize();
+    return ((2 * s) / hpx * wpx / 100) / (scalerReferenceResolution.x / 100);
+}
+
+void Test::ResizeCustomCanvas() {
+    if (!MainCamera) return;
+    const eng::Vec2 screen{static_cast<float>(MainCamera->PixelWidth()),
+                           static_cast<float>(MainCamera->PixelHeight())};
+    const float visibleHeight = 2 * MainCamera->OrthographicSize();
+    const float g =
+        std::min(GetScale(kReferenceArea), visibleHeight * PictureGapShare / kReferenceArea.y);
+    for (eng::RectTransform* canvas : {Custom_Canvas.Get(), OverlayCanvas.Get()}) {
+        if (!canvas) continue;
+        canvas->SetSizeDelta(screen);
+        canvas->SetLocalScale({g, g, 0});
+    }
+}
+
+void Test::ResizeArea() {
+    const eng::UISystem* ui = eng::FindUISystem(engine());
+    if (!ui) return;
+    const float wpx = static_cast<float>(ui->ScreenWidth());
+    const float hpx = static_cast<float>(ui->ScreenHeight());
+    if (!(wpx > 0) || !(hpx > 0)) return;
+    const eng::Rect safe = ui->SafeArea();
+    if (SafeArea) {
+        SafeArea->SetAnchors({safe.x / wpx, safe.y / hpx},
+                             {(safe.x + safe.width) / wpx, (safe.y + safe.height) / hpx});
+        SafeArea->SetOffsetMin({SafeArea->OffsetMin().x, 0});
+    }
+    if (RenderCamera && ImageParent) {
+        const float y = ImageParent->WorldPosition().y;
+        RenderCamera->transform().SetWorldPosition({0, y, -10});
+    }
+    if (BottomSpacer && Maincanvas)
+        BottomSpacer->SetSizeDelta({0, safe.y / hpx * Maincanvas->Size().y});
+}
+
+void Test::ResetCameraZoom() {
+    eng::Camera* camera = MainCamera.Get();
+    if (!camera) return;
+    eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
+    eng::Transform* t = &camera->transform();
+    if (!tweener) {
+        camera->SetOrthographicSize(kFullViewSize);
+        t->SetWorldPosition(kFullViewPosition);
+        return;
+    }
+    tweener->To<float>(
+        camera->Watch(), camera, "orthographicSize",
+        [camera] { return camera->OrthographicSize(); },
+        [camera](float v) { camera->SetOrthographicSize(v); }, kFullViewSize, kResetSeconds);
+    tweener->To<eng::Vec3>(
+        camera->Watch(), t, "position", [t] { return t->WorldPosition(); },
+        [t](eng::Vec3 v) { t->SetWorldPosition(v); }, kFullViewPosition, kResetSeconds);
+}
+
+void Test::DetectDrag(const eng::Input& input) {
+    // A finger on a trackpad moves the mouse, which the mouse branch below follows.
+    if (input.TouchCount() == 1 && !input.GetTouch(0).fromTrackpad) {
+        const eng::Touch& touch = input.GetTouch(0);
+        switch (touch.phase) {
+            case eng::TouchPhase::Began:
+                Drag = false;
+                FirstPos = touch.position;
+                break;
+            case eng::TouchPhase::Moved:
+                if (Distance(FirstPos, touch.position) > TapArea::kDragDistance) Drag = true;
+                break;
+            case eng::TouchPhase::Ended:
+                if (!ClickInside) Drag = false;
+                break;
+            case eng::TouchPhase::Cancelled:
+                Drag = false;
+                ClickInside = false;
+                break;
+            case eng::TouchPhase::Stationary:
+                break;
+        }
+    }
+#if !defined(__ANDROID__) && !defined(NB_PLATFORM_IOS)
+    const eng::Vec2 mouse = input.MousePosition();
+    if (input.MouseButtonPressed(eng::MouseButton::Left)) FirstPos = mouse;
+    if (input.MouseButtonHeld(eng::MouseButton::Left) &&
+        Distance(FirstPos, mouse) > TapArea::kDragDistance)
+        Drag = true;
+    if (input.MouseButtonReleased(eng::MouseButton::Left) && !ClickInside) Drag = false;
+#endif
+}
+
+}  // namespace nb

@@ -1,0 +1,95 @@
+// Help with the selected colour: the hint frames the next region of it, automatic colouring
+// fills that region as a tap would.
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "game/coloring/Test.h"
+
+namespace nb {
+namespace {
+
+constexpr float kHintSeconds = 0.3f;
+
+}  // namespace
+
+Shape* Test::NextRegionOfSelectedColor() const {
+    if (!shapesData) return nullptr;
+    for (Shape& shape : shapesData->shapes)
+        if (shape.colorIndex == SelectedIndex && !shape.Colored) return &shape;
+    return nullptr;
+}
+
+float Test::HintOrthographicSize(std::int32_t width, std::int32_t height, float screenAspect) {
+    // Whole ratios and half heights, as the hint has always measured them: a 150 x 100
+    // region has ratio 1, a region narrower than tall ratio 0.
+    const float ratio = height != 0 ? static_cast<float>(width / height) : 0.0f;
+    const float halfH = static_cast<float>(height / 2);
+    const float d = screenAspect >= ratio ? halfH : (ratio / screenAspect) * halfH;
+    return std::max(d, 1.0f) / 100;
+}
+
+void Test::FindColorWithCamera() {
+    if (SelectedIndex < 0) {
+        eng::Log::Error("No Selected Index ");
+        return;
+    }
+    const Shape* region = NextRegionOfSelectedColor();
+    eng::Camera* camera = MainCamera.Get();
+    if (!region || !camera) return;
+
+    // The zoom: the region's height fills the view, or its width where the region is wider
+    // than the screen's shape.
+    const eng::UISystem* ui = eng::FindUISystem(engine());
+    const float sw =
+        ui ? static_cast<float>(ui->ScreenWidth()) : static_cast<float>(camera->PixelWidth());
+    const float sh =
+        ui ? static_cast<float>(ui->ScreenHeight()) : static_cast<float>(camera->PixelHeight());
+    const float size = HintOrthographicSize(region->bounds.maxX - region->bounds.minX + 1,
+                                            region->bounds.maxY - region->bounds.minY + 1, sw / sh);
+
+    // The aim: the region's number, through the marker inside the picture's content.
+    eng::Vec3 aim = camera->transform().WorldPosition();
+    if (ContentParent && target && shapesData->imageWidth > 0 && shapesData->imageHeight > 0) {
+        const eng::Vec2 content = ContentParent->Size();
+        const eng::Vec2 pivot = ContentParent->Pivot();
+        const float iw = static_cast<float>(shapesData->imageWidth);
+        const float ih = static_cast<float>(shapesData->imageHeight);
+        target->SetAnchoredPosition(
+            {static_cast<float>(region->numberX) / iw * content.x - pivot.x * content.x,
+             static_cast<float>(region->numberY) / ih * content.y - pivot.y * content.y});
+        const eng::Vec3 world = target->WorldPosition();
+        aim = {world.x, world.y, -10};
+    }
+
+    eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
+    eng::Transform* t = &camera->transform();
+    if (!tweener) {
+        camera->SetOrthographicSize(size);
+        t->SetWorldPosition(aim);
+        return;
+    }
+    tweener->To<float>(
+        camera->Watch(), camera, "orthographicSize",
+        [camera] { return camera->OrthographicSize(); },
+        [camera](float v) { camera->SetOrthographicSize(v); }, size, kHintSeconds);
+    tweener->To<eng::Vec3>(
+        camera->Watch(), t, "position", [t] { return t->WorldPosition(); },
+        [t](eng::Vec3 v) { t->SetWorldPosition(v); }, aim, kHintSeconds);
+}
+
+void Test::AutoColoring() {
+    Shape* region = NextRegionOfSelectedColor();
+    if (!region) return;
+    eng::Log::Info("Test: automatic colouring fills region " + std::to_string(region->id));
+    FillRegion(*region, false);
+}
+
+}  // namespace nb

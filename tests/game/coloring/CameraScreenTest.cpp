@@ -1,0 +1,244 @@
+// The colouring screen's camera, hint, automatic colouring and tap answers, through the real
+// input path on a 256 x 512 screen (sizes that the touch mapping carries exactly). The
+// picture is a 400 x 400 checkerboard of 4 x 4 squares of 100 pixels in two colours, so the
+// 600 x 800 picture area leaves an empty band above and below it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/PanAndZoom.h"
+#include "game/coloring/UIMAnager.h"
+#include "game/data/PictureFile.h"
+#include "game/graphics/ColorNumbersText.h"
+#include "game/graphics/CustomImage.h"
+#include "game/storage/ProgressFile.h"
+#include "tests/game/coloring/ScreenWorld.h"
+
+namespace nb {
+namespace {
+
+ShapesData Checkerboard() {
+    ShapesData p;
+    p.imageWidth = 400;
+    p.imageHeight = 400;
+    p.colors = {{0.9f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.9f, 1}};
+    for (std::int32_t i = 0; i < 16; ++i) {
+        Shape s;
+        s.id = i;
+        s.colorIndex = (i % 4 + i / 4) % 2;
+        const std::int32_t x = (i % 4) * 100, y = (i / 4) * 100;
+        s.bounds = Shape::ShapeBounds(x, y, x + 99, y + 99);
+        s.vertices = {{0, 0}, {99, 0}, {99, 99}, {0, 99}};
+        s.triangles = {0, 1, 2, 0, 2, 3};
+        s.numberX = x + 50;
+        s.numberY = y + 50;
+        s.numberSize = 40;
+        p.shapes.push_back(s);
+    }
+    return p;
+}
+
+class CameraScreen : public ::testing::Test {
+  protected:
+    CameraScreen() {
+        const auto bytes = WritePictureFile(Checkerboard());
+        assets.Write("Test/board", std::string(bytes.begin(), bytes.end()));
+    }
+    // Opens the picture, with a progress record for it when ids are given.
+    void Open(const std::vector<std::int32_t>& filled = {}) {
+        if (!filled.empty()) {
+            ASSERT_TRUE(ProgressFile::Write(
+                ProgressFile::PathIn(world.services->dataFolder->Path()), {{1, 2, filled}}));
+        }
+        test = world.Open("Test/board");
+        ASSERT_NE(test, nullptr);
+        ASSERT_NE(test->shapesData, nullptr);
+        world.engine.StepFrames(30);  // the tools come in
+        camera = test->MainCamera.Get();
+        control = camera->gameObject().GetComponent<PanAndZoom>();
+        ASSERT_NE(control, nullptr);
+    }
+    eng::Vec2 Label(std::int32_t id) const {
+        eng::Vec2 at;
+        EXPECT_TRUE(test->RegionScreenPoint(id, at));
+        return at;
+    }
+    // The screen y of the picture's top edge.
+    float PictureTop() const {
+        const auto corners = test->customImage->rectTransform().WorldCorners();
+        return eng::RectTransformUtility::WorldToScreen(corners[1], camera).y;
+    }
+    eng::Vec3 WorldAt(eng::Vec2 screen) const {
+        return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
+    }
+    std::int32_t Rest(std::int32_t colour) const {
+        return test->ButtonNumbersInfos[static_cast<std::size_t>(colour)].Rest;
+    }
+
+    eng::testing::TempDir assets;
+    testing::ScreenWorld world{assets.Path(), 256, 512};
+    nb::Test* test = nullptr;
+    eng::Camera* camera = nullptr;
+    PanAndZoom* control = nullptr;
+};
+
+TEST_F(CameraScreen, AFingerMovedTwentyPixelsIsStillATapAndTwentyAndAHalfADrag) {
+    Open();
+    const eng::Vec2 down = Label(0);
+    world.input.PushFingerDown(1, down);
+    world.engine.Step();
+    world.input.PushFingerMove(1, down + eng::Vec2{20, 0}, down);
+    world.engine.Step();
+    EXPECT_FALSE(test->Drag);
+    world.input.PushFingerMove(1, down + eng::Vec2{20.5f, 0}, down + eng::Vec2{20, 0});
+    world.engine.Step();
+    EXPECT_TRUE(test->Drag);
+    world.input.PushFingerUp(1, down + eng::Vec2{20.5f, 0});
+    world.engine.StepFrames(2);
+    EXPECT_EQ(test->UncoloredShape, 16);  // the release ended a drag: nothing filled
+    EXPECT_FALSE(test->Drag);
+}
+
+TEST_F(CameraScreen, TheWheelZoomsAboutTheCursorShowsTheNumbersAndMaximizeReturns) {
+    Open();
+    const ColorNumbersText& labels = *test->NumbersText;
+    EXPECT_EQ(labels.CountShown(*test->shapesData), 0);  // 40-pixel labels hide at size 6
+    const eng::Vec2 cursor{190, 300};
+    const eng::Vec3 before = WorldAt(cursor);
+    world.input.PushMouseWheel(cursor, 1);
+    world.engine.Step();
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 3);
+    EXPECT_NEAR(WorldAt(cursor).x, before.x, 1e-4f);
+    EXPECT_NEAR(WorldAt(cursor).y, before.y, 1e-4f);
+    EXPECT_FLOAT_EQ(labels.MinSizeToShow, 3);
+    EXPECT_EQ(labels.CountShown(*test->shapesData), 16);
+
+    world.input.PushMouseWheel(cursor, 1);
+    world.engine.Step();
+    ASSERT_TRUE(control->mm->Maximize->ActiveSelf());  // size 1.5
+    test->ResetCameraZoom();                           // what the Maximize button runs
+    world.engine.StepFrames(30);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 6);
+    EXPECT_FALSE(control->mm->Maximize->ActiveSelf());
+}
+
+TEST_F(CameraScreen, TwoFingersPinchAndOneFingerPansAfterARealDrag) {
+    Open();
+    const eng::Vec2 centre{128, 256};
+    const eng::Vec2 a0 = centre - eng::Vec2{50, 0}, b0 = centre + eng::Vec2{50, 0};
+    world.input.PushFingerDown(1, a0);
+    world.input.PushFingerDown(2, b0);
+    world.engine.Step();
+    world.input.PushFingerMove(1, centre - eng::Vec2{100, 0}, a0);
+    world.input.PushFingerMove(2, centre + eng::Vec2{100, 0}, b0);
+    world.engine.Step();
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), 3);  // 100 -> 200 pixels apart
+    world.input.PushFingerUp(1, centre - eng::Vec2{100, 0});
+    world.input.PushFingerUp(2, centre + eng::Vec2{100, 0});
+    world.engine.StepFrames(2);
+    EXPECT_EQ(test->UncoloredShape, 16);
+
+    const eng::Vec3 before = camera->transform().WorldPosition();
+    world.Swipe({128, 300}, {128, 200}, 10);  // the finger goes down the screen
+    const eng::Vec3 after = camera->transform().WorldPosition();
+    EXPECT_GT(after.y, before.y);  // the picture follows it: the camera goes up
+    EXPECT_FLOAT_EQ(after.x, before.x);
+    EXPECT_EQ(test->UncoloredShape, 16);
+}
+
+TEST(HintZoom, WorkedSizesOnATallScreen) {
+    const float aspect = 1080.0f / 1920.0f;
+    EXPECT_NEAR(nb::Test::HintOrthographicSize(150, 100, aspect), 0.8889f, 1e-4f);
+    EXPECT_FLOAT_EQ(nb::Test::HintOrthographicSize(40, 90, aspect), 0.45f);
+    EXPECT_FLOAT_EQ(nb::Test::HintOrthographicSize(300, 1, aspect), 0.01f);
+    EXPECT_FLOAT_EQ(nb::Test::HintOrthographicSize(100, 100, 1.5f), 0.5f);
+}
+
+TEST_F(CameraScreen, TheHintFramesTheFirstUnfilledRegionAndAutoColouringFillsIt) {
+    Open();
+    test->FindColor(1);  // regions 1, 3, 4, 6, ... in file order
+    // The label point lies half a picture pixel off the number: 1.92 screen pixels here.
+    const eng::Vec2 screenCentre{128 + 1.92f, 256 + 1.92f};
+    auto framed = [&] {
+        world.engine.StepFrames(30);
+        return camera->OrthographicSize();
+    };
+    test->FindColorWithCamera();
+    EXPECT_FLOAT_EQ(framed(), 1.0f);  // ratio 1 on a screen of aspect 0.5: (1 / 0.5) x 50
+    EXPECT_NEAR(Label(1).x, screenCentre.x, 1.0f);
+    EXPECT_NEAR(Label(1).y, screenCentre.y, 1.0f);
+    test->FindColorWithCamera();  // again: the same region
+    framed();
+    EXPECT_NEAR(Label(1).x, screenCentre.x, 1.0f);
+
+    const eng::Vec3 held = camera->transform().WorldPosition();
+    const std::int32_t rest = Rest(1);
+    test->AutoColoring();
+    EXPECT_TRUE(test->shapesData->shapes[1].Colored);
+    EXPECT_EQ(test->UncoloredShape, 15);
+    EXPECT_EQ(Rest(1), rest - 1);
+    EXPECT_EQ(test->CurrentHistory.ShapesID, std::vector<std::int32_t>{1});
+    EXPECT_TRUE(test->Modified);
+    world.engine.Step();
+    EXPECT_EQ(camera->transform().WorldPosition().x, held.x);  // the camera stays
+
+    test->FindColorWithCamera();  // now the next one: region 3
+    framed();
+    EXPECT_NEAR(Label(3).x, screenCentre.x, 1.0f);
+    EXPECT_NEAR(Label(3).y, screenCentre.y, 1.0f);
+}
+
+TEST_F(CameraScreen, AutoColouringToTheEndFinishesThePictureAndFreezesTheCamera) {
+    Open();
+    // A finished colour hands over to the next one once its button has closed (0.65 s).
+    for (int i = 0; i < 600 && test->UncoloredShape > 0; ++i) {
+        test->AutoColoring();
+        world.engine.StepFrames(2);
+    }
+    EXPECT_EQ(test->UncoloredShape, 0);
+    EXPECT_EQ(test->CurrentHistory.ShapesID.size(), 16u);
+    EXPECT_FALSE(test->NumbersText->gameObject().ActiveSelf());
+    world.engine.StepFrames(30);
+    const float size = camera->OrthographicSize();
+    world.input.PushMouseWheel({128, 256}, 1);
+    world.engine.StepFrames(2);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), size);
+}
+
+TEST_F(CameraScreen, TapsBesideThePictureOrOnAnotherColourFillNothing) {
+    Open();
+    eng::MemoryLog log;
+    const float top = PictureTop();
+    const float x = Label(13).x;  // in the top row, colour 0 (selected)
+    world.Tap({x, top + 6});      // in the empty band above the picture
+    EXPECT_FALSE(test->shapesData->shapes[13].Colored);
+    world.Tap({x, top - 3});  // just inside
+    EXPECT_TRUE(test->shapesData->shapes[13].Colored);
+
+    world.Tap(Label(12));  // colour 1 while 0 is selected: its number pulses
+    EXPECT_FALSE(test->shapesData->shapes[12].Colored);
+    EXPECT_EQ(test->UncoloredShape, 15);
+    EXPECT_TRUE(test->WrongTapLabel->gameObject().ActiveSelf());
+    EXPECT_EQ(test->WrongTapLabel->GetText(), "2");
+    EXPECT_TRUE(log.Contains("region 12 takes colour 2, not 1"));
+    world.engine.StepFrames(40);
+    EXPECT_FALSE(test->WrongTapLabel->gameObject().ActiveSelf());
+}
+
+TEST_F(CameraScreen, TheRestoreLineCountsRegionsNotRecordIds) {
+    eng::MemoryLog log;
+    Open({0, 0, 2, 999});
+    EXPECT_TRUE(log.Contains("Test: 2 filled regions restored, 14 to colour"));
+}
+
+}  // namespace
+}  // namespace nb
