@@ -6,7 +6,8 @@
 // screen builder; any of them may be empty (a test fixture), and what is not there is
 // skipped.
 //
-//   OnCompleteColoring  the tools (Maximize, Helper, AutoColor) shrink away and the bottom bar slides
+//   OnCompleteColoring  the tools (Maximize, Helper, AutoColor) shrink away and the bottom bar
+//   slides
 //                       out of the screen in 0.3 s; then the share bar slides in to 20 in
 //                       0.3 s. The back button stays as it is. Starts the replay.
 //   Anime               the replay: every region shown unfilled at once, then after 1 s the
