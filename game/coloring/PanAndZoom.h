@@ -42,13 +42,13 @@ class PanAndZoom : public eng::Component {
     static constexpr float kKeyZoomFactor = 1.5f;
 
     eng::Handle<ColorNumbersText> ColorNumbers;  // the number labels
-    eng::Handle<UIMAnager> mm;  // its Maximize control is shown and scaled by the bounds step
-    bool useMouse = true;                        // use the mouse path where a mouse is usable
-    float mouseScrollSpeed = 2;                  // zoom factor of one wheel step
-    bool controlCamera = true;                   // pan, zoom and bounds act only when set
-    eng::Handle<eng::Camera> cam;                // the screen's main camera
-    bool ignoreUI = false;   // when false, a press over the interface starts no pan
-    bool useBounds = false;  // enables the bounds step
+    eng::Handle<UIMAnager> mm;     // its Maximize control is shown and scaled by the bounds step
+    bool useMouse = true;          // use the mouse path where a mouse is usable
+    float mouseScrollSpeed = 2;    // zoom factor of one wheel step
+    bool controlCamera = true;     // pan, zoom and bounds act only when set
+    eng::Handle<eng::Camera> cam;  // the screen's main camera
+    bool ignoreUI = false;         // when false, a press over the interface starts no pan
+    bool useBounds = false;        // enables the bounds step
     eng::Vec2 touch0LastPosition{};
     bool cameraControlEnabled = true;  // cleared by CancelCamera until the gesture ends
     bool canUseMouse = false;          // computed at start
