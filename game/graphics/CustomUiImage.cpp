@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/graphics/CanvasMesh.h"
+#include "game/graphics/EdgeFringe.h"
 #include "game/graphics/PictureFrame.h"
 
 namespace nb {
@@ -13,6 +14,7 @@ constexpr float kMinSaturation = 0.5f;
 
 void CustomUiImage::Setup(std::shared_ptr<ShapesData> dt, bool GradientBg) {
     AddGradient = GradientBg;
+    if (data != dt) outline.reset();
     data = std::move(dt);
     SetEnabled(true);
     eng::Random& random = engine().random();
@@ -22,6 +24,7 @@ void CustomUiImage::Setup(std::shared_ptr<ShapesData> dt, bool GradientBg) {
 
 void CustomUiImage::Clear() {
     data.reset();
+    outline.reset();
     SetEnabled(false);
     SetVerticesDirty();
 }
@@ -69,6 +72,16 @@ void CustomUiImage::OnPopulateMesh(eng::MeshBuilder& vh) {
                            base + shape.triangles[t + 2]);
         base += static_cast<int>(shape.vertices.size());
     }
+
+    if (!outline) outline = OutlineOf(data);
+    FringeLook look;
+    look.pixelsPerUnit = PixelsPerUnit(*this);
+    look.regionColour = white;
+    if (AddGradient) {
+        for (std::size_t i = 0; i < 4; ++i)
+            look.backing.corners[i] = eng::Color32::From(gradient[i]);
+    }
+    AddEdgeFringes(vh, *data, *outline, frame, look);
 }
 
 }  // namespace nb

@@ -4,6 +4,10 @@
 // or, for a special picture, over a quad with a four-corner colour gradient. It never shows
 // progress: a region's fill flag and colour are not read.
 //
+// Along every boundary edge of the regions it adds a soft band about a pixel wide
+// (EdgeFringe.h), so that the drawing's lines stay continuous at tile size; the boundary
+// edges are found once per picture and kept beside it (RegionOutline.h).
+//
 // The picture maps onto the rectangle as the canvas does (PictureFrame.h). The gradient's
 // corner colours (lower-left, upper-left, upper-right, lower-right) are drawn anew at every
 // Setup from the engine's shared random source: bright, opaque colours.
@@ -16,14 +20,16 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/ui/RawImage.h"
 #include "game/data/ShapesData.h"
+#include "game/graphics/RegionOutline.h"
 
 namespace nb {
 
 class CustomUiImage : public eng::RawImage {
   public:
-    bool AddGradient = false;              // gradient backing instead of black
-    std::shared_ptr<ShapesData> data;      // the picture drawn; shared, never changed
-    std::array<eng::Color, 4> gradient{};  // corner colours of the gradient backing
+    bool AddGradient = false;                      // gradient backing instead of black
+    std::shared_ptr<ShapesData> data;              // the picture drawn; shared, never changed
+    std::array<eng::Color, 4> gradient{};          // corner colours of the gradient backing
+    std::shared_ptr<const RegionOutline> outline;  // data's boundary edges, once drawn
 
     // Shows dt (none: an enabled graphic that draws nothing), with the gradient backing when
     // GradientBg; draws new gradient colours and asks for a rebuild.

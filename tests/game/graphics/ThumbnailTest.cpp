@@ -47,11 +47,12 @@ TEST(ThumbnailTest, RegionsAreWhiteOverBlackOrOverAGradientThatChangesAtEverySet
     image.Setup(picture, false);
     image.Rebuild();
     const auto& plain = image.Mesh().Vertices();
-    ASSERT_EQ(plain.size(), 4u + 3 + 4 + 3);
+    const std::size_t regionsEnd = 4u + 3 + 4 + 3;  // the edge fringes follow
+    ASSERT_GT(plain.size(), regionsEnd);
     for (int k = 0; k < 4; ++k)
         EXPECT_EQ(plain[static_cast<std::size_t>(k)].color, (eng::Color32{0, 0, 0, 255}));
     // Filled regions are white too: a thumbnail shows no progress.
-    for (std::size_t k = 4; k < plain.size(); ++k)
+    for (std::size_t k = 4; k < regionsEnd; ++k)
         EXPECT_EQ(plain[k].color, (eng::Color32{255, 255, 255, 255}));
 
     image.Setup(picture, true);

@@ -1,0 +1,59 @@
+#pragma once
+// Edge fringes: a soft band along every boundary edge of a picture's regions, so that the
+// lines between regions (the backing seen through the gaps between them) stay continuous
+// when the picture is drawn so small that a gap is narrower than a pixel.
+//
+// Without it a rasteriser decides every pixel by its centre alone: a gap a fraction of a
+// pixel wide shows only where it happens to cross pixel centres, and breaks into dashes and
+// dots. The fringe spreads each edge over about a pixel instead, as if the pixel's coverage
+// were averaged: a band that straddles the edge, `width` pixels across. Its outer half lies
+// over the gap in the region's colour, fading from half strength at the edge to nothing; its
+// inner half lies over the region in the colour of the backing beneath, fading the same way
+// inward. A gap narrower than a pixel so becomes a soft grey line that never breaks, and a
+// wider one keeps a sharp black middle with smooth sides.
+//
+// The band's width is given in screen pixels and turned into local units with the graphic's
+// pixels per unit at rebuild time; outer positions are kept inside the rectangle. Every
+// outer half comes before every inner half, so a band over a neighbour's region cannot
+// lighten that region's own inner half.
+
+#include <array>
+
+#include "engine/core/Math.h"
+#include "engine/render/MeshBuilder.h"
+#include "game/data/ShapesData.h"
+#include "game/graphics/PictureFrame.h"
+#include "game/graphics/RegionOutline.h"
+
+namespace eng {
+class Graphic;
+}
+
+namespace nb {
+
+// The colour beneath the regions: a four-corner gradient over the rectangle, drawn as the
+// backing quad draws it (corners lower-left, upper-left, upper-right, lower-right;
+// triangles 0-1-2 and 0-2-3). Four equal corners give a plain backing.
+struct BackingColours {
+    std::array<eng::Color32, 4> corners{};
+
+    static BackingColours Plain(eng::Color32 colour) { return {{colour, colour, colour, colour}}; }
+    // The colour at the local position p of frame's rectangle.
+    eng::Color32 At(const PictureFrame& frame, eng::Vec2 p) const;
+};
+
+struct FringeLook {
+    eng::Vec2 pixelsPerUnit{1, 1};  // screen pixels per local unit, along x and y
+    float width = 1.0f;             // the band's width across the edge, in pixels
+    eng::Color32 regionColour{255, 255, 255, 255};
+    BackingColours backing = BackingColours::Plain({0, 0, 0, 255});
+};
+
+// Appends the fringes of every region of picture (whose outline is outline) to vh.
+void AddEdgeFringes(eng::MeshBuilder& vh, const ShapesData& picture, const RegionOutline& outline,
+                    const PictureFrame& frame, const FringeLook& look);
+
+// Screen pixels per local unit of graphic as its canvas draws it now (1, 1 off a canvas).
+eng::Vec2 PixelsPerUnit(const eng::Graphic& graphic);
+
+}  // namespace nb
