@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/platform/Input.h"
 #include "engine/platform/LowMemory.h"
 
@@ -49,7 +51,13 @@ Window::~Window() {
 }
 
 void Window::RefreshSize() {
-    if (!window_) return;
+    if (!window_) {
+        if (requestedWidth_ > 0 && requestedHeight_ > 0) {
+            width_ = windowWidth_ = requestedWidth_;
+            height_ = windowHeight_ = requestedHeight_;
+        }
+        return;
+    }
     SDL_GetWindowSize(window_, &windowWidth_, &windowHeight_);
     SDL_GetWindowSizeInPixels(window_, &width_, &height_);
 }
@@ -71,7 +79,14 @@ void Window::Pump(Input& input, LowMemory& lowMemory) {
                 enteringBackground.Emit();
                 break;
             case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) sizeChanged = true;
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    sizeChanged = true;
+                    // Without a window the event itself carries the frame's new size.
+                    if (!window_) {
+                        requestedWidth_ = event.window.data1;
+                        requestedHeight_ = event.window.data2;
+                    }
+                }
                 // SDL turns closing the last window into SDL_QUIT too, unless told not to.
                 if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
                 input.Push(event);
@@ -88,6 +103,21 @@ void Window::Pump(Input& input, LowMemory& lowMemory) {
         if (width_ != oldWidth || height_ != oldHeight) resized.Emit(width_, height_);
     }
     input.SetScreenSize(width_, height_, windowWidth_, windowHeight_);
+}
+
+void Window::RequestSize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    if (window_) {
+        SDL_SetWindowSize(window_, width, height);
+        return;
+    }
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    event.window.data1 = width;
+    event.window.data2 = height;
+    SDL_PushEvent(&event);
 }
 
 void Window::PushPlatformEvent(PlatformEvent e) {

@@ -76,6 +76,12 @@ class Window {
     // read the platform's own), so that automation goes the real way.
     void PushPlatformEvent(PlatformEvent e);
 
+    // Asks for a frame of width x height (at least 1 x 1) the way the platform changes it:
+    // windowed, the window is resized to that many window units (the next Pump reads the size
+    // change the window system sends); headless, the size-change event is queued for the next Pump,
+    // which takes the new size from it. Either way `resized` follows from Pump.
+    void RequestSize(int width, int height);
+
     // Emitted with the new frame size (pixels) after the window was resized.
     Signal<int, int> resized;
     // Emitted from Pump when the program is about to go to the background.
@@ -92,6 +98,8 @@ class Window {
     int height_ = 0;
     int windowWidth_ = 0;  // SDL window units (points)
     int windowHeight_ = 0;
+    int requestedWidth_ = 0;  // headless: the size the last size-change event named
+    int requestedHeight_ = 0;
 };
 
 }  // namespace eng

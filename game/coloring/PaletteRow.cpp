@@ -111,12 +111,14 @@ RectTransform& BuildPaletteRow(GameObject& parent, eng::Font* font, Test& test,
     panel.SetAnchoredPosition({0, -look.height});  // ShowTools slides it up
     panel.gameObject().AddComponent<eng::UIImage>().SetColor(look.background);
 
-    // The disc is painted at the size a button has on the screen.
-    const eng::UISystem* ui = eng::FindUISystem(parent.engine());
-    const float pixelsPerUnit =
-        ui && ui->ScreenWidth() > 0
-            ? static_cast<float>(ui->ScreenWidth()) / eng::Canvas::kDefaultReferenceWidth
-            : 1.0f;
+    // The disc is painted at the size a button has on the screen: at the scale of the canvas
+    // the row is built in.
+    float pixelsPerUnit = 1.0f;
+    for (const GameObject* o = &parent; o; o = o->Parent())
+        if (const auto* canvas = o->GetComponent<eng::Canvas>()) {
+            pixelsPerUnit = canvas->ScaleFactor();
+            break;
+        }
     auto& art = panel.gameObject().AddComponent<PaletteArt>(
         std::max(8, static_cast<int>(look.cell * pixelsPerUnit + 0.5f)));
 

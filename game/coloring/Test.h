@@ -139,9 +139,12 @@ class Test : public eng::Component {
     eng::Handle<eng::RectTransform> Maincanvas;
     eng::Handle<eng::RectTransform> ImageParent;
     eng::Handle<eng::RectTransform> BottomSpacer;
-    // The share of the screen's height the picture area may take between the bars; on a
-    // wide screen it, not the width, decides the canvas scale.
-    float PictureGapShare = 1;
+    // The overlay's picture area: it is placed with ImageParent.
+    eng::Handle<eng::RectTransform> OverlayParent;
+    // The heights of the bars above and below the picture (interface layout units, drawn at
+    // Maincanvas's scale): the picture area is fitted and centred in the height between them.
+    float TopBarHeight = 0;
+    float BottomBarHeight = 0;
     std::unique_ptr<eng::Texture> PatternTexture;  // the highlight's pattern (owned here)
     std::unique_ptr<eng::Texture> SpecialTexture;  // painted image of a special picture
 
@@ -201,7 +204,8 @@ class Test : public eng::Component {
     // ----- camera and framing (TestCamera.cpp) -------------------------------------------
     // Sizes Custom_Canvas (and OverlayCanvas) to the screen and scales it so that 600 canvas
     // units span the main camera's visible width, or less on a screen too wide for the
-    // 600 x 800 picture area to fit PictureGapShare of its height.
+    // 600 x 800 picture area to fit between the bars; centres the picture areas (ImageParent,
+    // OverlayParent) in the height between the bars.
     void ResizeCustomCanvas();
     // Fits SafeArea to the screen's safe area, sizes the bottom spacer to the unsafe strip
     // below it and places RenderCamera level with the picture area.
@@ -210,6 +214,9 @@ class Test : public eng::Component {
     float GetScale(eng::Vec2 scalerReferenceResolution) const;
     // Tweens the main camera back to the full view (size 6 at (0, -1)) over 0.3 s.
     void ResetCameraZoom();
+    // Lays the picture out again for the screen's current size: the camera back at the full
+    // view, the canvas scale and screen areas, the labels and the capture camera.
+    void FitToScreen();
     // The drag detector: one touch, and the primary mouse button off mobile, set Drag once
     // the pointer is more than 20 screen pixels from where it went down.
     void DetectDrag(const eng::Input& input);
@@ -278,6 +285,9 @@ class Test : public eng::Component {
     // Returns the number of regions it marked filled (ids that match no region, or a
     // region listed twice, count once or not at all).
     std::int32_t RestoreProgress();
+    // Screen pixels per interface layout unit: Maincanvas's scale factor, else the default
+    // reference width's.
+    float InterfacePixelsPerUnit(float screenWidth) const;
     // Sizes customImage's rectangle and OverlayPicture to the picture's aspect inside
     // ImageParent, centred.
     void FitCanvas();

@@ -9,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/coloring/TapArea.h"
@@ -24,6 +25,8 @@ constexpr eng::Vec2 kReferenceArea{600, 800};
 constexpr float kFullViewSize = 6;
 constexpr eng::Vec3 kFullViewPosition{0, 0, -10};
 constexpr float kResetSeconds = 0.3f;
+// The picture area keeps at least this share of the screen's height, however tall the bars.
+constexpr float kMinGapShare = 0.1f;
 
 float Distance(eng::Vec2 a, eng::Vec2 b) {
     const float dx = a.x - b.x;
@@ -45,14 +48,49 @@ void Test::ResizeCustomCanvas() {
     if (!MainCamera) return;
     const eng::Vec2 screen{static_cast<float>(MainCamera->PixelWidth()),
                            static_cast<float>(MainCamera->PixelHeight())};
+    if (!(screen.x > 0) || !(screen.y > 0)) return;
     const float visibleHeight = 2 * MainCamera->OrthographicSize();
-    const float g =
-        std::min(GetScale(kReferenceArea), visibleHeight * PictureGapShare / kReferenceArea.y);
+    // The bars in screen pixels, and the height left between them.
+    const float ppu = InterfacePixelsPerUnit(screen.x);
+    const float gapShare =
+        std::max(kMinGapShare, (screen.y - (TopBarHeight + BottomBarHeight) * ppu) / screen.y);
+    const float g = std::min(GetScale(kReferenceArea), visibleHeight * gapShare / kReferenceArea.y);
     for (eng::RectTransform* canvas : {Custom_Canvas.Get(), OverlayCanvas.Get()}) {
         if (!canvas) continue;
         canvas->SetSizeDelta(screen);
         canvas->SetLocalScale({g, g, 0});
     }
+    // The areas sit midway between the bars, around the full view's centre.
+    const float gapCentrePixels = (BottomBarHeight - TopBarHeight) / 2 * ppu;
+    const float gapCentreWorld = gapCentrePixels * visibleHeight / screen.y;
+    for (eng::RectTransform* area : {ImageParent.Get(), OverlayParent.Get()})
+        if (area) area->SetAnchoredPosition({0, (gapCentreWorld + kFullViewPosition.y) / g});
+}
+
+float Test::InterfacePixelsPerUnit(float screenWidth) const {
+    if (Maincanvas)
+        if (const auto* canvas = Maincanvas->gameObject().GetComponent<eng::Canvas>())
+            return canvas->ScaleFactor();
+    return screenWidth / eng::Canvas::kDefaultReferenceWidth;
+}
+
+void Test::FitToScreen() {
+    const eng::UISystem* ui = eng::FindUISystem(engine());
+    eng::Camera* camera = MainCamera.Get();
+    if (!ui || !camera) return;
+    // A framing on its way (a hint, the way back to the full view) would undo the new one.
+    if (eng::Tweener* tweener = engine().GetSystem<eng::Tweener>()) {
+        tweener->KillAll(camera);
+        tweener->KillAll(&camera->transform());
+    }
+    camera->SetScreenSize(ui->ScreenWidth(), ui->ScreenHeight());
+    camera->SetOrthographicSize(kFullViewSize);
+    camera->transform().SetWorldPosition(kFullViewPosition);
+    ResizeCustomCanvas();
+    ResizeArea();
+    if (!shapesData) return;
+    SetAllDirty();
+    PrepareRenderCamera();
 }
 
 void Test::ResizeArea() {

@@ -27,6 +27,8 @@
 #include "game/graphics/CustomImage.h"
 #include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
+#include "game/screens/CanvasFit.h"
+#include "game/screens/ColoringFit.h"
 #include "game/screens/FeedbackLayout.h"
 #include "game/screens/LayoutKit.h"
 #include "game/screens/SafeAreaPanel.h"
@@ -49,6 +51,8 @@ using namespace theme;
 // the view inside.
 constexpr float kCameraSize = 6;
 constexpr eng::Vec3 kCameraPosition{0, 0, -10};
+// The widest screen (width / height) the finished picture's white cover fills.
+constexpr float kWidestAspect = 4;
 // The picture area, canvas units.
 constexpr Vec2 kPictureArea{600, 800};
 // The highlight's pattern repeats every so many canvas units.
@@ -102,15 +106,8 @@ struct WorldCanvas {
     RectTransform* picture = nullptr;
 };
 
-// The share of the screen's height left to the picture area between the top bar and the
-// palette row (pixelsPerUnit: screen pixels per layout unit of the interface).
-float PictureGapShare(float screenHeight, float pixelsPerUnit) {
-    const float bars = (kBarHeight + PaletteRowLook{}.height) * pixelsPerUnit;
-    return std::max(0.1f, (screenHeight - bars) / screenHeight);
-}
-
 WorldCanvas MakeWorldCanvas(GameObject& parent, const char* name, int layer, eng::Camera& camera,
-                            float screenWidth, float screenHeight, float pixelsPerUnit) {
+                            float screenWidth, float screenHeight) {
     GameObject& object = parent.CreateChild(name);
     object.SetLayer(layer);
     WorldCanvas c;
@@ -119,22 +116,10 @@ WorldCanvas MakeWorldCanvas(GameObject& parent, const char* name, int layer, eng
     canvas.SetRenderMode(eng::RenderMode::WorldSpace);
     canvas.SetWorldCamera(&camera);
     c.root->SetSizeDelta({screenWidth, screenHeight});
-    // The scale Test::ResizeCustomCanvas gives it too: the area's width spans the view, unless
-    // its height would then not fit between the bars (a wide window).
-    const float visibleHeight = 2 * kCameraSize;
-    const float visibleWidth = visibleHeight * screenWidth / screenHeight;
-    const float g =
-        std::min(visibleWidth / kPictureArea.x,
-                 visibleHeight * PictureGapShare(screenHeight, pixelsPerUnit) / kPictureArea.y);
-    c.root->SetLocalScale({g, g, 1});
+    // Test::ResizeCustomCanvas scales it and places the area between the bars.
     c.root->SetLocalPosition({0, 0, 0});
     c.area = &Child(object, "ImageParent");
     Centre(*c.area, kPictureArea);
-    // Centre the area in the space between the top bar and the palette row, around the
-    // start framing's centre, instead of under the bar.
-    const float gapCentrePixels = (PaletteRowLook{}.height - kBarHeight) / 2 * pixelsPerUnit;
-    const float gapCentreWorld = gapCentrePixels * visibleHeight / screenHeight;
-    c.area->SetAnchoredPosition({0, (gapCentreWorld + kCameraPosition.y) / g});
     c.picture = &Child(c.area->gameObject(), "Picture");
     Centre(*c.picture, kPictureArea);
     return c;
@@ -188,7 +173,8 @@ struct Builder {
     eng::UISystem* ui;
     float screenWidth;
     float screenHeight;
-    float pixelsPerUnit;  // screen pixels per layout unit
+    float referenceWidth;  // the interface's layout width (CanvasFit's rule)
+    float pixelsPerUnit;   // screen pixels per layout unit
     ScreenKeeper& keeper;
     Test& test;
     UIMAnager& manager;
@@ -230,8 +216,8 @@ eng::Camera& BuildCameras(const Builder& b) {
 // The picture's canvas and the special overlay: what the capture camera sees.
 void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
     const int layer = ColoringScreen::kPictureLayer;
-    WorldCanvas picture = MakeWorldCanvas(b.root, "PictureCanvas", layer, camera, b.screenWidth,
-                                          b.screenHeight, b.pixelsPerUnit);
+    WorldCanvas picture =
+        MakeWorldCanvas(b.root, "PictureCanvas", layer, camera, b.screenWidth, b.screenHeight);
     auto& canvasImage = picture.picture->gameObject().AddComponent<CustomImage>();
     canvasImage.SetRaycastTarget(false);
     RectTransform& special = Child(picture.picture->gameObject(), "Special");
@@ -244,7 +230,6 @@ void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
     test.SpecialImage = eng::Handle<CustomImage>(&specialImage);
     test.Custom_Canvas = eng::Handle<RectTransform>(picture.root);
     test.ImageParent = eng::Handle<RectTransform>(picture.area);
-    test.PictureGapShare = PictureGapShare(b.screenHeight, b.pixelsPerUnit);
     test.ContentParent = eng::Handle<RectTransform>(picture.picture);
     // The hint's aim marker: anchored on the pivot of the picture's rectangle, so that its
     // anchored position is a point of the picture relative to that pivot.
@@ -259,8 +244,8 @@ void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
 // The highlight, the number labels and the input area over the picture (not captured).
 void BuildOverlay(const Builder& b, eng::Camera& camera) {
     const int layer = ColoringScreen::kOverlayLayer;
-    WorldCanvas overlay = MakeWorldCanvas(b.root, "OverlayCanvas", layer, camera, b.screenWidth,
-                                          b.screenHeight, b.pixelsPerUnit);
+    WorldCanvas overlay =
+        MakeWorldCanvas(b.root, "OverlayCanvas", layer, camera, b.screenWidth, b.screenHeight);
     overlay.root->gameObject().AddComponent<eng::GraphicRaycaster>();
     Test& test = b.test;
     auto& highlight = overlay.picture->gameObject().AddComponent<CustomImage>();
@@ -299,6 +284,7 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     test.InputArea = eng::Handle<GameObject>(&input.gameObject());
     test.OverlayPicture = eng::Handle<RectTransform>(overlay.picture);
     test.OverlayCanvas = eng::Handle<RectTransform>(overlay.root);
+    test.OverlayParent = eng::Handle<RectTransform>(overlay.area);
     test.WrongTapLabel = eng::Handle<eng::Text>(&wrongLabel);
 }
 
@@ -370,7 +356,8 @@ void BuildCameraControl(const Builder& b, eng::Camera& camera, GameObject& maxim
 
 // The white cover a finished picture fades in on: a world-space canvas drawn before the
 // picture, so that the picture (and its replay) stays in view on it, and large enough to
-// fill the view at the start framing, where the finished picture is shown. It is not part
+// fill the view at the start framing on any screen from portrait to the widest landscape
+// (it stays put when the window is resized), where the finished picture is shown. It is not part
 // of the artwork (overlay layer) and takes no taps.
 void BuildCompleteCover(const Builder& b, eng::Camera& camera) {
     GameObject& object = b.root.CreateChild("CompleteCanvas");
@@ -379,9 +366,8 @@ void BuildCompleteCover(const Builder& b, eng::Camera& camera) {
     auto& canvas = object.AddComponent<eng::Canvas>();
     canvas.SetRenderMode(eng::RenderMode::WorldSpace);
     canvas.SetWorldCamera(&camera);
-    const float visibleWidth = 2 * kCameraSize * b.screenWidth / b.screenHeight;
     const float visibleHeight = 2 * kCameraSize;
-    root.SetSizeDelta({visibleWidth * 3, visibleHeight * 3});
+    root.SetSizeDelta({visibleHeight * kWidestAspect * 3, visibleHeight * 3});
     root.SetLocalPosition({kCameraPosition.x, kCameraPosition.y, 0});
     RectTransform& complete = Child(object, "Complete");
     Stretch(complete);
@@ -467,9 +453,12 @@ GameObject& BuildInterface(const Builder& b) {
     GameObject& canvasObject = b.root.CreateChild("Canvas");
     canvasObject.SetLayer(eng::kInterfaceLayer);
     RectTransform& canvasRect = canvasObject.ReplaceTransform<RectTransform>();
-    canvasObject.AddComponent<eng::Canvas>();
+    canvasObject.AddComponent<eng::Canvas>().SetReferenceWidth(b.referenceWidth);
     canvasObject.AddComponent<eng::GraphicRaycaster>();
     Test& test = b.test;
+    canvasObject.AddComponent<ColoringFit>().test = eng::Handle<Test>(&test);
+    test.TopBarHeight = kBarHeight;
+    test.BottomBarHeight = PaletteRowLook{}.height;
     test.Maincanvas = eng::Handle<RectTransform>(&canvasRect);
 
     RectTransform& safe = Child(canvasObject, "Safe");
@@ -510,9 +499,10 @@ void ColoringScreen::Build(GameObject& root) const {
     auto& test = controllerObject.AddComponent<Test>();
     auto& manager = controllerObject.AddComponent<UIMAnager>();
     test.uimanager = eng::Handle<UIMAnager>(&manager);
-    const Builder b{root,        faces_,       ui,
-                    screenWidth, screenHeight, screenWidth / eng::Canvas::kDefaultReferenceWidth,
-                    keeper,      test,         manager};
+    const float reference = CanvasFit::ReferenceWidthFor(screenWidth, screenHeight);
+    const Builder b{
+        root,   faces_, ui,     screenWidth, screenHeight, reference, screenWidth / reference,
+        keeper, test,   manager};
 
     BuildSoundPlayer(root);
     eng::Camera& camera = BuildCameras(b);
@@ -521,6 +511,9 @@ void ColoringScreen::Build(GameObject& root) const {
     BuildOverlay(b, camera);
     GameObject& maximize = BuildInterface(b);
     BuildCameraControl(b, camera, maximize);
+    // The framing the controller gives the canvases when it starts, from the first frame on.
+    camera.SetScreenSize(static_cast<int>(screenWidth), static_cast<int>(screenHeight));
+    test.ResizeCustomCanvas();
 }
 
 }  // namespace nb

@@ -10,11 +10,15 @@
 //   PictureCanvas   world space, layer 8: the canvas and the special overlay (what artwork
 //                   images show)
 //   OverlayCanvas   world space, layer 9: the highlight, the number labels, the input area
-//   Canvas          screen space: the top bar (back, hint), the palette row, the share bar
-//                   and the message banner, the error panel and the loading cover
+//   Canvas          screen space, at least 600 units wide and 800 high (the library's rule,
+//                   kept by ColoringFit): the top bar (back, hint), the palette row, the
+//                   share bar and the message banner, the error panel and the loading cover
 //
 // Both world canvases are (screen width x height) canvas units scaled so that 600 units span
-// the camera's visible width; the picture is fitted into their 600 x 800 picture area.
+// the camera's visible width, or less where the 600 x 800 picture area would not fit the
+// height between the top bar and the palette row (a landscape window); the area is centred
+// in that height and the picture is fitted into it. When the screen changes size the
+// interface and the picture are laid out again (ColoringFit, Test::FitToScreen).
 //
 // Objects scripts can tap (paths from the screen root):
 //   Canvas/Safe/TopBar/Back, Canvas/Safe/TopBar/Hint        the tool buttons

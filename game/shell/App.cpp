@@ -43,6 +43,8 @@ constexpr int kExitOk = 0;
 constexpr int kExitFailed = 1;
 constexpr int kExitUsage = 2;
 
+// The largest side the resize command gives the frame, pixels.
+constexpr int kMaxFrameSide = 16384;
 // A run with a real-time clock draws at most this often, whatever vsync does.
 constexpr double kMinFrameSeconds = 1.0 / 120.0;
 
@@ -78,6 +80,8 @@ class Program {
         tapRegion_ = commands_.Register("tap-region", TapRegion);
         appEvent_ = commands_.Register(
             "app-event", [this](const std::vector<std::string>& args) { return AppEvent(args); });
+        resize_ = commands_.Register(
+            "resize", [this](const std::vector<std::string>& args) { return Resize(args); });
         if (!options_.logFile.empty()) {
             if (const eng::Status opened = log_.OpenFile(options_.logFile); !opened) {
                 std::fprintf(stderr, "numbloom: --log: %s\n", opened.error().c_str());
@@ -160,7 +164,7 @@ class Program {
         // The interface exists before any of its objects wakes.
         ui_ = std::make_unique<eng::UISystem>(*engine_, renderer_.get(), &input_);
         ApplySafeArea();
-        resizedConnection_ = window_->resized.Connect([this](int, int) { ApplySafeArea(); });
+        resizedConnection_ = window_->resized.Connect([this](int w, int h) { OnResized(w, h); });
         // The platform may end a program in the background without another word.
         backgroundConnection_ =
             window_->enteringBackground.Connect([this] { engine_->applicationPausing.Emit(); });
@@ -278,6 +282,43 @@ class Program {
         return CommandOutcome(std::nullopt);
     }
 
+    // resize W H: the window (or the headless frame) becomes W x H, through the platform's
+    // size-change event as a real resize.
+    CommandOutcome Resize(const std::vector<std::string>& args) {
+        auto dimension = [](const std::string& text) {
+            if (text.empty() || text.size() > 5 ||
+                text.find_first_not_of("0123456789") != std::string::npos)
+                return 0;
+            return std::stoi(text);
+        };
+        const int w = args.size() == 2 ? dimension(args[0]) : 0;
+        const int h = args.size() == 2 ? dimension(args[1]) : 0;
+        if (w < 1 || h < 1 || w > kMaxFrameSide || h > kMaxFrameSide)
+            return eng::Error("expected a width and a height of 1 to " +
+                              std::to_string(kMaxFrameSide));
+        window_->RequestSize(w, h);
+        return CommandOutcome(std::nullopt);
+    }
+
+    // The frame changed size: a headless frame is made anew at the new size (the software
+    // renderer draws into a memory frame of fixed size), and the interface and the input
+    // follow at once, before the next frame's updates.
+    void OnResized(int width, int height) {
+        if (renderer_->IsHeadless()) {
+            auto created = eng::Renderer::CreateHeadless(width, height);
+            if (created) {
+                renderer_ = std::move(created).value();
+                ui_->SetRenderer(renderer_.get());
+            } else {
+                eng::Log::Error("cannot resize the headless frame: " + created.error());
+            }
+        }
+        ui_->SetScreenSize(width, height);
+        ApplySafeArea();
+        eng::Log::Info("window: resized to " + std::to_string(width) + "x" +
+                       std::to_string(height));
+    }
+
     // The automation script's runner, when there is a script.
     void StartScript() {
         if (!script_) return;
@@ -363,6 +404,7 @@ class Program {
     std::unique_ptr<LibraryScreen> library_;
     eng::Connection tapRegion_;
     eng::Connection appEvent_;
+    eng::Connection resize_;
     std::optional<ScriptRunner> runner_;
 };
 

@@ -1,0 +1,153 @@
+// The colouring screen fitted to the window: the interface at the library's scale (at least
+// 600 x 800 layout units), the picture between the top bar and the palette row, portrait or
+// landscape, and laid out again when the screen changes size while a picture is open.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/coloring/UIMAnager.h"
+#include "game/data/PictureFile.h"
+#include "game/graphics/CustomImage.h"
+#include "tests/game/coloring/ScreenWorld.h"
+
+namespace nb {
+namespace {
+
+// A 300 x 400 picture (the picture area's shape, so it fills the area exactly) of twelve
+// 100 x 100 squares.
+ShapesData Squares() {
+    ShapesData p;
+    p.imageWidth = 300;
+    p.imageHeight = 400;
+    p.colors = {{0.9f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.9f, 1}};
+    for (std::int32_t i = 0; i < 12; ++i) {
+        Shape s;
+        s.id = i;
+        s.colorIndex = i % 2;
+        const std::int32_t x = (i % 3) * 100, y = (i / 3) * 100;
+        s.bounds = Shape::ShapeBounds(x, y, x + 99, y + 99);
+        s.vertices = {{0, 0}, {99, 0}, {99, 99}, {0, 99}};
+        s.triangles = {0, 1, 2, 0, 2, 3};
+        s.numberX = x + 50;
+        s.numberY = y + 50;
+        s.numberSize = 40;
+        p.shapes.push_back(s);
+    }
+    return p;
+}
+
+// Where the parts of the screen are, in screen pixels (origin bottom-left).
+struct Measured {
+    float barBottom = 0;   // the top bar's lower edge
+    float barHeight = 0;   // the top bar's height
+    float paletteTop = 0;  // the palette row's upper edge
+    eng::Rect picture;     // the picture's rectangle on the screen
+};
+
+Measured Measure(const nb::Test& test) {
+    Measured m;
+    const auto* bar =
+        test.BackButton->transform().Parent()->gameObject().GetComponent<eng::RectTransform>();
+    const auto barCorners = bar->WorldCorners();
+    m.barBottom = barCorners[0].y;
+    m.barHeight = barCorners[1].y - barCorners[0].y;
+    m.paletteTop = test.uimanager->BottomBanner->WorldCorners()[1].y;
+    const auto corners = test.customImage->rectTransform().WorldCorners();
+    const eng::Camera* camera = test.MainCamera.Get();
+    const eng::Vec2 low = eng::RectTransformUtility::WorldToScreen(corners[0], camera);
+    const eng::Vec2 high = eng::RectTransformUtility::WorldToScreen(corners[2], camera);
+    m.picture = {low.x, low.y, high.x - low.x, high.y - low.y};
+    return m;
+}
+
+// The picture lies on the screen between the bars and fills the width or the height
+// between them; the bar has the height the library's scale gives it.
+void ExpectFitted(const nb::Test& test, int width, int height) {
+    const Measured m = Measure(test);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float pixelsPerUnit = std::min(w / 600, h / 800);
+    EXPECT_NEAR(m.barHeight, 76 * pixelsPerUnit, 0.5f);
+    EXPECT_GE(m.picture.x, -0.5f);
+    EXPECT_LE(m.picture.x + m.picture.width, w + 0.5f);
+    EXPECT_GE(m.picture.y, m.paletteTop - 0.5f);
+    EXPECT_LE(m.picture.y + m.picture.height, m.barBottom + 0.5f);
+    const bool fillsWidth = std::abs(m.picture.width - w) < 1;
+    const bool fillsHeight = std::abs(m.picture.height - (m.barBottom - m.paletteTop)) < 1;
+    EXPECT_TRUE(fillsWidth || fillsHeight)
+        << "picture " << m.picture.width << " x " << m.picture.height << " between bars "
+        << m.paletteTop << " .. " << m.barBottom;
+    EXPECT_NEAR(m.picture.x + m.picture.width / 2, w / 2, 0.5f);  // centred across
+}
+
+struct ScreenSize {
+    int width;
+    int height;
+};
+
+// The picture in a resources folder, as "Test/squares".
+class SquaresFolder : public ::testing::Test {
+  protected:
+    SquaresFolder() {
+        const auto bytes = WritePictureFile(Squares());
+        assets.Write("Test/squares", std::string(bytes.begin(), bytes.end()));
+    }
+    eng::testing::TempDir assets;
+};
+class ScreenFit : public SquaresFolder, public ::testing::WithParamInterface<ScreenSize> {};
+using ScreenResize = SquaresFolder;
+
+TEST_P(ScreenFit, ThePictureFillsTheSpaceBetweenTheBars) {
+    const ScreenSize size = GetParam();
+    testing::ScreenWorld world{assets.Path(), size.width, size.height};
+    nb::Test* test = world.Open("Test/squares");
+    ASSERT_NE(test, nullptr);
+    ASSERT_NE(test->shapesData, nullptr);
+    world.engine.StepFrames(30);  // the tools come in
+    ExpectFitted(*test, size.width, size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(PortraitAndLandscape, ScreenFit,
+                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{480, 640},
+                                           ScreenSize{1280, 800}, ScreenSize{1920, 1080},
+                                           ScreenSize{800, 400}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& p) {
+                             return std::to_string(p.param.width) + "x" +
+                                    std::to_string(p.param.height);
+                         });
+
+// The screen changes size with a zoomed-in picture open, as a window resize does it: the
+// picture is fitted again, the view goes back to the whole picture, and a tap lands on the
+// region under it.
+TEST_F(ScreenResize, AResizeLaysThePictureOutAgainAndTapsStillLand) {
+    testing::ScreenWorld world{assets.Path(), 270, 480};
+    nb::Test* test = world.Open("Test/squares");
+    ASSERT_NE(test, nullptr);
+    ASSERT_NE(test->shapesData, nullptr);
+    world.engine.StepFrames(30);
+    eng::Camera* camera = test->MainCamera.Get();
+    camera->SetOrthographicSize(2);
+
+    for (const ScreenSize size : {ScreenSize{640, 400}, ScreenSize{270, 480}}) {
+        world.renderer = eng::Renderer::CreateHeadless(size.width, size.height).value();
+        world.ui->SetRenderer(world.renderer.get());
+        world.input.SetScreenSize(size.width, size.height);
+        world.engine.StepFrames(3);
+        EXPECT_EQ(camera->OrthographicSize(), 6);
+        ExpectFitted(*test, size.width, size.height);
+    }
+
+    // Square 4 (colour 0, the one selected) at the centre of the picture, on the new layout.
+    eng::Vec2 at;
+    ASSERT_TRUE(test->RegionScreenPoint(4, at));
+    world.Tap(at);
+    EXPECT_TRUE(test->shapesData->shapes[4].Colored);
+}
+
+}  // namespace
+}  // namespace nb
