@@ -7,15 +7,15 @@ namespace eng {
 Result<float> WavSeconds(std::span<const std::uint8_t> bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return Error(std::string("cannot read the sound: ") + SDL_GetError());
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(stream, 1, &spec, &samples, &length))
+    if (!SDL_LoadWAV_RW(stream, 1, &format, &samples, &length))
         return Error(std::string("not a WAV sound: ") + SDL_GetError());
     SDL_FreeWAV(samples);
-    const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return Error("a WAV sound without samples");
-    return static_cast<float>(static_cast<double>(length) / frameBytes / spec.freq);
+    const int frameBytes = (SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
+    if (frameBytes <= 0 || format.freq <= 0) return Error("a WAV sound without samples");
+    return static_cast<float>(static_cast<double>(length) / frameBytes / format.freq);
 }
 
 }  // namespace eng

@@ -15,55 +15,55 @@ namespace {
 // Tweens one float property of target (identity and liveness), or sets it at once.
 template <class Target>
 void FloatTo(eng::Engine& engine, Target* target, const char* property, std::function<float()> get,
-             std::function<void(float)> set, float end, TweenSpec spec) {
+             std::function<void(float)> set, float end, TweenTiming timing) {
     eng::Tweener* tweener = engine.GetSystem<eng::Tweener>();
     if (!tweener) {
         set(end);
-        if (spec.then) spec.then();
+        if (timing.then) timing.then();
         return;
     }
     eng::TweenHandle tween = tweener->To<float>(target->Watch(), target, property, std::move(get),
-                                                std::move(set), end, spec.seconds);
-    tween.SetEase(spec.ease).SetDelay(spec.delay);
-    if (spec.then) tween.OnComplete(std::move(spec.then));
+                                                std::move(set), end, timing.seconds);
+    tween.SetEase(timing.ease).SetDelay(timing.delay);
+    if (timing.then) tween.OnComplete(std::move(timing.then));
 }
 
 }  // namespace
 
-void ScaleTo(eng::Engine& engine, eng::Transform& transform, float scale, TweenSpec spec) {
+void ScaleTo(eng::Engine& engine, eng::Transform& transform, float scale, TweenTiming timing) {
     eng::Transform* t = &transform;
     const eng::Vec3 end{scale, scale, scale};
     eng::Tweener* tweener = engine.GetSystem<eng::Tweener>();
     if (!tweener) {
         t->SetLocalScale(end);
-        if (spec.then) spec.then();
+        if (timing.then) timing.then();
         return;
     }
     eng::TweenHandle tween = tweener->To<eng::Vec3>(
         t->Watch(), t, "localScale", [t] { return t->LocalScale(); },
-        [t](eng::Vec3 v) { t->SetLocalScale(v); }, end, spec.seconds);
-    tween.SetEase(spec.ease).SetDelay(spec.delay);
-    if (spec.then) tween.OnComplete(std::move(spec.then));
+        [t](eng::Vec3 v) { t->SetLocalScale(v); }, end, timing.seconds);
+    tween.SetEase(timing.ease).SetDelay(timing.delay);
+    if (timing.then) tween.OnComplete(std::move(timing.then));
 }
 
-void AnchoredYTo(eng::Engine& engine, eng::RectTransform& rect, float y, TweenSpec spec) {
+void AnchoredYTo(eng::Engine& engine, eng::RectTransform& rect, float y, TweenTiming timing) {
     eng::RectTransform* r = &rect;
     FloatTo(
         engine, r, "anchoredPosition.y", [r] { return r->AnchoredPosition().y; },
         [r](float v) {
             r->SetAnchoredPosition({r->AnchoredPosition().x, v});
         },
-        y, std::move(spec));
+        y, std::move(timing));
 }
 
-void FillTo(eng::Engine& engine, eng::UIImage& image, float amount, TweenSpec spec) {
+void FillTo(eng::Engine& engine, eng::UIImage& image, float amount, TweenTiming timing) {
     eng::UIImage* i = &image;
     FloatTo(
         engine, i, "fillAmount", [i] { return i->FillAmount(); },
-        [i](float v) { i->SetFillAmount(v); }, amount, std::move(spec));
+        [i](float v) { i->SetFillAmount(v); }, amount, std::move(timing));
 }
 
-void AlphaTo(eng::Engine& engine, eng::Graphic& graphic, float alpha, TweenSpec spec) {
+void AlphaTo(eng::Engine& engine, eng::Graphic& graphic, float alpha, TweenTiming timing) {
     eng::Graphic* g = &graphic;
     FloatTo(
         engine, g, "color.a", [g] { return g->GetColor().a; },
@@ -72,7 +72,7 @@ void AlphaTo(eng::Engine& engine, eng::Graphic& graphic, float alpha, TweenSpec 
             c.a = v;
             g->SetColor(c);
         },
-        alpha, std::move(spec));
+        alpha, std::move(timing));
 }
 
 }  // namespace nb

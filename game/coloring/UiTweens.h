@@ -20,40 +20,40 @@ class UIImage;
 namespace nb {
 
 // How a tween runs, written as Over(0.3f).After(0.35f).Then(action).
-struct TweenSpec {
+struct TweenTiming {
     float seconds = 0;                    // how long the change takes
     float delay = 0;                      // how long it waits first
     eng::Ease ease = eng::Ease::OutQuad;  // the tweening library's default ease
     std::function<void()> then;           // runs when the end value is reached
 
-    TweenSpec& After(float wait) {
+    TweenTiming& After(float wait) {
         delay = wait;
         return *this;
     }
-    TweenSpec& With(eng::Ease curve) {
+    TweenTiming& With(eng::Ease curve) {
         ease = curve;
         return *this;
     }
-    TweenSpec& Then(std::function<void()> action) {
+    TweenTiming& Then(std::function<void()> action) {
         then = std::move(action);
         return *this;
     }
 };
 
 // A tween of that many seconds.
-inline TweenSpec Over(float seconds) {
-    TweenSpec spec;
-    spec.seconds = seconds;
-    return spec;
+inline TweenTiming Over(float seconds) {
+    TweenTiming timing;
+    timing.seconds = seconds;
+    return timing;
 }
 
 // The local scale, all three axes to scale ("localScale").
-void ScaleTo(eng::Engine& engine, eng::Transform& transform, float scale, TweenSpec spec);
+void ScaleTo(eng::Engine& engine, eng::Transform& transform, float scale, TweenTiming timing);
 // The anchored position's y ("anchoredPosition.y").
-void AnchoredYTo(eng::Engine& engine, eng::RectTransform& rect, float y, TweenSpec spec);
+void AnchoredYTo(eng::Engine& engine, eng::RectTransform& rect, float y, TweenTiming timing);
 // An image's fill amount ("fillAmount").
-void FillTo(eng::Engine& engine, eng::UIImage& image, float amount, TweenSpec spec);
+void FillTo(eng::Engine& engine, eng::UIImage& image, float amount, TweenTiming timing);
 // A graphic colour's alpha ("color.a").
-void AlphaTo(eng::Engine& engine, eng::Graphic& graphic, float alpha, TweenSpec spec);
+void AlphaTo(eng::Engine& engine, eng::Graphic& graphic, float alpha, TweenTiming timing);
 
 }  // namespace nb
