@@ -31,6 +31,7 @@ const std::map<std::string, Syntax, std::less<>>& BuiltIns() {
         {"wait-scene", {CommandKind::WaitScene, "NAME [SECONDS]"}},
         {"screenshot", {CommandKind::Screenshot, "FILE"}},
         {"expect-log", {CommandKind::ExpectLog, "TEXT"}},
+        {"wait-log", {CommandKind::WaitLog, "TEXT"}},
         {"quit", {CommandKind::Quit, ""}},
     };
     return table;
@@ -135,6 +136,7 @@ std::string ParseArguments(ScriptCommand& c, std::string_view rest, const char* 
             c.text = std::string(rest);
             return {};
         case CommandKind::ExpectLog:
+        case CommandKind::WaitLog:
             if (rest.size() >= 2 && rest.front() == '"' && rest.back() == '"')
                 rest = rest.substr(1, rest.size() - 2);
             if (rest.empty()) return expected;

@@ -19,6 +19,9 @@
 //   screenshot FILE               write the next drawn frame as PNG (the rest of the line)
 //   expect-log TEXT               fail unless a log line so far contains TEXT (the rest of
 //                                 the line; surrounding double quotes are dropped)
+//   wait-log TEXT                 wait until a log line contains TEXT (as expect-log; fail
+//                                 after 10 s of game time): for work done off the frame, such
+//                                 as a picture read on its worker thread
 //   quit                          end the run
 //
 // The game may add commands of its own (ScriptCommands); their arguments are the words
@@ -47,6 +50,7 @@ enum class CommandKind {
     WaitScene,
     Screenshot,
     ExpectLog,
+    WaitLog,
     Quit,
     Extra,  // a command the game registered
 };

@@ -178,6 +178,13 @@ ScriptRunner::Progress ScriptRunner::Advance(const ScriptCommand& c) {
             if (host_.log && host_.log->Contains(c.text)) return Progress::Done;
             return Fail(c, "no log line contains '" + c.text + "'");
 
+        case CommandKind::WaitLog:
+            if (host_.log && host_.log->Contains(c.text)) return Progress::Done;
+            if (Now() + kTimeEpsilon >= startTime_ + kDefaultLogWait)
+                return Fail(c, "no log line contains '" + c.text + "' after " +
+                                   Number(kDefaultLogWait) + " s");
+            return Progress::Yield;
+
         case CommandKind::Quit:
             state_ = State::Passed;
             return Progress::Yield;

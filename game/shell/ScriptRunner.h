@@ -60,6 +60,8 @@ class ScriptRunner {
 
     // Default seconds of wait-scene.
     static constexpr double kDefaultSceneWait = 10;
+    // Seconds of game time wait-log waits for its line.
+    static constexpr double kDefaultLogWait = 10;
     // Finger ids of scripted touches.
     static constexpr std::int64_t kFirstFinger = 1;
     static constexpr std::int64_t kSecondFinger = 2;

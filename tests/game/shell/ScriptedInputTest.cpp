@@ -229,5 +229,26 @@ TEST_F(ScriptedInput, ExpectLogSeesLinesLoggedSoFar) {
     EXPECT_EQ(runner->state(), ScriptRunner::State::Passed) << runner->Failure();
 }
 
+// wait-log waits for a line that work off the frame logs later, and gives up after 10 s of
+// game time when none comes.
+TEST_F(ScriptedInput, WaitLogWaitsForALineOrGivesUp) {
+    Start("wait-log picture shown");
+    for (int i = 0; i < 5; ++i) {
+        runner->BeforeFrame();
+        engine.Step();
+        runner->AfterDraw();
+    }
+    EXPECT_FALSE(runner->Done());
+    eng::Log::Info("Test: picture shown");
+    EXPECT_LE(Run().size(), 2u);
+    EXPECT_EQ(runner->state(), ScriptRunner::State::Passed) << runner->Failure();
+
+    Start("wait-log never logged");
+    EXPECT_EQ(Run().size(), 600u);  // 10 s of 1/60 s frames
+    EXPECT_EQ(runner->state(), ScriptRunner::State::Failed);
+    EXPECT_EQ(runner->Failure(),
+              "s.nbs:1: wait-log: no log line contains 'never logged' after 10 s");
+}
+
 }  // namespace
 }  // namespace nb
