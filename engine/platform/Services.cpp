@@ -23,10 +23,14 @@ std::unique_ptr<Services> Make(const std::filesystem::path& resourcesRoot,
 }  // namespace
 
 std::unique_ptr<Services> Services::ForDesktop(const std::filesystem::path& resourcesRoot,
-                                               std::string_view dataDirOverride) {
+                                               std::string_view dataDirOverride,
+                                               std::string_view picturesDirOverride) {
     auto services =
         Make(resourcesRoot, DataFolder::Locate(dataDirOverride, DataFolder::ProcessEnvironment()));
     services->links = Links::ForDesktop();
+    services->gallery = std::make_unique<Gallery>(Gallery::LocatePictures(picturesDirOverride));
+    services->shareSheet = ShareSheet::ForDesktop();
+    services->toast = std::make_unique<Toast>();
     return services;
 }
 
@@ -36,6 +40,9 @@ std::unique_ptr<Services> Services::ForTests(const std::filesystem::path& resour
     services->audio = std::make_unique<RecordingAudio>();
     services->vibrator = std::make_unique<RecordingVibrator>();
     services->links = std::make_unique<RecordingLinks>();
+    services->gallery = std::make_unique<Gallery>(tempDir / "pictures");
+    services->shareSheet = std::make_unique<RecordingShareSheet>();
+    services->toast = std::make_unique<RecordingToast>();
     return services;
 }
 

@@ -14,10 +14,13 @@
 
 #include "engine/platform/Audio.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/Gallery.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/LowMemory.h"
 #include "engine/platform/Resources.h"
 #include "engine/platform/SettingsStore.h"
+#include "engine/platform/ShareSheet.h"
+#include "engine/platform/Toast.h"
 #include "engine/platform/Vibrator.h"
 
 namespace eng {
@@ -33,15 +36,21 @@ struct Services {
     std::unique_ptr<Audio> audio;             // sound effects (none: silent)
     std::unique_ptr<Vibrator> vibrator;       // vibration (none: nothing vibrates)
     std::unique_ptr<Links> links;             // opens links (web, store, mail)
+    std::unique_ptr<Gallery> gallery;         // the player's picture albums
+    std::unique_ptr<ShareSheet> shareSheet;   // hands files to the platform's sharing
+    std::unique_ptr<Toast> toast;             // short messages over the open screen
 
     // The desktop set (links open with the system's handler): resources under resourcesRoot, the
     // data folder from dataDirOverride (the --data-dir option; empty for the XDG place) and the
-    // settings file inside it.
+    // settings file inside it, and the gallery in picturesDirOverride (the --pictures-dir
+    // option; empty for the desktop's pictures folder).
     static std::unique_ptr<Services> ForDesktop(const std::filesystem::path& resourcesRoot,
-                                                std::string_view dataDirOverride);
+                                                std::string_view dataDirOverride,
+                                                std::string_view picturesDirOverride = {});
 
     // A set for tests: resources under resourcesRoot, the data folder tempDir/"data", the
-    // settings file inside it, a RecordingAudio, a RecordingVibrator and RecordingLinks.
+    // settings file inside it, a RecordingAudio, a RecordingVibrator, RecordingLinks, the
+    // gallery in tempDir/"pictures", a RecordingShareSheet and a RecordingToast.
     // tempDir must exist; nothing outside it is touched.
     static std::unique_ptr<Services> ForTests(const std::filesystem::path& resourcesRoot,
                                               const std::filesystem::path& tempDir);

@@ -17,6 +17,7 @@
 //   Palette*.cpp            AddNumberButton, FindColor, MoveToTheNextNumber, ShowTools
 //   TestProgress.cpp        LoadData, SaveData, SaveUnsaved (over game/storage's files)
 //   TestCapture.cpp         RenderToTexture, CreateShareTexture
+//   TestExport.cpp          Save, Share (the share bar, through SSManager)
 //   TestFeedback.cpp        FillRegion, OnColorFinished, OnPictureFinished
 //
 // Layout fields are handles to objects of the screen, set by the screen builder before the
@@ -262,6 +263,10 @@ class Test : public eng::Component {
     std::unique_ptr<eng::Image> RenderToTexture();
     // Makes SharedTexture for the finished picture.
     void CreateShareTexture();
+    // SharedTexture to the gallery / to the share sheet; without one, the log line
+    // "Null Share Texture" and nothing else.
+    void Save();
+    void Share();
 
   protected:
     void Awake() override;

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "game/coloring/SoundManager.h"
+#include "game/coloring/Test.h"
 #include "game/coloring/UIMAnager.h"
 #include "game/screens/LayoutKit.h"
 #include "game/screens/ScreenFonts.h"
@@ -40,7 +41,7 @@ constexpr int kBadgeText = 14;
 constexpr const char* kFinishShapeSound = "Sounds/colour-finished.wav";
 constexpr const char* kFinishDrawingSound = "Sounds/picture-finished.wav";
 
-eng::Texture& Shape(const FeedbackParts& p, float w, float h, float radius) {
+eng::Texture& RoundedShape(const FeedbackParts& p, float w, float h, float radius) {
     return p.keeper.Keep(std::make_unique<eng::Texture>(RoundedRectImage(
         Pixels(w, p.pixelsPerUnit), Pixels(h, p.pixelsPerUnit), radius * p.pixelsPerUnit)));
 }
@@ -64,8 +65,9 @@ eng::Button& ShareButton(const FeedbackParts& p, GameObject& bar, const char* na
 }  // namespace
 
 RectTransform& BuildShareBar(const FeedbackParts& p) {
-    eng::Texture& card = Shape(p, 600 - 2 * kMargin, kShareBarHeight, kShareBarRadius);
-    eng::Texture& pill = Shape(p, kShareButtonSize.x, kShareButtonSize.y, kShareButtonSize.y / 2);
+    eng::Texture& card = RoundedShape(p, 600 - 2 * kMargin, kShareBarHeight, kShareBarRadius);
+    eng::Texture& pill =
+        RoundedShape(p, kShareButtonSize.x, kShareButtonSize.y, kShareButtonSize.y / 2);
     RectTransform& bar = Child(p.safe, "ShareBar");
     bar.SetAnchors({0, 0}, {1, 0});
     bar.SetPivot({0.5f, 0});
@@ -75,19 +77,18 @@ RectTransform& BuildShareBar(const FeedbackParts& p) {
 
     UIMAnager& manager = p.manager;
     const eng::Handle<UIMAnager> m(&manager);
+    const eng::Handle<Test> t(manager.gameObject().GetComponent<Test>());
     ShareButton(p, bar.gameObject(), "Replay", 1.0f / 6, kTeal, pill)
         .onClick.AddListener(manager.Watch(), [m] {
             if (m) m->PlayAnimation();
         });
     ShareButton(p, bar.gameObject(), "Save", 3.0f / 6, kCoral, pill)
-        .onClick.AddListener(manager.Watch(), [m] {
-            eng::Log::Info("export: saving to the gallery is not there yet");
-            if (m) m->ShowNotiffication("Saving to the gallery comes soon");
+        .onClick.AddListener(manager.Watch(), [t] {
+            if (t) t->Save();
         });
     ShareButton(p, bar.gameObject(), "Share", 5.0f / 6, kTeal, pill)
-        .onClick.AddListener(manager.Watch(), [m] {
-            eng::Log::Info("export: sharing is not there yet");
-            if (m) m->ShowNotiffication("Sharing comes soon");
+        .onClick.AddListener(manager.Watch(), [t] {
+            if (t) t->Share();
         });
     bar.gameObject().SetActive(false);
     manager.ShareBanner = eng::Handle<RectTransform>(&bar);
@@ -95,7 +96,7 @@ RectTransform& BuildShareBar(const FeedbackParts& p) {
 }
 
 RectTransform& BuildMessageBanner(const FeedbackParts& p) {
-    eng::Texture& pill = Shape(p, 600 - 2 * kMargin, kMessageHeight, kMessageHeight / 2);
+    eng::Texture& pill = RoundedShape(p, 600 - 2 * kMargin, kMessageHeight, kMessageHeight / 2);
     RectTransform& banner = Child(p.safe, "Message");
     banner.SetAnchors({0, 1}, {1, 1});
     banner.SetPivot({0.5f, 1});
@@ -112,7 +113,7 @@ RectTransform& BuildMessageBanner(const FeedbackParts& p) {
 }
 
 void BuildHintBadge(const FeedbackParts& p, GameObject& hint) {
-    eng::Texture& disc = Shape(p, kBadgeSize, kBadgeSize, kBadgeSize / 2);
+    eng::Texture& disc = RoundedShape(p, kBadgeSize, kBadgeSize, kBadgeSize / 2);
     RectTransform& badge = Child(hint, "Badge");
     badge.SetAnchors({1, 1}, {1, 1});
     badge.SetPivot({0.5f, 0.5f});

@@ -35,6 +35,7 @@
 #include "game/shell/ScriptCommands.h"
 #include "game/shell/ScriptRunner.h"
 #include "game/shell/ShowcaseScreen.h"
+#include "game/storage/SSManager.h"
 
 namespace nb {
 namespace {
@@ -121,9 +122,12 @@ class Program {
                               "); built-in resources are unavailable");
         }
         services_ = eng::Services::ForDesktop(assets.root.value_or(assets.candidates.front()),
-                                              options_.dataDir);
-        // A run without a window opens no links: it logs them.
-        if (options_.headless) services_->links = eng::Links::ForHeadless();
+                                              options_.dataDir, options_.picturesDir);
+        // A run without a window opens no links and no folders: it logs them.
+        if (options_.headless) {
+            services_->links = eng::Links::ForHeadless();
+            services_->shareSheet = eng::ShareSheet::ForHeadless();
+        }
         return true;
     }
 
@@ -198,6 +202,8 @@ class Program {
         }
         engine_->RegisterScreen(std::string(LibraryScreen::kName),
                                 [this](eng::GameObject& root) { library_->Build(root); });
+        // Gallery and sharing outlive screen changes, like the catalogue.
+        if (!SSManager::instance) engine_->CreateObject("SSManager").AddComponent<SSManager>();
         if (options_.open) return OpenPicture(*options_.open);
         if (!options_.showcase && !ImageManager::instance) {
             // The catalogue survives screen changes; the library reads it at every start.

@@ -86,6 +86,10 @@ eng::Result<Options> ParseOptions(const std::vector<std::string>& args) {
             auto v = value();
             if (!v || v->empty()) return missing("DIR");
             o.dataDir = *v;
+        } else if (name == "--pictures-dir") {
+            auto v = value();
+            if (!v || v->empty()) return missing("DIR");
+            o.picturesDir = *v;
         } else if (name == "--log") {
             auto v = value();
             if (!v || v->empty()) return missing("FILE");
@@ -165,6 +169,7 @@ eng::Result<Options> ParseOptions(int argc, const char* const* argv) {
 std::string Usage() {
     return "usage: numbloom [options]\n"
            "  --data-dir DIR         data folder (default: $XDG_DATA_HOME/numbloom)\n"
+           "  --pictures-dir DIR     pictures folder for saved art (default: the XDG one)\n"
            "  --size WxH             window size in pixels (default 540x960)\n"
            "  --safe-area X,Y,W,H    safe area in pixels, origin bottom-left (default: the "
            "window)\n"

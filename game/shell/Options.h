@@ -2,6 +2,8 @@
 // The command line of `numbloom`.
 //
 //   --data-dir DIR           the data folder (default: XDG data home / numbloom)
+//   --pictures-dir DIR       the pictures folder that holds the "My Art" album (default: the
+//                            XDG pictures folder)
 //   --size WxH               the window (or headless frame) in pixels; default 540x960
 //   --safe-area X,Y,W,H      the screen's safe area in pixels, origin bottom-left; default
 //                            the whole window
@@ -44,6 +46,7 @@ struct Options {
     static constexpr int kDefaultHeight = 960;
 
     std::string dataDir;        // empty: the XDG place
+    std::string picturesDir;    // empty: the XDG pictures folder
     int width = kDefaultWidth;  // pixels
     int height = kDefaultHeight;
     std::optional<PixelArea> safeArea;  // none: the whole window

@@ -3,10 +3,12 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/DataFolderOf.h"
 #include "game/storage/ProgressFile.h"
+#include "game/storage/SSManager.h"
 
 namespace nb {
 
@@ -66,12 +68,19 @@ void ShareManager::Resetdata() {
         eng::Log::Warning("ShareManager: " + written.error());
 }
 
+const eng::Texture* ShareManager::Shown() const {
+    const eng::Texture* tex = image ? image->GetTexture() : nullptr;
+    if (!tex) eng::Log::Warning("ShareManager: no artwork shown");
+    if (tex && !SSManager::instance) eng::Log::Warning("ShareManager: no SSManager");
+    return SSManager::instance ? tex : nullptr;
+}
+
 void ShareManager::Save() {
-    eng::Log::Info("ShareManager: saving artwork to the gallery is not there yet");
+    if (const eng::Texture* tex = Shown()) SSManager::instance->SaveToGallery(tex->Pixels());
 }
 
 void ShareManager::ShareMyArt() {
-    eng::Log::Info("ShareManager: sharing artwork is not there yet");
+    if (const eng::Texture* tex = Shown()) SSManager::instance->ShareYourArt(tex->Pixels());
 }
 
 }  // namespace nb

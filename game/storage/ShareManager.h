@@ -7,7 +7,7 @@
 // to drop the picture from My Work (which closes the panel); Restart does the same in the
 // other order and asks the library to open the picture again, empty. The library installs
 // what the panel calls back into (the library lies above this folder).
-// Save and share of artwork to the gallery and the share sheet are not there yet: they log.
+// Save and ShareMyArt hand the artwork shown to SSManager's gallery and share sheet.
 // Main-thread use only.
 
 #include <cstdint>
@@ -53,10 +53,13 @@ class ShareManager : public eng::Component {
     void Delete();
     // Removes the picture's progress record (a missing file is written with no records).
     void Resetdata();
+    // The artwork shown, to the gallery / to the share sheet.
     void Save();
     void ShareMyArt();
 
   private:
+    // The texture shown, or nullptr (logged) when there is none or no SSManager.
+    const eng::Texture* Shown() const;
     void DeleteArtworkFile() const;
 };
 
