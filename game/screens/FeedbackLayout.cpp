@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "game/coloring/SoundManager.h"
@@ -92,6 +93,12 @@ RectTransform& BuildShareBar(const FeedbackParts& p) {
         });
     bar.gameObject().SetActive(false);
     manager.ShareBanner = eng::Handle<RectTransform>(&bar);
+    // Toasts (a saved or shared picture) show in the message banner while this screen is open.
+    eng::Engine& engine = p.safe.engine();
+    if (engine.HasServices() && engine.services().toast)
+        engine.services().toast->onShow = [m](const std::string& text, float) {
+            if (m) m->ShowNotiffication(text);
+        };
     return bar;
 }
 
