@@ -1,0 +1,72 @@
+#include "game/settings/SettingsManager.h"
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "game/library/GlobaleInfo.h"
+#include "game/settings/MailLink.h"
+
+namespace nb {
+
+SettingsManager::SettingsManager(eng::SettingsStore& store, eng::Links& links,
+                                 SettingsConfig config, Hooks hooks)
+    : store_(store), links_(links), config_(std::move(config)), hooks_(std::move(hooks)) {}
+
+bool SettingsManager::SwitchOn(const eng::SettingsStore& store, std::string_view key) {
+    return !store.HasKey(key) || store.GetInt(key, 0) == 0;
+}
+
+void SettingsManager::Start() {
+    highLight_ = SwitchOn(store_, kHighLightKey);
+    vibration_ = SwitchOn(store_, kVibrationKey);
+    sound_ = SwitchOn(store_, kSoundKey);
+    if (hooks_.setSound) hooks_.setSound(sound_);
+    if (store_.HasKey(kRateUsKey)) return;
+    if (GlobaleInfo::RtCount >= 6) {
+        GlobaleInfo::RtCount = 0;
+        if (hooks_.showRate) hooks_.showRate(true);
+    }
+    ++GlobaleInfo::RtCount;
+}
+
+void SettingsManager::SoundState(bool state) {
+    sound_ = state;
+    store_.SetInt(kSoundKey, state ? 0 : 1);
+    if (hooks_.setSound) hooks_.setSound(state);
+}
+
+void SettingsManager::VibrationState(bool state) {
+    vibration_ = state;
+    store_.SetInt(kVibrationKey, state ? 0 : 1);
+}
+
+void SettingsManager::HighLightState(bool state) {
+    highLight_ = state;
+    store_.SetInt(kHighLightKey, state ? 0 : 1);
+}
+
+void SettingsManager::ClearAll() {
+    if (hooks_.deleteAll) hooks_.deleteAll();
+}
+
+void SettingsManager::RateUs() {
+    Open(config_.storeLinkScheme + "?id=" + EscapeForLink(config_.appId));
+    store_.SetInt(kRateUsKey, 0);
+    if (hooks_.showRate) hooks_.showRate(false);
+}
+
+void SettingsManager::ContactUs() {
+    Open(MailLink(config_.supportEmail, "Subject", "Message"));
+}
+
+void SettingsManager::PrivacyPolicyPanel() {
+    Open(config_.privacyUrl);
+}
+
+void SettingsManager::Open(const std::string& url) {
+    if (auto status = links_.Open(url); !status) {
+        eng::Log::Warning("settings: could not open a link: " + status.error());
+    }
+}
+
+}  // namespace nb

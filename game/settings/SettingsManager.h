@@ -1,0 +1,76 @@
+#pragma once
+// The settings page's logic: three switches kept in the settings store, clearing all
+// progress, the rating prompt and the contact / privacy links.
+//
+// Each switch stores the inverse of its state: on is 0, off is 1; an absent key is on, any
+// value but 0) counts as off. The keys are "Sound", "Vibration" and
+// "HightLight" (spelled so in stored data); "RateUs" is present once the player rated the
+// game, after which the prompt never shows again. ClearAll leaves every key as it is.
+//
+// Start() runs once per page: it reads the switches (and hands the sound state to the
+// mute hook) and counts the page's starts in GlobaleInfo::RtCount; with "RateUs" absent the
+// prompt shows at the 7th start of a run and every 6th after that.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/Links.h"
+#include "engine/platform/SettingsStore.h"
+
+namespace nb {
+
+// The page's configuration values, from the catalogue's configuration.
+struct SettingsConfig {
+    std::string privacyUrl;
+    std::string supportEmail;
+    std::string storeLinkScheme;  // e.g. "https://store.example/details"
+    std::string appId;
+};
+
+class SettingsManager {
+  public:
+    static constexpr std::string_view kSoundKey = "Sound";
+    static constexpr std::string_view kVibrationKey = "Vibration";
+    static constexpr std::string_view kHighLightKey = "HightLight";
+    static constexpr std::string_view kRateUsKey = "RateUs";
+
+    struct Hooks {
+        std::function<void(bool on)> setSound;       // SoundManager's Muet (true = on)
+        std::function<void(bool visible)> showRate;  // the rating prompt
+        std::function<void()> deleteAll;             // the library's DeleteAllImage
+    };
+
+    SettingsManager(eng::SettingsStore& store, eng::Links& links, SettingsConfig config,
+                    Hooks hooks);
+
+    void Start();
+
+    bool Sound() const { return sound_; }
+    bool Vibration() const { return vibration_; }
+    bool HighLight() const { return highLight_; }
+
+    void SoundState(bool state);
+    void VibrationState(bool state);
+    void HighLightState(bool state);
+    void ClearAll();
+    void RateUs();
+    void ContactUs();
+    void PrivacyPolicyPanel();
+
+    // True when the key is absent or 0.
+    static bool SwitchOn(const eng::SettingsStore& store, std::string_view key);
+
+  private:
+    void Open(const std::string& url);
+
+    eng::SettingsStore& store_;
+    eng::Links& links_;
+    SettingsConfig config_;
+    Hooks hooks_;
+    bool sound_ = true;
+    bool vibration_ = true;
+    bool highLight_ = true;
+};
+
+}  // namespace nb
