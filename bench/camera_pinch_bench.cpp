@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BiggestAsset.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Input.h"
@@ -32,31 +33,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The picture of assets/ with the most vertices, as a resource path.
-std::string BiggestAsset() {
-    std::string best;
-    std::size_t bestVertices = 0;
-    std::error_code ec;
-    const std::filesystem::path root = std::filesystem::path(NB_SOURCE_DIR) / "assets";
-    for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file() || it->path().has_extension()) continue;
-        eng::Result<std::vector<std::uint8_t>> bytes = eng::ReadFile(it->path());
-        if (!bytes) continue;
-        nb::LoadWorker reader(std::move(*bytes));
-        reader.Begin();
-        reader.DoWork();
-        if (!reader.error.empty() || !reader.data) continue;
-        std::size_t vertices = 0;
-        for (const nb::Shape& s : reader.data->shapes) vertices += s.vertices.size();
-        if (vertices > bestVertices) {
-            bestVertices = vertices;
-            best = it->path().lexically_relative(root).string();
-        }
-    }
-    return best;
-}
 
 // The colouring screen as the game runs it, headless.
 struct Screen {
@@ -108,7 +84,7 @@ struct Screen {
 };
 
 void BM_PinchFrameBiggestAsset(benchmark::State& state) {
-    static const std::string path = BiggestAsset();
+    static const std::string path = nb::bench::BiggestAsset().path;
     Screen s;
     if (path.empty() || !s.Open(path)) {
         state.SkipWithError("no picture");

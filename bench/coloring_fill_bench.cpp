@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BiggestAsset.h"
 #include "bench/GeneratedPicture.h"
 #include "engine/platform/Files.h"
 #include "game/data/LoadWorker.h"
@@ -28,39 +29,7 @@
 
 namespace {
 
-// The largest picture file under assets/ (by vertex count), read once.
-struct AssetPicture {
-    std::string path;
-    std::shared_ptr<nb::ShapesData> picture;
-};
-
-const AssetPicture& BiggestAsset() {
-    static const AssetPicture biggest = [] {
-        AssetPicture best;
-        std::size_t bestVertices = 0;
-        std::error_code ec;
-        const std::filesystem::path root = std::filesystem::path(NB_SOURCE_DIR) / "assets";
-        for (auto it = std::filesystem::recursive_directory_iterator(root, ec);
-             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
-            if (!it->is_regular_file() || it->path().has_extension()) continue;
-            eng::Result<std::vector<std::uint8_t>> bytes = eng::ReadFile(it->path());
-            if (!bytes) continue;
-            nb::LoadWorker reader(std::move(*bytes));
-            reader.Begin();
-            reader.DoWork();
-            if (!reader.error.empty() || !reader.data) continue;
-            std::size_t vertices = 0;
-            for (const nb::Shape& s : reader.data->shapes) vertices += s.vertices.size();
-            if (vertices > bestVertices) {
-                bestVertices = vertices;
-                best.path = it->path().lexically_relative(root).string();
-                best.picture = reader.data;
-            }
-        }
-        return best;
-    }();
-    return biggest;
-}
+using nb::bench::BiggestAsset;
 
 const nb::ShapesData& Generated() {
     static const nb::ShapesData picture = nb::bench::GeneratedPicture(5000, 100);
