@@ -27,6 +27,10 @@ void Report(const CompileProgress& progress, std::string_view stage, double frac
     if (progress) progress(stage, fraction);
 }
 
+bool Cancelled(const CompileOptions& options) {
+    return options.cancel && options.cancel->load(std::memory_order_relaxed);
+}
+
 // Orders shapes from the top of the picture down and left to right, then numbers the
 // palette in order of first appearance and drops colours no shape uses.
 void OrderShapes(std::vector<nb::Shape>& shapes, const std::vector<eng::Color32>& palette,
@@ -70,6 +74,7 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     if (!std::isfinite(stats.outline) || stats.outline > 100)
         return eng::Error("--outline must be between 0 and 100 pixels");
 
+    if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
     Report(progress, "quantising", 0);
     QuantizeResult quantized = Quantize(image, options.colors);
     stats.flat = quantized.flat;
@@ -77,11 +82,13 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     if (indexed.palette.empty())
         return eng::Error("the image is fully transparent: nothing to colour");
 
+    if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
     Report(progress, "finding regions", 0);
     const AbsorbStats absorbed = AbsorbSmallRegions(indexed, stats.minRegion);
     stats.regionsFound = absorbed.regionsBefore;
     stats.regionsKept = absorbed.regionsAfter;
 
+    if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
     Report(progress, "tracing", 0);
     eng::Result<std::vector<TracedRegion>> tracedRegions = TraceRegions(indexed);
     if (!tracedRegions) return eng::Error(tracedRegions.error());
@@ -95,8 +102,10 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     std::vector<nb::Shape> shapes;
     shapes.reserve(traced.size());
     for (size_t i = 0; i < traced.size(); ++i) {
-        if (i % 16 == 0)
+        if (i % 16 == 0) {
+            if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
             Report(progress, "building shapes", static_cast<double>(i) / traced.size());
+        }
         if (auto shape = BuildShape(geos, traced[i], buildOptions, buildStats)) {
             shapes.push_back(std::move(*shape));
         }

@@ -12,6 +12,7 @@
 // Transparent pixels become shapes with colorIndex -1. The result always satisfies
 // CheckPicture (content/Check.h).
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,14 @@ struct CompileOptions {
     int colors = 24;      // most palette colours; flat art with fewer keeps all of its own
     int minRegion = -1;   // smallest region in pixels; -1: DefaultMinRegion of the image
     double outline = -1;  // width of the lines between regions in pixels; -1: DefaultOutline
+    int threads = 0;      // worker threads for the parallel steps; 0: one per core
+    // Set from another thread to stop the compile early; it then fails with
+    // kCompileCancelled.
+    const std::atomic<bool>* cancel = nullptr;
 };
+
+// The error text of a compile stopped through CompileOptions::cancel.
+inline constexpr std::string_view kCompileCancelled = "cancelled";
 
 // One region per 4000th of the picture's area, at least 16 pixels (a 1024 x 1024 picture:
 // 262 pixels, a region of about 16 x 16).

@@ -1,0 +1,19 @@
+#pragma once
+// Shrinking a large source image before it is compiled: a photo from a phone camera has far
+// more pixels than a picture on a phone screen can show, and the compile's time and memory
+// grow with the pixel count.
+
+#include "engine/platform/Image.h"
+
+namespace content {
+
+// The long side a player's own image is brought down to before it is compiled.
+inline constexpr int kImportLongSide = 2048;
+
+// image scaled so that its longer side is at most longSide (aspect kept, each side at least
+// 1), by averaging the source pixels each output pixel covers (colour weighted by alpha, so
+// transparent pixels do not darken the edges). An image that already fits is returned as it
+// is.
+eng::Image DownscaleToFit(const eng::Image& image, int longSide);
+
+}  // namespace content
