@@ -31,6 +31,7 @@ std::unique_ptr<Services> Services::ForDesktop(const std::filesystem::path& reso
     services->gallery = std::make_unique<Gallery>(Gallery::LocatePictures(picturesDirOverride));
     services->shareSheet = ShareSheet::ForDesktop();
     services->toast = std::make_unique<Toast>();
+    services->filePicker = FilePicker::ForDesktop(false);
     return services;
 }
 
@@ -43,6 +44,7 @@ std::unique_ptr<Services> Services::ForTests(const std::filesystem::path& resour
     services->gallery = std::make_unique<Gallery>(tempDir / "pictures");
     services->shareSheet = std::make_unique<RecordingShareSheet>();
     services->toast = std::make_unique<RecordingToast>();
+    services->filePicker = std::make_unique<RecordingFilePicker>();
     return services;
 }
 

@@ -14,6 +14,7 @@
 
 #include "engine/platform/Audio.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FilePicker.h"
 #include "engine/platform/Gallery.h"
 #include "engine/platform/Links.h"
 #include "engine/platform/LowMemory.h"
@@ -39,6 +40,7 @@ struct Services {
     std::unique_ptr<Gallery> gallery;         // the player's picture albums
     std::unique_ptr<ShareSheet> shareSheet;   // hands files to the platform's sharing
     std::unique_ptr<Toast> toast;             // short messages over the open screen
+    std::unique_ptr<FilePicker> filePicker;   // the platform's file chooser
 
     // The desktop set (links open with the system's handler): resources under resourcesRoot, the
     // data folder from dataDirOverride (the --data-dir option; empty for the XDG place) and the
