@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/Log.h"
@@ -36,15 +37,36 @@ class LoggedLinks : public Links {
 
 }  // namespace
 
-bool Links::IsOpenable(std::string_view url) {
+bool Links::IsOpenable(std::string_view url) const {
     for (std::string_view scheme : {"http://", "https://", "mailto:"})
+        if (StartsWithNoCase(url, scheme) && url.size() > scheme.size()) return true;
+    for (const std::string& scheme : allowed_)
         if (StartsWithNoCase(url, scheme) && url.size() > scheme.size()) return true;
     return false;
 }
 
+Status Links::AllowScheme(std::string_view scheme) {
+    const auto isAlpha = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    bool valid = !scheme.empty() && isAlpha(scheme.front());
+    std::string lower;
+    for (char c : scheme) {
+        valid = valid &&
+                (std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.');
+        lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    if (!valid) return Error("link: '" + std::string(scheme) + "' is not a link scheme");
+    for (std::string_view refused : {"file", "javascript", "data", "vbscript"})
+        if (lower == refused) return Error("link: the scheme '" + lower + "' is never opened");
+    lower += ':';
+    if (std::find(allowed_.begin(), allowed_.end(), lower) == allowed_.end())
+        allowed_.push_back(std::move(lower));
+    return Ok();
+}
+
 Status Links::Open(std::string_view url) {
     if (!IsOpenable(url))
-        return Error("link: refused '" + std::string(url) + "' (only http, https and mailto)");
+        return Error("link: refused '" + std::string(url) +
+                     "' (only http, https, mailto and the allowed schemes)");
     return OpenChecked(std::string(url));
 }
 

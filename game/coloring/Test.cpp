@@ -148,7 +148,8 @@ void Test::InitialImage() {
 
     const std::int32_t restored = RestoreProgress();
     eng::Log::Info("Test: " + std::to_string(restored) + " filled regions restored, " +
-                   std::to_string(UncoloredShape) + " to colour");
+                   std::to_string(UncoloredShape) + " to colour, highlight " +
+                   (zone ? "pattern" : "plain grey"));
     for (ButtonNumbersInfo& entry : ButtonNumbersInfos) entry.Init();
 
     FitCanvas();

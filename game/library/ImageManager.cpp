@@ -84,14 +84,30 @@ bool ReadMoreGame(const json& j, ImageManager::MoreGame& g, std::string& error) 
            Read(j, "GameURL", g.GameURL, error);
 }
 
+bool ReadConfig(const json& root, ImageManager::Configuration& c, std::string& error) {
+    auto it = root.find("Config");
+    if (it == root.end() || it->is_null()) return true;
+    if (!it->is_object()) {
+        error = "\"Config\" is not an object";
+        return false;
+    }
+    return Read(*it, "PrivacyUrl", c.PrivacyUrl, error) &&
+           Read(*it, "SupportEmail", c.SupportEmail, error) &&
+           Read(*it, "ApplicationId", c.ApplicationId, error) &&
+           Read(*it, "StoreLinkScheme", c.StoreLinkScheme, error);
+}
+
 }  // namespace
 
 eng::Status ImageManager::Parse(std::string_view text) {
     std::string error;
+    Config = {};
     CategoriesList.clear();
     MoreGames.clear();
     json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded() || !root.is_object()) return eng::Error("not a JSON object");
+    Configuration config;
+    if (!ReadConfig(root, config, error)) return eng::Error(error);
     std::vector<Categories> categories;
     std::vector<MoreGame> games;
     const json* list = ReadArray(root, "CategoriesList", error);
@@ -108,6 +124,7 @@ eng::Status ImageManager::Parse(std::string_view text) {
         if (!ReadMoreGame(j, g, error)) return eng::Error(error);
         games.push_back(std::move(g));
     }
+    Config = std::move(config);
     CategoriesList = std::move(categories);
     MoreGames = std::move(games);
     return eng::Ok();

@@ -46,17 +46,26 @@ class ImageManager : public eng::Component {
         std::string GameURL = "https://numbloom.example/";
     };
 
+    // The game's configuration values (the settings page's links).
+    struct Configuration {
+        std::string PrivacyUrl;       // the privacy-policy link
+        std::string SupportEmail;     // the support address
+        std::string ApplicationId;    // the game's identifier in the store
+        std::string StoreLinkScheme;  // the store's link scheme, without "://"
+    };
+
     // The resource the catalogue is read from.
     static constexpr std::string_view kResourcePath = "catalogue.json";
 
     // The catalogue in use for the whole run; nullptr before the first one woke.
     static ImageManager* instance;
 
+    Configuration Config;
     std::vector<MoreGame> MoreGames;
     std::vector<Categories> CategoriesList;
 
-    // Replaces the lists with the catalogue in json. On failure the lists are left empty
-    // and the error says why.
+    // Replaces the configuration and the lists with the catalogue in json. On failure they are
+    // left empty and the error says why.
     eng::Status Parse(std::string_view json);
     // Reads kResourcePath from resources and parses it; a failure is also logged as one line.
     eng::Status Load(eng::Resources& resources);

@@ -35,6 +35,7 @@
 #include "game/screens/ScreenKeeper.h"
 #include "game/screens/ScreenTheme.h"
 #include "game/screens/ShapeArt.h"
+#include "game/screens/ToastOverlay.h"
 
 namespace nb {
 namespace {
@@ -477,6 +478,7 @@ GameObject& BuildInterface(const Builder& b) {
 
     BuildErrorPanel(b, canvasObject);
     BuildLoadingCover(b, canvasObject);
+    BuildToast(canvasObject, b.faces, b.pixelsPerUnit);
     canvasObject.SetLayerRecursively(eng::kInterfaceLayer);
     return maximize;
 }

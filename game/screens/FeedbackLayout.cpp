@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/platform/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "game/coloring/SoundManager.h"
@@ -93,12 +92,6 @@ RectTransform& BuildShareBar(const FeedbackParts& p) {
         });
     bar.gameObject().SetActive(false);
     manager.ShareBanner = eng::Handle<RectTransform>(&bar);
-    // Toasts (a saved or shared picture) show in the message banner while this screen is open.
-    eng::Engine& engine = p.safe.engine();
-    if (engine.HasServices() && engine.services().toast)
-        engine.services().toast->onShow = [m](const std::string& text, float) {
-            if (m) m->ShowNotiffication(text);
-        };
     return bar;
 }
 
@@ -138,7 +131,9 @@ void BuildHintBadge(const FeedbackParts& p, GameObject& hint) {
 void BuildSoundPlayer(GameObject& root) {
     GameObject& object = root.CreateChild("SoundManager");
     auto& player = object.AddComponent<SoundManager>();
-    if (SoundManager::instance) return;  // this one goes when it wakes
+    // A later player goes when it wakes; one that woke at once (under an active root) and
+    // registered itself is the one that plays.
+    if (SoundManager::instance && SoundManager::instance != &player) return;
     eng::Engine& engine = root.engine();
     player.OnFinishShape = SoundManager::LoadClip(engine, "OnFinishShape", kFinishShapeSound);
     player.OnFinishDrawing = SoundManager::LoadClip(engine, "OnFinishDrawing", kFinishDrawingSound);

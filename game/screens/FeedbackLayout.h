@@ -5,7 +5,7 @@
 //
 //   Safe/ShareBar            hidden below the safe area until the picture is finished:
 //     Replay                 starts the replay again (UIMAnager::PlayAnimation)
-//     Save, Share            artwork export, still to come: a log line and a message
+//     Save, Share            to the gallery / the share sheet (Test::Save, Test::Share)
 //   Safe/Message             the message banner, resting above the safe area
 //   .../Hint/Badge/Count     the hint control's label (its badge is hidden at start)
 //   SoundManager             the sound player (the first one survives screen changes)
@@ -37,8 +37,10 @@ eng::RectTransform& BuildShareBar(const FeedbackParts& parts);
 eng::RectTransform& BuildMessageBanner(const FeedbackParts& parts);
 // A small badge at the top right of hint, with the hint's label; sets manager.HintText.
 void BuildHintBadge(const FeedbackParts& parts, eng::GameObject& hint);
-// The sound player under root; the pack's effects are loaded only while there is no sound
-// player yet (a later one destroys itself when it wakes).
+// The sound player under root; the pack's effects are loaded only into the registered player
+// or one that has not woken yet (a later one destroys itself when it wakes). The program makes
+// one at start, under the persistent root, so the stored "Sound" switch holds from the first
+// picture on.
 void BuildSoundPlayer(eng::GameObject& root);
 
 }  // namespace nb

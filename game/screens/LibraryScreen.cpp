@@ -38,7 +38,9 @@
 #include "game/screens/LayoutKit.h"
 #include "game/screens/ScreenKeeper.h"
 #include "game/screens/ScreenTheme.h"
+#include "game/screens/SettingsPage.h"
 #include "game/screens/ShapeArt.h"
+#include "game/screens/ToastOverlay.h"
 #include "game/storage/ShareManager.h"
 
 namespace nb {
@@ -387,6 +389,7 @@ void BuildSettingsPage(const Builder& b, GameObject& strip) {
     RectTransform& page = MenuPage(strip, "Settings");
     b.manager.Settings = &page.gameObject();
     PageHeading(b, page.gameObject(), "Settings");
+    BuildSettingsControls(b.faces, page.gameObject(), b.manager.MainCanvas->gameObject());
 }
 
 void BuildMoreGamesPage(const Builder& b, GameObject& strip) {
@@ -631,6 +634,7 @@ void LibraryScreen::Build(GameObject& root) const {
 
     BuildPanel(b, canvasObject);
     BuildLoading(b, canvasObject);
+    BuildToast(canvasObject, faces_, scale);
 
     // The grids follow the width: more columns when it is wider.
     manager.OnResized = [m = &manager] {

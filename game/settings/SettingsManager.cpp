@@ -50,7 +50,7 @@ void SettingsManager::ClearAll() {
 }
 
 void SettingsManager::RateUs() {
-    Open(config_.storeLinkScheme + "?id=" + EscapeForLink(config_.appId));
+    Open(config_.storeLinkScheme + "://details?id=" + EscapeForLink(config_.appId));
     store_.SetInt(kRateUsKey, 0);
     if (hooks_.showRate) hooks_.showRate(false);
 }

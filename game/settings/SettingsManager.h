@@ -3,7 +3,7 @@
 // progress, the rating prompt and the contact / privacy links.
 //
 // Each switch stores the inverse of its state: on is 0, off is 1; an absent key is on, any
-// value but 0) counts as off. The keys are "Sound", "Vibration" and
+// value but 0 counts as off. The keys are "Sound", "Vibration" and
 // "HightLight" (spelled so in stored data); "RateUs" is present once the player rated the
 // game, after which the prompt never shows again. ClearAll leaves every key as it is.
 //
@@ -24,7 +24,7 @@ namespace nb {
 struct SettingsConfig {
     std::string privacyUrl;
     std::string supportEmail;
-    std::string storeLinkScheme;  // e.g. "https://store.example/details"
+    std::string storeLinkScheme;  // e.g. "market": the rating link is market://details?id=...
     std::string appId;
 };
 

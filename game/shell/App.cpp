@@ -23,10 +23,12 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
+#include "game/coloring/SoundManager.h"
 #include "game/coloring/Test.h"
 #include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 #include "game/screens/ColoringScreen.h"
+#include "game/screens/FeedbackLayout.h"
 #include "game/screens/LibraryScreen.h"
 #include "game/shell/AssetsRoot.h"
 #include "game/shell/LogSinks.h"
@@ -204,6 +206,8 @@ class Program {
                                 [this](eng::GameObject& root) { library_->Build(root); });
         // Gallery and sharing outlive screen changes, like the catalogue.
         if (!SSManager::instance) engine_->CreateObject("SSManager").AddComponent<SSManager>();
+        // The sound player too: it takes the stored "Sound" switch before any screen opens.
+        if (!SoundManager::instance) BuildSoundPlayer(engine_->PersistentRoot());
         if (options_.open) return OpenPicture(*options_.open);
         if (!options_.showcase && !ImageManager::instance) {
             // The catalogue survives screen changes; the library reads it at every start.

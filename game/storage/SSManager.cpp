@@ -102,7 +102,11 @@ void SSManager::Save_Temporarily() {
     if (eng::Status written = eng::WriteFileAtomic(file, *encoded); !written)
         return Fail("cannot write " + file.string() + ": " + written.error(),
                     "Could not share the picture");
-    pending_ = file;
+    WaitForShare(file);
+}
+
+void SSManager::WaitForShare(std::filesystem::path file) {
+    pending_ = std::move(file);
     waited_ = 0;
     sinceCheck_ = 0;
     TryShare();

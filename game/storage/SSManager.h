@@ -50,6 +50,9 @@ class SSManager : public eng::Component {
     // Writes SharedTexture as the share file and starts the delayed share.
     void Save_Temporarily();
     void ShareYourArt(const eng::Image& texture);
+    // The delayed share of file: the share sheet opens once the file exists (checked now and
+    // every kShareCheckSeconds); after kShareWaitSeconds without it, the failure toast.
+    void WaitForShare(std::filesystem::path file);
 
     // The share file being waited on, if any.
     const std::optional<std::filesystem::path>& PendingShare() const { return pending_; }

@@ -1,4 +1,4 @@
-// Links: only web and mail links are opened.
+// Links: only web and mail links are opened, and the schemes allowed one by one.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +28,24 @@ TEST(LinksTest, OpensOnlyHttpHttpsAndMailtoLinks) {
         if (c.opened) expected.push_back(c.url);
     }
     EXPECT_EQ(links.Opened(), expected);
+}
+
+TEST(LinksTest, AnAllowedSchemeOpensAndNothingBroader) {
+    RecordingLinks links;
+    ASSERT_TRUE(links.AllowScheme("Market"));
+    EXPECT_TRUE(links.Open("market://details?id=example"));
+    EXPECT_TRUE(links.Open("MARKET://details?id=example"));
+    EXPECT_FALSE(links.Open("market:"));
+    EXPECT_FALSE(links.Open("marketing://x"));
+    EXPECT_FALSE(links.Open("itms-apps://x"));
+    EXPECT_FALSE(links.Open("file:///etc/passwd"));
+    EXPECT_EQ(links.Opened().size(), 2u);
+    // Not schemes, or schemes never opened.
+    for (const char* bad : {"", "1st", "mar ket", "market:", "file", "JavaScript", "data"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(links.AllowScheme(bad));
+    }
+    EXPECT_FALSE(links.Open("javascript:alert(1)"));
 }
 
 }  // namespace

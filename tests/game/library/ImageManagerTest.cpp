@@ -44,7 +44,8 @@ TEST(ImageManagerParse, MembersLeftOutTakeTheirDefaults) {
 TEST(ImageManagerParse, GivenMembersAreReadAndSpecialPicturesLiveInTheirOwnFolder) {
     ImageManager m;
     const eng::Status parsed = m.Parse(R"({
-        "Config": {"PrivacyUrl": "https://p.example/"},
+        "Config": {"PrivacyUrl": "https://p.example/", "SupportEmail": "s@p.example",
+                   "ApplicationId": "p.game", "StoreLinkScheme": "market"},
         "CategoriesList": [
           {"CategoryName": "Animals", "coloringImage": [
             {"FilePath": "cat"},
@@ -54,6 +55,10 @@ TEST(ImageManagerParse, GivenMembersAreReadAndSpecialPicturesLiveInTheirOwnFolde
         "MoreGames": [{"Icon": "Icons/g.png", "GameName": "G", "GameURL": "https://g.example/"}]
       })");
     ASSERT_TRUE(parsed) << parsed.error();
+    EXPECT_EQ(m.Config.PrivacyUrl, "https://p.example/");
+    EXPECT_EQ(m.Config.SupportEmail, "s@p.example");
+    EXPECT_EQ(m.Config.ApplicationId, "p.game");
+    EXPECT_EQ(m.Config.StoreLinkScheme, "market");
     ASSERT_EQ(m.CategoriesList.size(), 2u);
     const auto& owl = m.CategoriesList[0].coloringImage.at(1);
     EXPECT_EQ(owl.SpecialImage, "Painted/owl.png");
@@ -123,14 +128,18 @@ TEST(ImageManagerParse, ACatalogueOfTheWrongShapeIsRefusedAndLeavesTheListsEmpty
         {R"({"MoreGames": [{"Icon": 1}]})", "\"Icon\" is not a string"},
         {R"({"MoreGames": [{"GameName": true}]})", "\"GameName\" is not a string"},
         {R"({"MoreGames": [{"GameURL": 2}]})", "\"GameURL\" is not a string"},
+        {R"({"Config": []})", "\"Config\" is not an object"},
+        {R"({"Config": {"StoreLinkScheme": 1}})", "\"StoreLinkScheme\" is not a string"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
         ImageManager m;
-        ASSERT_TRUE(m.Parse(R"({"CategoriesList": [{"coloringImage": [{}]}], "MoreGames": [{}]})"));
+        ASSERT_TRUE(m.Parse(R"({"Config": {"PrivacyUrl": "https://p.example/"},
+                                "CategoriesList": [{"coloringImage": [{}]}], "MoreGames": [{}]})"));
         const eng::Status parsed = m.Parse(c.json);
         ASSERT_FALSE(parsed);
         EXPECT_EQ(parsed.error(), c.error);
+        EXPECT_TRUE(m.Config.PrivacyUrl.empty());
         EXPECT_TRUE(m.CategoriesList.empty());
         EXPECT_TRUE(m.MoreGames.empty());
     }

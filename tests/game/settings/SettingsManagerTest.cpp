@@ -12,6 +12,7 @@ namespace nb {
 namespace {
 
 struct Page {
+    Page() { EXPECT_TRUE(links.AllowScheme("market")); }
     eng::SettingsStore store;
     eng::RecordingLinks links;
     std::vector<bool> sounds;
@@ -19,8 +20,7 @@ struct Page {
     int deletes = 0;
     SettingsManager manager{
         store, links,
-        SettingsConfig{"https://example.org/privacy", "help@example.org",
-                       "https://store.example/details", "org.numbloom"},
+        SettingsConfig{"https://example.org/privacy", "help@example.org", "market", "org.numbloom"},
         SettingsManager::Hooks{[this](bool on) { sounds.push_back(on); },
                                [this](bool v) { prompts.push_back(v); }, [this] { ++deletes; }}};
 };
@@ -77,7 +77,7 @@ TEST(SettingsManagerTest, RatingPromptAtTheSeventhStartThenEverySixthUntilRated)
     EXPECT_EQ(page.prompts.back(), false);
     EXPECT_TRUE(page.store.HasKey("RateUs"));
     ASSERT_EQ(page.links.Opened().size(), 1u);
-    EXPECT_EQ(page.links.Opened()[0], "https://store.example/details?id=org.numbloom");
+    EXPECT_EQ(page.links.Opened()[0], "market://details?id=org.numbloom");
     page.prompts.clear();
     for (int start = 0; start < 20; ++start) page.manager.Start();
     EXPECT_TRUE(page.prompts.empty());

@@ -137,6 +137,29 @@ TEST_F(SSManagerTest, ShareWithoutATextureOrAWritableFolderSharesNothing) {
     EXPECT_EQ(Toasts(), (std::vector<std::string>{"Could not share the picture"}));
 }
 
+TEST_F(SSManagerTest, DelayedShareWaitsForTheFileAndGivesUpAfterAboutThreeSeconds) {
+    // The file appears after a second: shared then.
+    const fs::path late = Data() / "late.png";
+    manager->WaitForShare(late);
+    engine->StepFrames(60);
+    EXPECT_TRUE(Sheet().Shared().empty());
+    dir.Write("data/late.png", "png");
+    engine->StepFrames(5);
+    ASSERT_EQ(Sheet().Shared().size(), 1u);
+    EXPECT_EQ(Sheet().Shared()[0].first, late);
+    EXPECT_TRUE(Toasts().empty());
+
+    // The file never appears: still waiting at 2.9 s, given up with the toast by 3.1 s.
+    manager->WaitForShare(Data() / "never.png");
+    engine->StepFrames(174);
+    EXPECT_TRUE(manager->PendingShare());
+    EXPECT_TRUE(Toasts().empty());
+    engine->StepFrames(12);
+    EXPECT_FALSE(manager->PendingShare());
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{"Could not share the picture"}));
+    EXPECT_EQ(Sheet().Shared().size(), 1u);
+}
+
 TEST_F(SSManagerTest, PanelSavesAndSharesTheArtworkShown) {
     eng::GameObject& panel = engine->CreateObject("Panel");
     ShareManager& share = panel.AddComponent<ShareManager>();

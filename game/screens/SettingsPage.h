@@ -1,0 +1,32 @@
+#pragma once
+// The settings page's controls, built for the library screen under its "Settings" page (the
+// page and its heading are the library's), with the page's two dialogs on the screen's
+// canvas. The page carries SettingsPanel, which binds every control.
+//
+//   <page>/Column                 a centred column under the heading
+//     Sound, Vibration, HighLight a card each: title, explanation and a switch (CustomTG's
+//                                 look: a track that fills and a sliding knob); a tap anywhere
+//                                 on the card flips it
+//     Links/Rate, Contact, Privacy  the rating, contact and privacy-policy buttons
+//     ClearAll                    "Delete all pictures": opens Confirm
+//   <canvas>/Confirm              "Delete all your pictures and progress?"
+//     Card/Cancel, Card/Delete    Delete clears, Cancel only closes; both close
+//   <canvas>/RateUs               the rating prompt, hidden until the panel shows it
+//     Card/Rate, Card/Later
+// Main-thread use only.
+
+namespace eng {
+class GameObject;
+}
+
+namespace nb {
+
+class SettingsPanel;
+struct ScreenFonts;
+
+// Builds the controls into page and the dialogs into canvas (the shapes go to the canvas's
+// ScreenKeeper, made when it has none); returns the page's SettingsPanel.
+SettingsPanel& BuildSettingsControls(const ScreenFonts& faces, eng::GameObject& page,
+                                     eng::GameObject& canvas);
+
+}  // namespace nb

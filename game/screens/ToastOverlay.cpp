@@ -1,0 +1,98 @@
+#include "game/screens/ToastOverlay.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/screens/LayoutKit.h"
+#include "game/screens/ScreenFonts.h"
+#include "game/screens/ScreenTheme.h"
+#include "game/screens/ShapeArt.h"
+
+namespace nb {
+
+void ToastOverlay::Awake() {
+    current_ = this;
+    eng::Engine& e = engine();
+    if (!e.HasServices() || !e.services().toast) return;
+    ToastOverlay* self = this;
+    e.services().toast->onShow = [self](const std::string& text, float seconds) {
+        if (current_ == self) self->Show(text, seconds);
+    };
+}
+
+void ToastOverlay::OnDestroy() {
+    if (current_ != this) return;
+    current_ = nullptr;
+    eng::Engine& e = engine();
+    if (e.HasServices() && e.services().toast) e.services().toast->onShow = nullptr;
+}
+
+void ToastOverlay::Show(const std::string& text, float seconds) {
+    if (!Box || !Message) return;
+    showing_ = text;
+    elapsed_ = 0;
+    seconds_ = seconds;
+    Message->SetText(text);
+    const float width = std::min(Message->PreferredWidth() + 2 * kPadding, kMaxWidth);
+    Box->SetSizeDelta({width, kHeight});
+    if (Pill) {
+        // The software renderer draws sprites unsliced: the pill is painted at its size.
+        auto painted = std::make_unique<eng::Texture>(
+            RoundedRectImage(layout::Pixels(width, pixelsPerUnit),
+                             layout::Pixels(kHeight, pixelsPerUnit), kHeight / 2 * pixelsPerUnit));
+        Pill->SetSprite(painted.get());
+        pill_ = std::move(painted);
+    }
+    if (Fader) Fader->SetAlpha(0);
+    Box->gameObject().SetActive(true);
+}
+
+void ToastOverlay::Hide() {
+    showing_.clear();
+    if (Box) Box->gameObject().SetActive(false);
+}
+
+void ToastOverlay::Update() {
+    if (showing_.empty()) return;
+    elapsed_ += engine().clock().DeltaTime();
+    const float total = seconds_ + 2 * kFadeSeconds;
+    if (elapsed_ >= total) return Hide();
+    const float in = elapsed_ / kFadeSeconds;
+    const float out = (total - elapsed_) / kFadeSeconds;
+    if (Fader) Fader->SetAlpha(std::clamp(std::min(in, out), 0.0f, 1.0f));
+}
+
+ToastOverlay& BuildToast(eng::GameObject& canvas, const ScreenFonts& faces, float pixelsPerUnit) {
+    using namespace layout;
+    eng::RectTransform& overlay = Child(canvas, "Toast");
+    Stretch(overlay);
+    auto& toast = overlay.gameObject().AddComponent<ToastOverlay>();
+    toast.pixelsPerUnit = pixelsPerUnit;
+    eng::RectTransform& box = Child(overlay.gameObject(), "Box");
+    box.SetAnchors({0.5f, 0}, {0.5f, 0});
+    box.SetPivot({0.5f, 0});
+    box.SetAnchoredPosition({0, ToastOverlay::kBottom});
+    box.SetSizeDelta({ToastOverlay::kMaxWidth, ToastOverlay::kHeight});
+    toast.Box = &box;
+    toast.Pill = &Fill(box.gameObject(), theme::kInk);
+    toast.Pill->SetRaycastTarget(false);
+    toast.Fader = &box.gameObject().AddComponent<eng::CanvasGroup>();
+    toast.Fader->SetBlocksRaycasts(false);
+    eng::RectTransform& text = Child(box.gameObject(), "Text");
+    Stretch(text, ToastOverlay::kPadding, 0, ToastOverlay::kPadding, 0);
+    toast.Message = &Label(text.gameObject(), faces.bold, theme::fontsize::kBody,
+                           eng::Color::White(), eng::TextAnchor::MiddleCenter, "");
+    box.gameObject().SetActive(false);
+    overlay.gameObject().SetLayerRecursively(eng::kInterfaceLayer);
+    return toast;
+}
+
+}  // namespace nb

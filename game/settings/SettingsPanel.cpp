@@ -1,0 +1,99 @@
+#include "game/settings/SettingsPanel.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Services.h"
+#include "engine/ui/Toggle.h"
+#include "game/coloring/SoundManager.h"
+#include "game/library/GameManager.h"
+#include "game/library/ImageManager.h"
+
+namespace nb {
+
+void SettingsPanel::Start() {
+    eng::Engine& e = engine();
+    eng::SettingsStore* store = e.HasServices() ? e.services().settings.get() : nullptr;
+    eng::Links* links = e.HasServices() ? e.services().links.get() : nullptr;
+    if (!store) store = (fallbackStore_ = std::make_unique<eng::SettingsStore>()).get();
+    if (!links) links = (fallbackLinks_ = eng::Links::ForHeadless()).get();
+
+    SettingsConfig config;
+    if (const ImageManager* catalogue = ImageManager::instance) {
+        const ImageManager::Configuration& c = catalogue->Config;
+        config = {c.PrivacyUrl, c.SupportEmail, c.StoreLinkScheme, c.ApplicationId};
+    }
+    if (!config.storeLinkScheme.empty())
+        if (const eng::Status allowed = links->AllowScheme(config.storeLinkScheme); !allowed)
+            eng::Log::Warning("settings: " + allowed.error());
+
+    SettingsManager::Hooks hooks;
+    hooks.setSound = [](bool on) {
+        if (SoundManager::instance) SoundManager::instance->Muet = on;
+    };
+    hooks.showRate = [this](bool visible) {
+        if (RateUsPanel) RateUsPanel->SetActive(visible);
+        if (visible) eng::Log::Info("settings: rating prompt shown");
+    };
+    hooks.deleteAll = [] {
+        if (GameManager::instance) GameManager::instance->DeleteAllImage();
+    };
+    manager_ = std::make_unique<SettingsManager>(*store, *links, config, std::move(hooks));
+    manager_->Start();
+
+    struct Binding {
+        eng::Toggle* toggle;
+        bool on;
+        void (SettingsManager::*set)(bool);
+        const char* name;
+    };
+    const Binding bindings[] = {
+        {Sound, manager_->Sound(), &SettingsManager::SoundState, "sound"},
+        {Vibration, manager_->Vibration(), &SettingsManager::VibrationState, "vibration"},
+        {HighLight, manager_->HighLight(), &SettingsManager::HighLightState, "highlight"}};
+    for (const Binding& b : bindings) {
+        if (!b.toggle) continue;
+        b.toggle->onValueChanged.AddListener(Watch(), [this, b](bool on) {
+            (manager_.get()->*b.set)(on);
+            eng::Log::Info(std::string("settings: ") + b.name + (on ? " on" : " off"));
+        });
+        b.toggle->SetIsOn(b.on);
+    }
+}
+
+void SettingsPanel::AskClearAll() {
+    if (ConfirmPanel) {
+        ConfirmPanel->SetActive(true);
+        eng::Log::Info("settings: asked to delete everything");
+    } else {
+        ConfirmClearAll();
+    }
+}
+
+void SettingsPanel::CancelClearAll() {
+    if (ConfirmPanel) ConfirmPanel->SetActive(false);
+    eng::Log::Info("settings: nothing deleted");
+}
+
+void SettingsPanel::ConfirmClearAll() {
+    if (ConfirmPanel) ConfirmPanel->SetActive(false);
+    if (manager_) manager_->ClearAll();
+}
+
+void SettingsPanel::CloseRatePrompt() {
+    if (RateUsPanel) RateUsPanel->SetActive(false);
+}
+
+void SettingsPanel::RateUs() {
+    if (manager_) manager_->RateUs();
+}
+
+void SettingsPanel::ContactUs() {
+    if (manager_) manager_->ContactUs();
+}
+
+void SettingsPanel::PrivacyPolicyPanel() {
+    if (manager_) manager_->PrivacyPolicyPanel();
+}
+
+}  // namespace nb
