@@ -6,7 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventData.h"
+#include "engine/ui/UISystem.h"
 #include "game/coloring/SoundManager.h"
 #include "game/coloring/Test.h"
 #include "game/coloring/UIMAnager.h"
@@ -41,6 +43,16 @@ constexpr int kBadgeText = 14;
 constexpr const char* kFinishShapeSound = "Sounds/colour-finished.wav";
 constexpr const char* kFinishDrawingSound = "Sounds/picture-finished.wav";
 
+// The width of a bar across the screen (inside the side margins), layout units: the bars'
+// shapes are painted at it, so that their round ends stay round in a wide window.
+float BarWidth(const FeedbackParts& p) {
+    const eng::UISystem* ui = eng::FindUISystem(p.safe.engine());
+    const float units = ui && p.pixelsPerUnit > 0
+                            ? static_cast<float>(ui->ScreenWidth()) / p.pixelsPerUnit
+                            : eng::Canvas::kDefaultReferenceWidth;
+    return units - 2 * kMargin;
+}
+
 eng::Texture& RoundedShape(const FeedbackParts& p, float w, float h, float radius) {
     return p.keeper.Keep(std::make_unique<eng::Texture>(RoundedRectImage(
         Pixels(w, p.pixelsPerUnit), Pixels(h, p.pixelsPerUnit), radius * p.pixelsPerUnit)));
@@ -65,7 +77,7 @@ eng::Button& ShareButton(const FeedbackParts& p, GameObject& bar, const char* na
 }  // namespace
 
 RectTransform& BuildShareBar(const FeedbackParts& p) {
-    eng::Texture& card = RoundedShape(p, 600 - 2 * kMargin, kShareBarHeight, kShareBarRadius);
+    eng::Texture& card = RoundedShape(p, BarWidth(p), kShareBarHeight, kShareBarRadius);
     eng::Texture& pill =
         RoundedShape(p, kShareButtonSize.x, kShareButtonSize.y, kShareButtonSize.y / 2);
     RectTransform& bar = Child(p.safe, "ShareBar");
@@ -96,7 +108,7 @@ RectTransform& BuildShareBar(const FeedbackParts& p) {
 }
 
 RectTransform& BuildMessageBanner(const FeedbackParts& p) {
-    eng::Texture& pill = RoundedShape(p, 600 - 2 * kMargin, kMessageHeight, kMessageHeight / 2);
+    eng::Texture& pill = RoundedShape(p, BarWidth(p), kMessageHeight, kMessageHeight / 2);
     RectTransform& banner = Child(p.safe, "Message");
     banner.SetAnchors({0, 1}, {1, 1});
     banner.SetPivot({0.5f, 1});

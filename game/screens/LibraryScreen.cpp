@@ -634,7 +634,8 @@ void LibraryScreen::Build(GameObject& root) const {
 
     BuildPanel(b, canvasObject);
     BuildLoading(b, canvasObject);
-    BuildToast(canvasObject, faces_, scale);
+    // Toasts come from the detail panel: shown over its picture, clear of its buttons.
+    BuildToast(canvasObject, faces_, scale, 340);
 
     // The grids follow the width: more columns when it is wider.
     manager.OnResized = [m = &manager] {

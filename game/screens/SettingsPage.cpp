@@ -93,13 +93,13 @@ RectTransform& Band(GameObject& column, const char* name, float top, float heigh
 // A pill button with a white caption; calls action when clicked.
 template <class Action>
 RectTransform& Pill(const Builder& b, GameObject& parent, const char* name, const char* caption,
-                    Color colour, eng::Texture* shape, Action action) {
+                    Color colour, eng::Texture* shape, Action action,
+                    int size = fontsize::kDetail + 1) {
     RectTransform& rect = Child(parent, name);
     Fill(rect.gameObject(), colour, shape);
     RectTransform& text = Child(rect.gameObject(), "Label");
     Stretch(text);
-    Label(text.gameObject(), b.faces.bold, fontsize::kDetail + 1, Color::White(),
-          TextAnchor::MiddleCenter, caption);
+    Label(text.gameObject(), b.faces.bold, size, Color::White(), TextAnchor::MiddleCenter, caption);
     rect.gameObject().AddComponent<eng::Button>().onClick.AddListener(
         b.panel.Watch(), [p = &b.panel, action] { (p->*action)(); });
     return rect;
@@ -231,7 +231,7 @@ SettingsPanel& BuildSettingsControls(const ScreenFonts& faces, GameObject& page,
                                   "A short buzz when a colour is finished");
     top += kCardHeight + kCardSpacing;
     panel.HighLight = &SwitchCard(b, col, "HighLight", top, "Highlight pattern",
-                                  "A pattern on the regions of the chosen colour (off: grey)");
+                                  "Marks the regions left in the chosen colour");
     top += kCardHeight + kSectionGap;
 
     RectTransform& links = Band(col, "Links", top, kButtonHeight);
@@ -247,8 +247,8 @@ SettingsPanel& BuildSettingsControls(const ScreenFonts& faces, GameObject& page,
         {"Privacy", "Privacy policy", &SettingsPanel::PrivacyPolicyPanel, kTeal}};
     for (int k = 0; k < 3; ++k) {
         const Link& e = entries[k];
-        RectTransform& button =
-            Pill(b, links.gameObject(), e.name, e.caption, e.colour, shapes.third, e.action);
+        RectTransform& button = Pill(b, links.gameObject(), e.name, e.caption, e.colour,
+                                     shapes.third, e.action, fontsize::kCaption + 2);
         button.SetAnchors({0, 0.5f}, {0, 0.5f});
         button.SetPivot({0, 0.5f});
         button.SetAnchoredPosition({static_cast<float>(k) * (third + kCardSpacing), 0});

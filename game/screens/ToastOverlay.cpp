@@ -70,7 +70,8 @@ void ToastOverlay::Update() {
     if (Fader) Fader->SetAlpha(std::clamp(std::min(in, out), 0.0f, 1.0f));
 }
 
-ToastOverlay& BuildToast(eng::GameObject& canvas, const ScreenFonts& faces, float pixelsPerUnit) {
+ToastOverlay& BuildToast(eng::GameObject& canvas, const ScreenFonts& faces, float pixelsPerUnit,
+                         float bottom) {
     using namespace layout;
     eng::RectTransform& overlay = Child(canvas, "Toast");
     Stretch(overlay);
@@ -79,7 +80,7 @@ ToastOverlay& BuildToast(eng::GameObject& canvas, const ScreenFonts& faces, floa
     eng::RectTransform& box = Child(overlay.gameObject(), "Box");
     box.SetAnchors({0.5f, 0}, {0.5f, 0});
     box.SetPivot({0.5f, 0});
-    box.SetAnchoredPosition({0, ToastOverlay::kBottom});
+    box.SetAnchoredPosition({0, bottom});
     box.SetSizeDelta({ToastOverlay::kMaxWidth, ToastOverlay::kHeight});
     toast.Box = &box;
     toast.Pill = &Fill(box.gameObject(), theme::kInk);

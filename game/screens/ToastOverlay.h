@@ -65,8 +65,9 @@ class ToastOverlay : public eng::Component {
     float seconds_ = 0;
 };
 
-// The toast overlay as the last child of canvas; pixelsPerUnit is screen pixels per layout
-// unit.
-ToastOverlay& BuildToast(eng::GameObject& canvas, const ScreenFonts& faces, float pixelsPerUnit);
+// The toast overlay as the last child of canvas, its pill bottom units above the canvas's
+// bottom edge; pixelsPerUnit is screen pixels per layout unit.
+ToastOverlay& BuildToast(eng::GameObject& canvas, const ScreenFonts& faces, float pixelsPerUnit,
+                         float bottom = ToastOverlay::kBottom);
 
 }  // namespace nb
