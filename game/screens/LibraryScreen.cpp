@@ -378,7 +378,7 @@ void BuildMyWorkPage(const Builder& b, GameObject& strip) {
           "Pictures you colour show up here.");
     RectTransform& list = Child(page.gameObject(), "List");
     Stretch(list, 0, 0, 0, kPageHeadingHeight);
-    Fill(list.gameObject(), kPaper);
+    Fill(list.gameObject(), kInvisible);
     RectTransform* content = nullptr;
     m.MyWorkScroll = &VerticalScroll(list, content);
     PictureGrid(content->gameObject());
