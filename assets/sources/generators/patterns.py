@@ -69,7 +69,7 @@ def triangles(seed):
     ups, downs = colors[0::2], colors[1::2]
     rng.shuffle(ups)
     rng.shuffle(downs)
-    side = 75.0
+    side = HEIGHT / 9 / (math.sqrt(3) / 2.0)  # nine whole rows
     h = side * math.sqrt(3) / 2.0
     rows = int(HEIGHT / h) + 1
     cols = int(WIDTH / (side / 2.0)) + 3
