@@ -31,6 +31,7 @@ sys.path.insert(0, os.path.join(SOURCES, "generators"))
 import birds  # noqa: E402
 import flowers  # noqa: E402
 import glass  # noqa: E402
+import holidays  # noqa: E402
 import insects  # noqa: E402
 import mandala  # noqa: E402
 import patterns  # noqa: E402
@@ -41,7 +42,7 @@ import tiles  # noqa: E402
 
 GENERATORS = {"mandala": mandala, "glass": glass, "patterns": patterns, "tiles": tiles,
               "sea": sea, "birds": birds, "flowers": flowers, "space": space,
-              "insects": insects}
+              "insects": insects, "holidays": holidays}
 
 
 class BuildError(Exception):
