@@ -174,7 +174,7 @@ def poppies(rng):
     # Poppies near and far: four cupped petals and a dark heart each; wheat between.
     for k in range(10):
         x = 20 + k * 64
-        c.polygon(tapered([(x, 800), (x + 12, 560)], 8, 6), "#d8b050")
+        c.polygon(tapered([(x, 800), (x + 12, 560)], 14, 12), "#d8b050")
         c.ellipse(x + 12, 550, 10, 26, "#f0c860")
     poppy = [(120, 520, 70), (330, 470, 90), (500, 580, 80), (220, 680, 70), (450, 740, 56)]
     for x, y, r in poppy:

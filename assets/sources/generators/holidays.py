@@ -213,19 +213,21 @@ def lanterns(rng):
     bands(c, ["#3a1a4a", "#4a1f55", "#5a2460", "#6a2a6a"], 0, HEIGHT, amplitude=0)
     c.circle(470, 130, 70, "#ffe6a8")
     # Strings across the night with round paper lanterns, tassels below them.
-    for row, (y0, sag, count) in enumerate(((120, 60, 4), (360, 70, 5), (600, 50, 4))):
-        c.polygon(tapered(curve([(-10, y0), (300, y0 + sag), (610, y0)], 8), 6, 6), "#2a1a2a")
+    for row, (y0, sag, count) in enumerate(((60, 60, 4), (310, 70, 5), (560, 50, 4))):
+        c.polygon(tapered(curve([(-10, y0), (300, y0 + sag), (610, y0)], 8), 10, 10), "#2a1a2a")
         for k in range(count):
             t = (k + 0.5) / count
             x = -10 + 620 * t
-            y = y0 + sag * (1 - (2 * t - 1) ** 2) + 60
+            top = y0 + sag * (1 - (2 * t - 1) ** 2)
+            y = top + 100
             color = ("#e0413c", "#ff9a2a", "#ffd23f", "#ff6a8a")[(k + row) % 4]
+            c.rect(x - 5, top, 10, 40, "#2a1a2a")
             c.rect(x - 22, y - 64, 44, 14, "#c8a020")
             c.ellipse(x, y, 56, 48, color)
             for dx in (-26, 0, 26):
-                c.ellipse(x + dx, y, 6, 44, mix(color, "#000000", 0.2))
+                c.ellipse(x + dx, y, 9, 44, mix(color, "#000000", 0.2))
             c.rect(x - 22, y + 44, 44, 14, "#c8a020")
-            c.polygon(tapered([(x, y + 58), (x, y + 96)], 10, 16), "#e0413c")
+            c.polygon(tapered([(x, y + 58), (x, y + 96)], 14, 20), "#e0413c")
     for x, y, r in scatter(rng, 16, (8, 8, WIDTH - 8, HEIGHT - 8), (8, 12), spacing=40,
                            avoid=[(470, 130, 80)] + [(x, y, 60) for x in range(0, 600, 60)
                                                      for y in (180, 430, 650)]):
