@@ -179,7 +179,7 @@ def chicks(rng):
         eye(c, x + 40 * s, y - 66 * s, 8)
         c.polygon([(x + 64 * s, y - 62 * s), (x + 84 * s, y - 56 * s), (x + 64 * s, y - 48 * s)], "#ff9020")
         for dx in (-15, 15):
-            c.polygon(tapered([(x + dx * s, y + 50 * s), (x + dx * s, y + 80 * s)], 8, 8), "#ff9020")
+            c.polygon(tapered([(x + dx * s, y + 48 * s), (x + dx * s, y + 80 * s)], 12, 12), "#ff9020")
     c.polygon(ellipse_points(300, 700, 50, 62, 40), "#fff8ec")
     c.polygon([(250, 690), (270, 670), (290, 690), (310, 668), (330, 690), (350, 672), (352, 700),
                (248, 700)], "#ffd84a")
@@ -240,8 +240,10 @@ def robin(rng):
                        (x + (70 - tier * 14) * s, top + 70 * s)], ("#2f6a4a", "#3a7a55")[tier % 2])
             c.polygon([(x - 22 * s, top + 6 * s), (x, top - 20 * s), (x + 22 * s, top + 6 * s)], "#ffffff")
     branch(c, 520, 480, "#6a4a3a", 34)
-    c.polygon(curve([(-10, 505), (200, 492), (420, 482), (610, 462)], 6) +
-              list(reversed(curve([(-10, 490), (200, 476), (420, 464), (610, 446)], 6))), "#ffffff")
+    for x in (40, 210, 560):
+        y = 520 - 40 * (x + 20) / 640 - 17  # the top of the branch
+        c.polygon(blob([(x - 55, y + 6), (x - 40, y - 10), (x, y - 16), (x + 40, y - 10),
+                        (x + 55, y + 6), (x, y + 10)], 2), "#ffffff")
     for x, y, a in ((120, 500, -150), (460, 470, 30)):
         for k in range(3):
             c.polygon(leaf(x, y, 70, 20, a + k * 40), "#2f7a3a")
@@ -253,13 +255,13 @@ def robin(rng):
               "#8a6a4a")
     c.polygon(blob([(230, 330), (290, 320), (320, 380), (300, 450), (240, 440), (220, 390)], 2), "#f06a3a")
     c.polygon(blob([(300, 330), (380, 320), (420, 380), (380, 420), (320, 400)], 2), "#6a4a30")
-    eye(c, 270, 300, 10)
+    eye(c, 268, 300, 14)
     c.polygon([(230, 300), (200, 312), (232, 318)], "#e0a526")
     for x in (300, 330):
-        c.polygon(tapered([(x, 460), (x + 4, 485)], 8, 8), "#c8a060")
-    for i, (x, y, r) in enumerate(scatter(rng, 26, (10, 10, WIDTH - 10, 600), (9, 15),
+        c.polygon(tapered([(x, 455), (x + 4, 485)], 12, 12), "#c8a060")
+    for i, (x, y, r) in enumerate(scatter(rng, 24, (10, 10, WIDTH - 10, 600), (11, 16),
                                           avoid=[(320, 380, 140), (300, 490, 60)], spacing=16)):
-        c.polygon(star(x, y, r * 1.2, r * 0.45, 6, 0), "#ffffff")
+        c.polygon(star(x, y, r * 1.2, r * 0.55, 6, 0), "#ffffff")
     return c
 
 

@@ -11,8 +11,8 @@ from svgkit import ellipse_points, mix, polar, regular_polygon, star
 
 
 def snow(c, rng, count, avoid=(), box=(8, 8, WIDTH - 8, HEIGHT - 8), color="#ffffff"):
-    for x, y, r in scatter(rng, count, box, (9, 15), avoid=avoid, spacing=14):
-        c.polygon(star(x, y, r * 1.2, r * 0.45, 6, 0), color)
+    for x, y, r in scatter(rng, count, box, (11, 16), avoid=avoid, spacing=14):
+        c.polygon(star(x, y, r * 1.2, r * 0.55, 6, 0), color)
 
 
 def tree(rng):
@@ -146,15 +146,16 @@ def cake(rng):
     c = canvas()
     c.rect(0, 0, WIDTH, HEIGHT, "#fff0d8")
     # Bunting across the top, a cake of three tiers, candles and balloons.
-    c.polygon(tapered(curve([(-10, 60), (300, 130), (610, 60)], 8), 6, 6), "#8a5a3c")
     for k in range(9):
         t = (k + 0.5) / 9
         x = -10 + 620 * t
         y = 60 + 70 * (1 - (2 * t - 1) ** 2)
-        c.polygon([(x - 26, y), (x + 26, y), (x, y + 54)], ("#e0413c", "#ffd23f", "#5aa9ff")[k % 3])
+        c.polygon([(x - 26, y - 3), (x + 26, y - 3), (x, y + 54)], ("#e0413c", "#ffd23f", "#5aa9ff")[k % 3])
+    c.polygon(tapered([(-10 + 620 * t / 40, 60 + 70 * (1 - (2 * t / 40 - 1) ** 2)) for t in range(41)],
+                      10, 10), "#8a5a3c")
     for x, y, color in ((80, 260, "#ff7aa8"), (520, 240, "#7fd0f5"), (130, 420, "#b48ae8"),
                         (480, 410, "#ffd23f")):
-        c.polygon(tapered(curve([(x, y + 60), (x + 10, y + 150), (x - 6, y + 240)], 4), 5, 5), "#8a8a9a")
+        c.polygon(tapered(curve([(x, y + 60), (x + 10, y + 150), (x - 6, y + 240)], 4), 9, 9), "#8a8a9a")
         c.ellipse(x, y, 46, 56, color)
         c.polygon([(x - 8, y + 60), (x + 8, y + 60), (x, y + 50)], color)
     c.ellipse(300, 720, 240, 40, "#dcdce6")
