@@ -288,31 +288,34 @@ def firefly(rng):
 def ant(rng):
     c = canvas()
     meadow(c, rng, sky=("#ffe6c0", "#ffd8a8"), horizon=420, flowers=16,
-           avoid=[(280, 560, 190), (470, 400, 100)])
-    c.circle(120, 120, 60, "#ffb347")
-    # An ant carrying a strawberry across the grass, an anthill behind.
-    c.polygon(curve([(380, 440), (470, 330), (560, 440)], 6), "#c88a4a")
-    c.polygon(blob([(455, 360), (485, 360), (490, 390), (450, 390)], 1), "#5a3a20")
-    for x, y in ((420, 420), (520, 420), (470, 400)):
+           avoid=[(280, 560, 190), (500, 400, 90)])
+    c.circle(110, 110, 60, "#ffb347")
+    for x, y, r in ((300, 70, 44), (480, 150, 40), (140, 260, 36)):
+        c.ellipse(x, y, r * 1.6, r * 0.5, "#ffffff")
+    # An anthill behind, and an ant carrying a strawberry on its back across the grass.
+    c.polygon(curve([(410, 450), (500, 340), (590, 450)], 6), "#c88a4a")
+    c.polygon(blob([(485, 370), (515, 370), (520, 400), (480, 400)], 1), "#5a3a20")
+    for x, y in ((450, 430), (550, 430), (500, 415)):
         c.circle(x, y, 8, "#a86a30")
     red = "#8a3a2a"
     legs(c, [[(250, 560), (190, 600), (170, 660)], [(280, 570), (250, 640), (240, 700)],
-             [(320, 570), (350, 640), (370, 700)]], BLACK, 10)
-    c.ellipse(180, 540, 80, 62, red)
-    c.ellipse(300, 540, 46, 38, red)
-    c.circle(400, 480, 60, red)
-    eye(c, 420, 470, 18, look=(0.5, 0))
-    c.polygon(blob([(420, 510), (445, 520), (455, 505)], 1), "#5a2018")
-    for dx in (-20, 20):
-        c.polygon(tapered(curve([(400 + dx, 425), (410 + dx * 1.5, 370), (440 + dx, 340)], 4), 8, 8), BLACK)
-    c.polygon(tapered(curve([(320, 510), (340, 420), (380, 360)], 4), 12, 10), BLACK)
-    c.polygon(blob([(300, 340), (360, 250), (430, 250), (470, 320), (420, 380), (340, 380)]), "#e0413c")
-    for x, y in ((350, 300), (390, 280), (420, 320), (380, 340), (330, 345), (440, 290)):
+             [(320, 570), (350, 640), (370, 700)]], BLACK, 12)
+    for x in (260, 330):
+        c.polygon(tapered(curve([(x, 530), (x - 20, 470), (x - 10, 420)], 4), 12, 10), BLACK)
+    c.ellipse(180, 550, 80, 62, red)
+    c.ellipse(300, 550, 46, 38, red)
+    for dx in (0, 24):
+        c.polygon(tapered(curve([(410 + dx, 440), (430 + dx, 380), (460 + dx, 350)], 4), 10, 8), BLACK)
+        c.circle(462 + dx, 346, 10, BLACK)
+    c.circle(410, 490, 60, red)
+    eye(c, 430, 478, 18, look=(0.5, 0))
+    c.polygon(blob([(430, 520), (455, 528), (465, 512)], 1), "#5a2018")
+    c.polygon(blob([(170, 400), (230, 300), (330, 300), (360, 380), (290, 440), (210, 440)]), "#e0413c")
+    for x, y in ((220, 360), (260, 330), (300, 340), (330, 370), (260, 400), (210, 410), (300, 410)):
         c.ellipse(x, y, 7, 10, "#ffe08a")
-    for k in range(4):
-        c.polygon(leaf(400, 255, 50, 14, -70 + k * 45), "#4a9038")
-    for x, y, r in ((80, 60, 40), (300, 80, 50), (150, 250, 40), (520, 200, 44)):
-        c.ellipse(x + 20, y, r * 1.6, r * 0.5, "#ffffff")
+    for k in range(5):
+        c.polygon(leaf(280, 305, 50, 14, -80 + k * 40), "#4a9038")
+    c.polygon(tapered([(280, 300), (290, 260)], 10, 8), "#4a9038")
     return c
 
 
