@@ -145,34 +145,38 @@ def quilt(seed):
     border = mix(colors[1], "#000000", 0.3)
     canvas.rect(0, 0, WIDTH, HEIGHT, border)
     cols, rows = 4, 5
-    margin = 20.0
+    margin, sash = 16.0, 8.0  # the border around the quilt and half the strip between blocks
     bw, bh = (WIDTH - 2 * margin) / cols, (HEIGHT - 2 * margin) / rows
     for j in range(rows):
         for i in range(cols):
-            x0, y0 = margin + i * bw, margin + j * bh
-            cx, cy = x0 + bw / 2, y0 + bh / 2
+            # Every block is drawn inside its own square of cloth, clear of the border.
+            x0, y0 = margin + i * bw + sash, margin + j * bh + sash
+            w, h = bw - 2 * sash, bh - 2 * sash
+            cx, cy = x0 + w / 2, y0 + h / 2
             a, b, c = rng.sample(colors, 3)
-            corners = [(x0, y0), (x0 + bw, y0), (x0 + bw, y0 + bh), (x0, y0 + bh)]
-            mids = [(cx, y0), (x0 + bw, cy), (cx, y0 + bh), (x0, cy)]
+            corners = [(x0, y0), (x0 + w, y0), (x0 + w, y0 + h), (x0, y0 + h)]
+            mids = [(cx, y0), (x0 + w, cy), (cx, y0 + h), (x0, cy)]
             kind = (i + j) % 3
-            canvas.rect(x0 + 3, y0 + 3, bw - 6, bh - 6, a)
+            canvas.rect(x0, y0, w, h, a)
             if kind == 0:
-                # Pinwheel: four triangles turning around the centre.
+                # Pinwheel: four triangles turning around a button in the middle, which keeps
+                # the triangles (and the cloth between them) from meeting at one point.
                 for k in range(4):
                     canvas.polygon([(cx, cy), corners[k], mids[k]], b)
+                canvas.circle(cx, cy, min(w, h) * 0.12, c)
             elif kind == 1:
                 # Eight-pointed star on a square.
-                canvas.polygon(star(cx, cy, min(bw, bh) * 0.48, min(bw, bh) * 0.22, 8, 0), b)
-                canvas.polygon(regular_polygon(cx, cy, min(bw, bh) * 0.16, 8, 22.5), c)
+                canvas.polygon(star(cx, cy, min(w, h) * 0.47, min(w, h) * 0.22, 8, 0), b)
+                canvas.polygon(regular_polygon(cx, cy, min(w, h) * 0.17, 8, 22.5), c)
             else:
                 # Diamond in a square with corner triangles.
                 canvas.polygon(mids, b)
-                canvas.polygon([(cx, cy - bh * 0.25), (cx + bw * 0.25, cy),
-                                (cx, cy + bh * 0.25), (cx - bw * 0.25, cy)], c)
+                canvas.polygon([(cx, cy - h * 0.25), (cx + w * 0.25, cy),
+                                (cx, cy + h * 0.25), (cx - w * 0.25, cy)], c)
                 for k in range(4):
                     px, py = corners[k]
-                    qx = px + (bw * 0.22 if px == x0 else -bw * 0.22)
-                    qy = py + (bh * 0.22 if py == y0 else -bh * 0.22)
+                    qx = px + (w * 0.24 if px == x0 else -w * 0.24)
+                    qy = py + (h * 0.24 if py == y0 else -h * 0.24)
                     canvas.polygon([(px, py), (qx, py), (px, qy)], c)
     return canvas
 
