@@ -4,11 +4,10 @@ Bodies, wings and tails are smooth blobs through a few control points; feathers 
 are leaves laid side by side. `make(subject)` draws one of SUBJECTS.
 """
 
-import math
 import random
 
-from scenekit import (HEIGHT, WIDTH, bands, blob, canvas, cloud, curve, eye, flower, leaf,
-                      scatter, sparkle, sunburst, tapered)
+from scenekit import (HEIGHT, WIDTH, bands, blob, canvas, cloud, curve, eye, flower, gull,
+                      leaf, scatter, sparkle, sunburst, tapered)
 from svgkit import ellipse_points, mix, polar, star
 
 BLACK = "#2a2a36"
@@ -220,8 +219,7 @@ def swan(rng):
                            avoid=[(120, 700, 60), (460, 720, 56), (320, 760, 46), (300, 600, 160)]):
         c.ellipse(x, y, r * 2, r * 0.4, "#a8dcf0")
     for x, y in ((380, 200), (460, 240), (520, 180)):
-        c.polygon(blob([(x - 24, y), (x - 12, y - 10), (x, y), (x + 12, y - 10), (x + 24, y),
-                        (x + 12, y - 4), (x, y + 5), (x - 12, y - 4)], 1), "#6b5a6a")
+        gull(c, x, y, 24, "#6b5a6a")
     return c
 
 

@@ -2,12 +2,11 @@
 poppies, a wreath and pots on a window sill. `make(subject)` draws one of SUBJECTS.
 """
 
-import math
 import random
 
-from scenekit import (HEIGHT, WIDTH, bands, blob, canvas, cloud, curve, flower, leaf, scatter,
-                      sparkle, sunburst, tapered)
-from svgkit import ellipse_points, mix, polar, regular_polygon, star
+from scenekit import (HEIGHT, WIDTH, bands, blob, canvas, cloud, curve, flower, gull, leaf,
+                      scatter, tapered)
+from svgkit import ellipse_points, polar
 
 STEM, STEM_DARK = "#4a9038", "#3a7a2e"
 
@@ -125,8 +124,7 @@ def lotus(rng):
                                   (560, 470, 60), (300, 480, 180)]):
         c.ellipse(x, y, r * 2, r * 0.4, "#a8e0ec")
     for x, y in ((90, 140), (200, 90), (520, 160)):
-        c.polygon(blob([(x - 24, y), (x - 12, y - 10), (x, y), (x + 12, y - 10), (x + 24, y),
-                        (x + 12, y - 4), (x, y + 5), (x - 12, y - 4)], 1), "#8a6a7a")
+        gull(c, x, y, 24, "#8a6a7a")
     for x, h, color in ((30, 260, "#4a7a3a"), (60, 210, "#5a8a3a"), (540, 240, "#4a7a3a"),
                         (575, 190, "#5a8a3a")):
         c.polygon(tapered([(x, 640), (x + 8, 640 - h)], 12, 6), color)

@@ -5,9 +5,9 @@ paper lanterns and a gingerbread house. `make(subject)` draws one of SUBJECTS.
 import math
 import random
 
-from scenekit import (HEIGHT, WIDTH, bands, blob, canvas, cloud, curve, eye, flower, leaf,
-                      scatter, sparkle, sunburst, tapered)
-from svgkit import ellipse_points, mix, polar, regular_polygon, star
+from scenekit import (HEIGHT, WIDTH, bands, blob, canvas, curve, flower, leaf, scatter,
+                      sparkle, tapered)
+from svgkit import mix, polar, star
 
 
 def snow(c, rng, count, avoid=(), box=(8, 8, WIDTH - 8, HEIGHT - 8), color="#ffffff"):

@@ -9,7 +9,7 @@ import random
 
 from scenekit import (HEIGHT, WIDTH, bands, blob, canvas, curve, eye, flower, leaf, scatter,
                       sparkle, sunburst, tapered)
-from svgkit import ellipse_points, mix, polar, regular_polygon, star
+from svgkit import ellipse_points, polar, regular_polygon
 
 CX = WIDTH / 2.0
 BLACK = "#2a2a36"

@@ -145,3 +145,10 @@ def eye(c, x, y, r, white="#ffffff", pupil="#1d2330", look=(0.0, 0.0)):
     px, py = x + look[0] * r * 0.3, y + look[1] * r * 0.3
     c.circle(px, py, r * 0.58, pupil)
     c.circle(px - r * 0.2, py - r * 0.22, r * 0.2, white)
+
+
+def gull(c, x, y, size, color):
+    """A bird far away: two wings in a wide M, thick enough to colour."""
+    s = size / 30.0
+    pts = [(-30, 2), (-16, -14), (0, -4), (16, -14), (30, 2), (16, 0), (0, 10), (-16, 0)]
+    c.polygon(blob([(x + px * s, y + py * s) for px, py in pts], 1), color)

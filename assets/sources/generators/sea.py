@@ -7,7 +7,7 @@ grass, bubbles rising, and the subject on top. `make(subject)` draws one of SUBJ
 import math
 import random
 
-from scenekit import (HEIGHT, WIDTH, bands, blob, canvas, curve, eye, leaf, scatter,
+from scenekit import (HEIGHT, WIDTH, bands, blob, canvas, curve, eye, gull, leaf, scatter,
                       sunburst, tapered, wave_line)
 from svgkit import ellipse_points, mix, polar, star
 
@@ -246,8 +246,7 @@ def dolphin(rng):
     for a in (-80, -30, 20, 70):
         c.polygon(leaf(60, 290, 60, 16, a), "#3f8a30")
     for x, y in ((160, 100), (260, 160), (100, 220)):
-        c.polygon(blob([(x - 30, y), (x - 15, y - 12), (x, y), (x + 15, y - 12), (x + 30, y),
-                        (x + 15, y - 4), (x, y + 6), (x - 15, y - 4)], 1), "#6b4a5a")
+        gull(c, x, y, 30, "#6b4a5a")
     return c
 
 

@@ -7,7 +7,7 @@ one subject on top. `make(subject)` draws one of SUBJECTS.
 import math
 import random
 
-from scenekit import (HEIGHT, WIDTH, bands, blob, canvas, curve, eye, scatter, sparkle,
+from scenekit import (HEIGHT, WIDTH, bands, blob, canvas, curve, eye, gull, scatter, sparkle,
                       tapered)
 from svgkit import ellipse_points, mix, polar, regular_polygon, star
 
@@ -315,8 +315,7 @@ def shuttle(rng):
         c.circle(x, y, r, "#f4f4f8" if r != 60 else "#dcdce6")
     c.polygon([(270, 600), (300, 640), (330, 600)], "#ffd23f")
     for x, y in ((120, 200), (200, 120), (80, 320)):
-        c.polygon(blob([(x - 30, y), (x - 15, y - 12), (x, y), (x + 15, y - 12), (x + 30, y),
-                        (x + 15, y - 4), (x, y + 6), (x - 15, y - 4)], 1), "#6b4a5a")
+        gull(c, x, y, 30, "#6b4a5a")
     for x, y in ((70, 100), (540, 300), (150, 420), (520, 420)):
         c.ellipse(x, y, 50, 14, "#ffe4c8")
     return c
