@@ -13,11 +13,11 @@ STEM, STEM_DARK = "#4a9038", "#3a7a2e"
 
 def tulip(c, x, y, size, color, inner):
     """A tulip head of three pointed petals on top of (x, y)."""
-    c.polygon(blob([(x - size, y - size * 0.2), (x - size * 0.9, y - size * 1.3), (x - size * 0.45, y - size * 0.9),
-                    (x, y - size * 1.5), (x + size * 0.45, y - size * 0.9), (x + size * 0.9, y - size * 1.3),
-                    (x + size, y - size * 0.2), (x, y + size * 0.35)], 2), color)
-    c.polygon(blob([(x - size * 0.35, y - size * 0.2), (x, y - size * 1.25), (x + size * 0.35, y - size * 0.2),
-                    (x, y + size * 0.1)], 2), inner)
+    outline = [(-1.0, -0.2), (-0.9, -1.3), (-0.45, -0.9), (0.0, -1.5), (0.45, -0.9),
+               (0.9, -1.3), (1.0, -0.2), (0.0, 0.35)]
+    c.polygon(blob([(x + dx * size, y + dy * size) for dx, dy in outline], 2), color)
+    middle = [(-0.35, -0.2), (0.0, -1.25), (0.35, -0.2), (0.0, 0.1)]
+    c.polygon(blob([(x + dx * size, y + dy * size) for dx, dy in middle], 2), inner)
 
 
 def tulips(rng):
@@ -63,7 +63,8 @@ def rose(rng):
         for k in range(count):
             a = k * 360 / count + ring * 23
             x, y = polar(300, 360, r * 0.45, a)
-            c.polygon(ellipse_points(x, y, r * 0.6, r * 0.42, 28, a + 90), shades[(k + ring) % 2 + ring % 3])
+            c.polygon(ellipse_points(x, y, r * 0.6, r * 0.42, 28, a + 90),
+                      shades[(k + ring) % 2 + ring % 3])
     c.circle(300, 360, 26, "#a0123a")
     return c
 
@@ -81,14 +82,16 @@ def daisies(rng):
     for k in range(9):
         a = -70 + k * 17.5
         stem_top = polar(300, 560, 320 + (k % 3) * 40, a * 0.8)
-        c.polygon(tapered(curve([(300, 560), polar(300, 560, 150, a * 0.6), stem_top], 5), 12, 8), STEM)
+        c.polygon(tapered(curve([(300, 560), polar(300, 560, 150, a * 0.6), stem_top], 5), 12, 8),
+                  STEM)
     for k in range(4):
         c.polygon(leaf(300, 480, 140, 30, -60 + k * 40), STEM_DARK)
     for k in range(9):
         a = -70 + k * 17.5
         x, y = polar(300, 560, 320 + (k % 3) * 40, a * 0.8)
         flower(c, x, y, 62, 12, "#ffffff" if k % 3 else "#fff3a0", "#ffc020", k * 7, heart=0.3)
-    c.polygon(blob([(220, 470), (380, 470), (400, 560), (380, 660), (220, 660), (200, 560)], 2), "#5aa0e0")
+    c.polygon(blob([(220, 470), (380, 470), (400, 560), (380, 660), (220, 660), (200, 560)], 2),
+              "#5aa0e0")
     c.polygon(blob([(380, 500), (440, 510), (440, 590), (385, 610)], 2), "#4a8ad0")
     c.rect(210, 540, 180, 30, "#ffd23f")
     for x in (250, 300, 350):

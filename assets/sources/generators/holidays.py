@@ -38,7 +38,8 @@ def tree(rng):
         c.circle(x, y, 17, color)
         c.circle(x - 5, y - 5, 5, "#ffffff")
     c.polygon(star(300, 130, 46, 20, 5), "#ffd23f")
-    for x, w, h, box, ribbon in ((170, 90, 70, "#e0413c", "#ffd23f"), (400, 110, 80, "#5aa9ff", "#ffffff"),
+    for x, w, h, box, ribbon in ((170, 90, 70, "#e0413c", "#ffd23f"),
+                                 (400, 110, 80, "#5aa9ff", "#ffffff"),
                                  (300, 70, 50, "#b48ae8", "#ff7aa8")):
         c.rect(x - w / 2, 720 - h, w, h, box)
         c.rect(x - 8, 720 - h, 16, h, ribbon)
@@ -64,20 +65,21 @@ def pumpkins(rng):
         c.polygon([(x, 560), (x, 440), (x + 15, 420), (x + 30, 440), (x + 30, 560)], "#6a5a7a")
     c.rect(0, 470, WIDTH, 16, "#5a4a6a")
     for x, y in ((120, 120), (250, 200), (540, 300), (330, 80)):
-        c.polygon(blob([(x - 40, y), (x - 24, y - 16), (x - 8, y - 4), (x, y - 12), (x + 8, y - 4),
-                        (x + 24, y - 16), (x + 40, y), (x + 18, y - 2), (x, y + 10), (x - 18, y - 2)], 1),
-                  "#1a1a2a")
+        wings = [(-40, 0), (-24, -16), (-8, -4), (0, -12), (8, -4), (24, -16), (40, 0), (18, -2),
+                 (0, 10), (-18, -2)]
+        c.polygon(blob([(x + dx, y + dy) for dx, dy in wings], 1), "#1a1a2a")
     for x, y, s in ((160, 640, 1.0), (420, 660, 1.15), (300, 720, 0.7)):
         for k, dx in enumerate((-0.55, 0.55, 0.0)):
             c.ellipse(x + dx * 80 * s, y, 70 * s, 80 * s, ("#e8762a", "#e8762a", "#f48a3a")[k])
-        c.polygon(tapered(curve([(x, y - 75 * s), (x + 6 * s, y - 110 * s), (x + 20 * s, y - 120 * s)], 4),
+        c.polygon(tapered(curve([(x, y - 75 * s), (x + 6 * s, y - 110 * s),
+                                 (x + 20 * s, y - 120 * s)], 4),
                           18 * s, 12 * s), "#4a7a3a")
         c.polygon(leaf(x + 8 * s, y - 95 * s, 50 * s, 14 * s, 60), "#5a9a45")
         for side in (-1, 1):
             c.polygon([(x + side * 20 * s, y - 30 * s), (x + side * 55 * s, y - 25 * s),
                        (x + side * 38 * s, y - 55 * s)], "#ffd23f")
-        c.polygon([(x - 50 * s, y + 10 * s), (x - 25 * s, y + 25 * s), (x, y + 12 * s), (x + 25 * s, y + 25 * s),
-                   (x + 50 * s, y + 10 * s), (x + 30 * s, y + 45 * s), (x - 30 * s, y + 45 * s)], "#ffd23f")
+        mouth = [(-50, 10), (-25, 25), (0, 12), (25, 25), (50, 10), (30, 45), (-30, 45)]
+        c.polygon([(x + dx * s, y + dy * s) for dx, dy in mouth], "#ffd23f")
     snow(c, rng, 20, avoid=[(450, 150, 95), (300, 560, 300)], box=(8, 8, WIDTH - 8, 420),
          color="#fff3a8")
     return c
@@ -100,7 +102,8 @@ def gifts(rng):
         light = mix(color, "#ffffff", 0.4)
         for i in range(3):
             for j in range(2):
-                c.circle(x + w * (0.2 + 0.6 * i / 2), y + h * (0.28 + 0.44 * j), min(w, h) * 0.07, light)
+                c.circle(x + w * (0.2 + 0.6 * i / 2), y + h * (0.28 + 0.44 * j), min(w, h) * 0.07,
+                         light)
         c.rect(x + w / 2 - 12, y, 24, h, ribbon)
         c.rect(x, y + h / 2 - 12, w, 24, ribbon)
         cx = x + w / 2
@@ -127,7 +130,8 @@ def eggs(rng):
                for t in (2 * math.pi * i / 48 for i in range(48))]
         c.polygon(egg, base)
         c.begin_clip(egg)
-        pts = [(x - 70, y - 20)] + [(x - 70 + i * 14, y - 20 + (12 if i % 2 else -12)) for i in range(11)]
+        pts = [(x - 70, y - 20)] + [(x - 70 + i * 14,
+                                     y - 20 + (12 if i % 2 else -12)) for i in range(11)]
         c.polygon(pts + [(x + 70, y + 8), (x - 70, y + 8)], band)
         c.rect(x - 70, y + 30, 140, 18, band)
         c.end_group()
@@ -150,12 +154,15 @@ def cake(rng):
         t = (k + 0.5) / 9
         x = -10 + 620 * t
         y = 60 + 70 * (1 - (2 * t - 1) ** 2)
-        c.polygon([(x - 26, y - 3), (x + 26, y - 3), (x, y + 54)], ("#e0413c", "#ffd23f", "#5aa9ff")[k % 3])
-    c.polygon(tapered([(-10 + 620 * t / 40, 60 + 70 * (1 - (2 * t / 40 - 1) ** 2)) for t in range(41)],
+        c.polygon([(x - 26, y - 3), (x + 26, y - 3), (x, y + 54)],
+                  ("#e0413c", "#ffd23f", "#5aa9ff")[k % 3])
+    c.polygon(tapered([(-10 + 620 * t / 40,
+                        60 + 70 * (1 - (2 * t / 40 - 1) ** 2)) for t in range(41)],
                       10, 10), "#8a5a3c")
     for x, y, color in ((80, 260, "#ff7aa8"), (520, 240, "#7fd0f5"), (130, 420, "#b48ae8"),
                         (480, 410, "#ffd23f")):
-        c.polygon(tapered(curve([(x, y + 60), (x + 10, y + 150), (x - 6, y + 240)], 4), 9, 9), "#8a8a9a")
+        c.polygon(tapered(curve([(x, y + 60), (x + 10, y + 150), (x - 6, y + 240)], 4), 9, 9),
+                  "#8a8a9a")
         c.ellipse(x, y, 46, 56, color)
         c.polygon([(x - 8, y + 60), (x + 8, y + 60), (x, y + 50)], color)
     c.ellipse(300, 720, 240, 40, "#dcdce6")
@@ -183,8 +190,10 @@ def fireworks(rng):
     c = canvas()
     bands(c, ["#101030", "#161640", "#1e1e52", "#282864"], 0, 640, amplitude=0)
     # Bursts of rays over a city skyline and its reflection in the river.
-    for x, y, r, colors in ((180, 200, 120, ("#ff6a8a", "#ffd23f")), (430, 170, 100, ("#7fd0f5", "#ffffff")),
-                            (320, 380, 90, ("#b48ae8", "#7ed957")), (100, 430, 60, ("#ffd23f", "#ff9a4a")),
+    for x, y, r, colors in ((180, 200, 120, ("#ff6a8a", "#ffd23f")),
+                            (430, 170, 100, ("#7fd0f5", "#ffffff")),
+                            (320, 380, 90, ("#b48ae8", "#7ed957")),
+                            (100, 430, 60, ("#ffd23f", "#ff9a4a")),
                             (510, 400, 70, ("#7ed957", "#ff6a8a"))):
         for k in range(12):
             a = k * 30
@@ -196,7 +205,8 @@ def fireworks(rng):
         c.rect(x0, 640 - h, 70, h, ("#3a3a5a", "#44446a", "#32324e")[k % 3])
         for i in range(2):
             for j in range(int(h / 50)):
-                c.rect(x0 + 12 + i * 26, 640 - h + 16 + j * 44, 16, 22, "#ffd86a" if (i + j + k) % 3 else "#5a5a7a")
+                c.rect(x0 + 12 + i * 26, 640 - h + 16 + j * 44, 16, 22,
+                       "#ffd86a" if (i + j + k) % 3 else "#5a5a7a")
     c.rect(0, 640, WIDTH, 160, "#1a2a4a")
     for k in range(6):
         y = 670 + k * 22
@@ -245,10 +255,11 @@ def gingerbread(rng):
     brown, icing = "#b8743a", "#ffffff"
     c.rect(130, 360, 340, 280, brown)
     c.polygon([(100, 380), (300, 180), (500, 380)], "#8a5028")
-    c.polygon([(110, 380), (120, 400), (140, 380), (160, 400), (180, 380), (200, 400), (220, 380),
-               (240, 400), (260, 380), (280, 400), (300, 380), (320, 400), (340, 380), (360, 400),
-               (380, 380), (400, 400), (420, 380), (440, 400), (460, 380), (480, 400), (490, 380)], icing)
-    for k, (x, y) in enumerate(((300, 250), (250, 310), (350, 310), (200, 360), (400, 360), (300, 340))):
+    c.polygon([(110, 380)] + [(120 + k * 20, 400 if k % 2 == 0 else 380) for k in range(19)] +
+              [(490, 380)], icing)
+    for k, (x,
+            y) in enumerate(((300, 250), (250, 310), (350, 310), (200, 360), (400, 360),
+                             (300, 340))):
         c.circle(x, y, 15, ("#e0413c", "#7ed957", "#ffd23f")[k % 3])
     c.rect(400, 200, 40, 80, "#a0603a")
     c.rect(394, 190, 52, 16, icing)
@@ -266,8 +277,10 @@ def gingerbread(rng):
         c.rect(x - 8, 560, 16, 80, "#ffffff")
         for k in range(4):
             c.polygon(tapered([(x, 560 + k * 20), (x + 0.1, 580 + k * 20)], 16, 16), "#e0413c")
-        c.polygon(tapered(curve([(x, 560), (x + 10, 520), (x + 30, 520), (x + 36, 540)], 4), 16, 16), "#e0413c")
-    snow(c, rng, 24, avoid=[(300, 420, 240), (60, 560, 50), (540, 560, 50)], box=(8, 8, WIDTH - 8, 600))
+        c.polygon(tapered(curve([(x, 560), (x + 10, 520), (x + 30, 520), (x + 36, 540)], 4), 16,
+                          16), "#e0413c")
+    snow(c, rng, 24, avoid=[(300, 420, 240), (60, 560, 50), (540, 560, 50)],
+         box=(8, 8, WIDTH - 8, 600))
     return c
 
 

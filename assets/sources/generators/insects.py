@@ -23,7 +23,8 @@ def meadow(c, rng, sky=("#cdeefc", "#b4e2f7"), ground=("#9ad36a", "#7cc04f", "#6
     petals = ["#ffffff", "#ff8fb0", "#ffd23f", "#b48ae8"]
     for i, (x, y, r) in enumerate(scatter(rng, flowers, (10, horizon + 30, WIDTH - 10, HEIGHT - 10),
                                           (18, 26), avoid=avoid, spacing=12)):
-        flower(c, x, y, r, 5, petals[i % 4], "#ffb020" if i % 4 != 2 else "#e0413c", rng.uniform(0, 72))
+        flower(c, x, y, r, 5, petals[i % 4], "#ffb020" if i % 4 != 2 else "#e0413c",
+               rng.uniform(0, 72))
 
 
 def legs(c, pairs, color, width=12):
@@ -41,7 +42,8 @@ def ladybug(rng):
     for k in range(5):
         y = 690 - k * 120
         for side in (-1, 1):
-            c.polygon(tapered(curve([(300, y), (300 + side * 90, y - 60), (300 + side * 150, y - 110)], 4),
+            c.polygon(tapered(curve([(300, y), (300 + side * 90, y - 60),
+                                     (300 + side * 150, y - 110)], 4),
                               12, 6), "#4a9038")
     c.polygon(tapered([(300, 790), (300, 60)], 14, 6), "#4a9038")
     for x, y in ((70, 120), (530, 110), (60, 650), (540, 680), (80, 390), (530, 400)):
@@ -50,7 +52,8 @@ def ladybug(rng):
              [(230, 520), (160, 570), (140, 620)]], BLACK)
     c.circle(300, 250, 70, BLACK)
     for side in (-1, 1):
-        c.polygon(tapered(curve([(300 + side * 30, 200), (300 + side * 60, 150), (300 + side * 90, 140)], 4),
+        c.polygon(tapered(curve([(300 + side * 30, 200), (300 + side * 60, 150),
+                                 (300 + side * 90, 140)], 4),
                           8, 8), BLACK)
         c.circle(300 + side * 92, 138, 12, BLACK)
         eye(c, 300 + side * 30, 240, 18, look=(0, 0.3))
@@ -110,7 +113,8 @@ def bee(rng):
     c.circle(245, 318, 12, "#ff9f8a")
     c.circle(355, 318, 12, "#ff9f8a")
     for side in (-1, 1):
-        c.polygon(tapered(curve([(300 + side * 30, 220), (300 + side * 50, 170), (300 + side * 80, 150)], 4),
+        c.polygon(tapered(curve([(300 + side * 30, 220), (300 + side * 50, 170),
+                                 (300 + side * 80, 150)], 4),
                           8, 8), BLACK)
         c.circle(300 + side * 82, 146, 12, BLACK)
     return c
@@ -135,7 +139,8 @@ def dragonfly(rng):
         for k, (a, length) in enumerate(((-60, 230), (-105, 210))):
             pts = leaf(300 + side * 10, 300 + k * 40, length, 48, side * -a, 20)
             c.polygon(pts, wing if k == 0 else "#c8e8f8")
-            c.polygon(leaf(300 + side * 60, 300 + k * 40 + (-30 if k == 0 else 20), length * 0.5, 18,
+            c.polygon(leaf(300 + side * 60, 300 + k * 40 + (-30 if k == 0 else 20), length * 0.5,
+                           18,
                            side * -a, 12), "#a8d8f0")
     for k in range(9):
         c.circle(300, 380 + k * 42, 24 - k * 1.2, ("#3aa88a", "#2a7a9a")[k % 2])
@@ -161,7 +166,8 @@ def beetle(rng):
     legs(c, [[(240, 350), (150, 300), (110, 230)], [(230, 450), (130, 460), (90, 420)],
              [(240, 540), (150, 600), (120, 660)]], "#3a2a2a", 16)
     for side in (-1, 1):
-        c.polygon(tapered(curve([(300 + side * 30, 190), (300 + side * 80, 120), (300 + side * 50, 50),
+        c.polygon(tapered(curve([(300 + side * 30, 190), (300 + side * 80, 120),
+                                 (300 + side * 50, 50),
                                  (300 + side * 10, 40)], 6), 34, 14), "#6a3a2a")
     c.ellipse(300, 220, 70, 50, "#4a2a3a")
     eye(c, 255, 215, 13)
@@ -188,7 +194,8 @@ def caterpillar(rng):
         c.ellipse(x, y, 70, 24, "#ffffff")
         c.circle(x + 10, y - 16, 26, "#ffffff")
     # A caterpillar on a stem eating a leaf.
-    c.polygon(tapered(curve([(-10, 690), (200, 640), (420, 660), (610, 610)], 6), 26, 22), "#4a8a38")
+    c.polygon(tapered(curve([(-10, 690), (200, 640), (420, 660), (610, 610)], 6), 26, 22),
+              "#4a8a38")
     c.polygon(leaf(520, 630, 170, 60, -30, 14), "#6abf4a")
     c.polygon(tapered([(520, 630), polar(520, 630, 160, -30)], 8, 4), "#4a9038")
     colors = ["#8ad04a", "#f2c94c", "#8ad04a", "#5ab0e0"]
@@ -203,9 +210,11 @@ def caterpillar(rng):
     c.circle(hx, hy, 58, "#f2994a")
     eye(c, hx - 20, hy - 10, 16, look=(0.4, 0))
     eye(c, hx + 20, hy - 10, 16, look=(0.4, 0))
-    c.polygon(blob([(hx - 20, hy + 20), (hx + 10, hy + 36), (hx + 30, hy + 18), (hx + 5, hy + 26)], 2), "#b8502a")
+    c.polygon(blob([(hx - 20, hy + 20), (hx + 10, hy + 36), (hx + 30, hy + 18), (hx + 5, hy + 26)],
+                   2), "#b8502a")
     for side in (-1, 1):
-        c.polygon(tapered(curve([(hx + side * 20, hy - 50), (hx + side * 30, hy - 90), (hx + side * 50, hy - 110)], 4),
+        c.polygon(tapered(curve([(hx + side * 20, hy - 50), (hx + side * 30, hy - 90),
+                                 (hx + side * 50, hy - 110)], 4),
                           8, 8), BLACK)
         c.circle(hx + side * 52, hy - 112, 12, "#e0413c")
     return c
@@ -231,13 +240,15 @@ def moth(rng):
         c.polygon(hind, "#b6e6a8")
         c.circle(300 + side * 130, 500, 28, "#ffd23f")
         c.circle(300 + side * 130, 500, 13, "#a0522d")
-        c.polygon(tapered(curve([(300 + side * 140, 610), (300 + side * 170, 690)], 3), 24, 30), "#f2a3c0")
+        c.polygon(tapered(curve([(300 + side * 140, 610), (300 + side * 170, 690)], 3), 24, 30),
+                  "#f2a3c0")
     c.ellipse(300, 430, 30, 120, "#f4f0e0")
     for k in range(4):
         c.ellipse(300, 380 + k * 40, 26, 9, "#dcd4c0")
     c.circle(300, 300, 30, "#f4f0e0")
     for side in (-1, 1):
-        c.polygon(tapered(curve([(300 + side * 12, 275), (300 + side * 50, 200), (300 + side * 70, 190)], 4),
+        c.polygon(tapered(curve([(300 + side * 12, 275), (300 + side * 50, 200),
+                                 (300 + side * 70, 190)], 4),
                           10, 8), "#f2c94c")
         for k in range(3):
             x, y = 300 + side * (30 + k * 14), 235 - k * 14
@@ -305,13 +316,16 @@ def ant(rng):
     c.ellipse(180, 550, 80, 62, red)
     c.ellipse(300, 550, 46, 38, red)
     for dx in (0, 24):
-        c.polygon(tapered(curve([(410 + dx, 440), (430 + dx, 380), (460 + dx, 350)], 4), 10, 8), BLACK)
+        c.polygon(tapered(curve([(410 + dx, 440), (430 + dx, 380), (460 + dx, 350)], 4), 10, 8),
+                  BLACK)
         c.circle(462 + dx, 346, 10, BLACK)
     c.circle(410, 490, 60, red)
     eye(c, 430, 478, 18, look=(0.5, 0))
     c.polygon(blob([(430, 520), (455, 528), (465, 512)], 1), "#5a2018")
-    c.polygon(blob([(170, 400), (230, 300), (330, 300), (360, 380), (290, 440), (210, 440)]), "#e0413c")
-    for x, y in ((220, 360), (260, 330), (300, 340), (330, 370), (260, 400), (210, 410), (300, 410)):
+    c.polygon(blob([(170, 400), (230, 300), (330, 300), (360, 380), (290, 440), (210, 440)]),
+              "#e0413c")
+    for x, y in ((220, 360), (260, 330), (300, 340), (330, 370), (260, 400), (210, 410),
+                 (300, 410)):
         c.ellipse(x, y, 7, 10, "#ffe08a")
     for k in range(5):
         c.polygon(leaf(280, 305, 50, 14, -80 + k * 40), "#4a9038")

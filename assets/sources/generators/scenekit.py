@@ -22,7 +22,8 @@ def wave_line(y, amplitude, waves, phase=0.0, x0=-10.0, x1=WIDTH + 10.0, steps=4
     pts = []
     for i in range(steps + 1):
         x = x0 + (x1 - x0) * i / steps
-        pts.append((x, y + amplitude * math.sin(phase + waves * 2 * math.pi * (x - x0) / (x1 - x0))))
+        pts.append((x,
+                    y + amplitude * math.sin(phase + waves * 2 * math.pi * (x - x0) / (x1 - x0))))
     return pts
 
 

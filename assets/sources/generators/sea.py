@@ -18,8 +18,8 @@ BUBBLE = "#c8ecfb"
 
 
 def seabed(c, rng, top=680.0, pebbles=("#c9a0dc", "#ffb0a0", "#ffffff")):
-    c.polygon(wave_line(top, 10, 1.5, rng.uniform(0, 6)) + [(WIDTH + 10, HEIGHT + 10),
-                                                            (-10, HEIGHT + 10)], SAND)
+    floor = [(WIDTH + 10, HEIGHT + 10), (-10, HEIGHT + 10)]
+    c.polygon(wave_line(top, 10, 1.5, rng.uniform(0, 6)) + floor, SAND)
     for i, (x, y, r) in enumerate(scatter(rng, 9, (0, top + 30, WIDTH, HEIGHT - 4),
                                           (10, 18), spacing=14)):
         c.ellipse(x, y, r * 1.5, r, pebbles[i % len(pebbles)] if i % 3 else SAND_DARK)
@@ -29,7 +29,8 @@ def grass(c, rng, xs, base=700.0):
     for i, x in enumerate(xs):
         h = rng.uniform(110, 190)
         pts = curve([(x, base), (x + rng.uniform(-25, 25), base - h * 0.4),
-                     (x + rng.uniform(-20, 20), base - h * 0.75), (x + rng.uniform(-15, 15), base - h)])
+                     (x + rng.uniform(-20, 20), base - h * 0.75),
+                     (x + rng.uniform(-15, 15), base - h)])
         c.polygon(tapered(pts, 26, 6), GRASS[i % 2])
 
 
@@ -164,9 +165,8 @@ def crab(rng):
         arm = [(300 + side * 120, 470), (300 + side * 190, 420), (300 + side * 200, 340)]
         c.polygon(tapered(curve(arm, 5), 34, 26), red)
         cx, cy = 300 + side * 200, 290
-        c.polygon(blob([(cx - 60 * side, cy + 40), (cx - 70 * side, cy - 30), (cx - 20 * side, cy - 90),
-                        (cx + 30 * side, cy - 60), (cx + 5 * side, cy - 20), (cx + 40 * side, cy + 10),
-                        (cx, cy + 60)]), red)
+        claw = [(-60, 40), (-70, -30), (-20, -90), (30, -60), (5, -20), (40, 10), (0, 60)]
+        c.polygon(blob([(cx + dx * side, cy + dy) for dx, dy in claw]), red)
         c.circle(cx - 25 * side, cy + 10, 14, "#f28a6e")
         c.polygon(tapered([(300 + side * 45, 430), (300 + side * 55, 370)], 14, 12), dark)
         eye(c, 300 + side * 55, 355, 24, look=(0, 0.3))
@@ -179,7 +179,8 @@ def crab(rng):
               ("#ffb0c8", 180, 760)]
     for color, x, y in shells:
         c.polygon([polar(x, y, 26, a) for a in range(-90, 91, 15)] + [(x, y + 4)], color)
-        c.polygon([(x - 4, y), (x - 12, y + 14), (x + 12, y + 14), (x + 4, y)], mix(color, "#000000", 0.2))
+        c.polygon([(x - 4, y), (x - 12, y + 14), (x + 12, y + 14), (x + 4, y)],
+                  mix(color, "#000000", 0.2))
     c.polygon(star(320, 730, 34, 14, 5, 10), "#ff8a5c")
     c.circle(320, 730, 9, "#ffd0a0")
     for x, y, r in ((80, 150, 70), (500, 120, 55)):
@@ -258,7 +259,8 @@ def seahorse(rng):
     body = "#f2a53a"
     spine = curve([(330, 170), (300, 230), (350, 320), (380, 420), (330, 520), (260, 560),
                    (250, 620), (300, 640), (320, 610)], 8)
-    widths = [60 + 50 * math.sin(math.pi * min(1, i / (len(spine) * 0.55))) for i in range(len(spine))]
+    widths = [60 + 50 * math.sin(math.pi * min(1,
+                                               i / (len(spine) * 0.55))) for i in range(len(spine))]
     left, right = [], []
     for i, (x, y) in enumerate(spine):
         ax, ay = spine[max(0, i - 1)]
@@ -272,14 +274,16 @@ def seahorse(rng):
     for i in range(3, len(spine) - 8, 5):
         x, y = right[i]
         ax, ay = spine[i]
-        c.polygon([polar(x, y, 8, 0), (x + (x - ax) * 0.5, y + (y - ay) * 0.5), polar(x, y, 8, 180)],
+        c.polygon([polar(x, y, 8, 0), (x + (x - ax) * 0.5, y + (y - ay) * 0.5),
+                   polar(x, y, 8, 180)],
                   "#d9822a")
     c.polygon(blob([(380, 330), (450, 300), (470, 360), (420, 420)], 2), "#ffd166")
     c.polygon(left + list(reversed(right)), body)
     for i in range(12, len(spine) - 14, 6):
         a, b = left[i], right[i]
         mx, my = (a[0] * 0.3 + b[0] * 0.7), (a[1] * 0.3 + b[1] * 0.7)
-        c.polygon(ellipse_points(mx, my, 18, 8, 16, math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))),
+        c.polygon(ellipse_points(mx, my, 18, 8, 16,
+                                 math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))),
                   "#ffd166")
     c.polygon(blob([(300, 170), (250, 190), (180, 200), (182, 230), (260, 240), (320, 230)], 2),
               body)
@@ -317,7 +321,8 @@ def reef(rng):
                       mix(color, "#000000", 0.2))
     for k in range(9):
         a = -80 + k * 20
-        c.polygon(tapered(curve([(300, 560), polar(300, 560, 60, a), polar(300, 540, 110, a * 1.1)], 5),
+        c.polygon(tapered(curve([(300, 560), polar(300, 560, 60, a),
+                                 polar(300, 540, 110, a * 1.1)], 5),
                           22, 10), "#f7a3c8" if k % 2 else "#e57aa8")
     c.ellipse(300, 570, 70, 26, "#c44f86")
     fish = blob([(200, 300), (260, 250), (360, 260), (410, 300), (360, 340), (260, 350)])

@@ -60,7 +60,8 @@ def astronaut(rng):
     planet(c, 90, 690, 80, "#5ad1b8", ring="#b9f0e4")
     suit, shade = "#f4f4f8", "#c9ccd9"
     # Tether, backpack, limbs, body, helmet.
-    c.polygon(tapered(curve([(380, 480), (470, 560), (520, 700), (600, 760)], 6), 14, 14), "#ffd23f")
+    c.polygon(tapered(curve([(380, 480), (470, 560), (520, 700), (600, 760)], 6), 14, 14),
+              "#ffd23f")
     c.rounded_rect(200, 300, 200, 200, 30, shade)
     for side in (-1, 1):
         c.polygon(tapered(curve([(300 + side * 80, 360), (300 + side * 150, 330),
@@ -205,7 +206,8 @@ def satellite(rng):
         c.rect(x0, 280, 180, 110, "#c9ccd6")
         for i in range(3):
             for j in range(2):
-                c.rect(x0 + 6 + i * 58, 286 + j * 52, 52, 46, "#2f5fb0" if (i + j) % 2 else "#3f7fd0")
+                c.rect(x0 + 6 + i * 58, 286 + j * 52, 52, 46,
+                       "#2f5fb0" if (i + j) % 2 else "#3f7fd0")
     c.rounded_rect(230, 250, 140, 170, 14, "#ffd23f")
     c.rect(230, 300, 140, 20, "#e0a526")
     c.rect(230, 360, 140, 20, "#e0a526")
@@ -237,7 +239,8 @@ def alien(rng):
     # A three-eyed alien waving, with antennae and a spotted belly.
     green, dark = "#6fd46a", "#4aa84a"
     for side in (-1, 1):
-        c.polygon(tapered(curve([(300 + side * 40, 580), (300 + side * 50, 660), (300 + side * 60, 700)], 5),
+        c.polygon(tapered(curve([(300 + side * 40, 580), (300 + side * 50, 660),
+                                 (300 + side * 60, 700)], 5),
                           44, 40), green)
         c.ellipse(300 + side * 75, 705, 40, 18, dark)
     c.polygon(tapered(curve([(230, 470), (170, 420), (150, 350)], 5), 36, 30), green)
