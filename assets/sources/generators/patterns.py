@@ -255,7 +255,7 @@ def starfield(seed):
     glows = [hsv(base + d, s, v) for d, s, v in
              ((160, 0.35, 1.0), (180, 0.5, 0.95), (200, 0.3, 1.0), (120, 0.45, 1.0),
               (100, 0.25, 1.0), (140, 0.6, 0.9))]
-    halos = [mix(sky[3], glow, 0.6) for glow in glows[:3]]
+    halos = [hsv(base + d, 0.4, 0.82) for d in (25, 55, 85)]
     # Five-pointed stars of many sizes, none touching another, each with a heart of a
     # second colour and some with a ring of light around them.
     placed = []
