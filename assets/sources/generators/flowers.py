@@ -28,10 +28,9 @@ def tulips(rng):
     cloud(c, 330, 90, 34, "#ffffff")
     c.polygon(curve([(-10, 470), (150, 430), (300, 460), (450, 420), (610, 450)], 6) +
               [(610, 540), (-10, 540)], "#8ac06a")
-    # A windmill far away, then the field of tulips in rows of colour.
-    c.polygon([(500, 450), (512, 350), (528, 350), (540, 450)], "#c8a080")
-    for a in (20, 110, 200, 290):
-        c.polygon(tapered([(520, 350), polar(520, 350, 70, a)], 14, 18), "#f4f0e6")
+    # Birds far away, then the field of tulips in rows of colour.
+    for x, y in ((250, 200), (300, 240), (440, 190)):
+        gull(c, x, y, 22, "#6b5a6a")
     bands(c, ["#e0413c", "#6fbf4a", "#ffd23f", "#5aa845", "#f48fb1", "#4a9038"], 500, HEIGHT,
           amplitude=10, waves=1.0)
     heads = [("#e0413c", "#ff7a6a"), ("#ffd23f", "#fff08a"), ("#f48fb1", "#ffc8dc"),
