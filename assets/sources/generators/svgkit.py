@@ -271,17 +271,6 @@ def touching(polys, gap=1.5):
     return result
 
 
-def colour_apart(rng, adjacency, preferred, palette):
-    """A colour for every shape such that touching shapes differ: its `preferred(i)` colour
-    when no coloured neighbour has it, else a random free colour of `palette`."""
-    colors = [None] * len(adjacency)
-    for i in range(len(adjacency)):
-        taken = {colors[j] for j in adjacency[i] if colors[j] is not None}
-        want = preferred(i)
-        colors[i] = want if want not in taken else pick_color(rng, palette, taken)
-    return colors
-
-
 def smooth(points, rounds=3):
     """A closed polygon with its corners cut (Chaikin): a few control points become a
     smooth outline."""
@@ -297,11 +286,6 @@ def smooth(points, rounds=3):
     return points
 
 
-def mirrored(half, cx):
-    """A shape symmetric about x = cx from the points of its left half, top to bottom."""
-    return list(half) + [(2 * cx - x, y) for x, y in reversed(half)]
-
-
 def ellipse_points(cx, cy, rx, ry, steps=48, rotate=0.0):
     """An ellipse as a polygon, turned `rotate` degrees clockwise."""
     c, s = math.cos(math.radians(rotate)), math.sin(math.radians(rotate))
@@ -311,14 +295,3 @@ def ellipse_points(cx, cy, rx, ry, steps=48, rotate=0.0):
         x, y = rx * math.cos(a), ry * math.sin(a)
         pts.append((cx + x * c - y * s, cy + x * s + y * c))
     return pts
-
-
-def transformed(points, dx=0.0, dy=0.0, scale=1.0, rotate=0.0, flip=False):
-    """Points scaled, mirrored left-right (flip), turned `rotate` degrees clockwise about
-    the origin, then moved by (dx, dy)."""
-    c, s = math.cos(math.radians(rotate)), math.sin(math.radians(rotate))
-    out = []
-    for x, y in points:
-        x, y = (-x if flip else x) * scale, y * scale
-        out.append((dx + x * c - y * s, dy + x * s + y * c))
-    return out
