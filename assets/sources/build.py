@@ -28,13 +28,21 @@ SOURCES = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.dirname(SOURCES)
 sys.path.insert(0, os.path.join(SOURCES, "generators"))
 
+import birds  # noqa: E402
+import flowers  # noqa: E402
 import glass  # noqa: E402
+import holidays  # noqa: E402
+import insects  # noqa: E402
 import mandala  # noqa: E402
 import patterns  # noqa: E402
+import sea  # noqa: E402
 import sounds  # noqa: E402
+import space  # noqa: E402
 import tiles  # noqa: E402
 
-GENERATORS = {"mandala": mandala, "glass": glass, "patterns": patterns, "tiles": tiles}
+GENERATORS = {"mandala": mandala, "glass": glass, "patterns": patterns, "tiles": tiles,
+              "sea": sea, "birds": birds, "flowers": flowers, "space": space,
+              "insects": insects, "holidays": holidays}
 
 
 class BuildError(Exception):
@@ -114,9 +122,14 @@ def picture_size(tool, path):
 
 
 def compile_options(pack, recipe):
-    """The recipe's compile options over the pack's defaults for its kind of source."""
-    kind = "drawn" if "svg" in recipe else "generated"
-    options = dict(pack.get("options", {}).get(kind, {}))
+    """The recipe's compile options over the pack's defaults for its kind of source: "drawn"
+    for an SVG file, the generator's own name when the pack gives options for it, else
+    "generated"."""
+    defaults = pack.get("options", {})
+    kind = "drawn" if "svg" in recipe else recipe["generator"]
+    if kind not in defaults and "svg" not in recipe:
+        kind = "generated"
+    options = dict(defaults.get(kind, {}))
     options.update({k: recipe[k] for k in ("colors", "minRegion", "outline") if k in recipe})
     return options
 

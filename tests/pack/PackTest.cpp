@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,66 @@ std::string Join(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines) out += "\n  " + line;
     return out;
+}
+
+// The outline of a picture at a coarse scale: a grid of sample points over the picture,
+// each holding the region whose triangles cover it (-1: none), and from it the edge cells,
+// whose region differs from the one to their right or above. A recoloured copy, or the same
+// geometry from another seed that only changes colours, has the same edge cells.
+std::vector<bool> OutlineSignature(const nb::ShapesData& picture) {
+    constexpr int kColumns = 60, kRows = 80;
+    std::vector<int> owner(kColumns * kRows, -1);
+    const double cellW = static_cast<double>(picture.imageWidth) / kColumns;
+    const double cellH = static_cast<double>(picture.imageHeight) / kRows;
+    for (const auto& shape : picture.shapes) {
+        const auto& v = shape.vertices;
+        for (size_t t = 0; t + 2 < shape.triangles.size(); t += 3) {
+            double x[3], y[3];
+            for (int k = 0; k < 3; ++k) {
+                const eng::Vec2 p = v[shape.triangles[t + static_cast<size_t>(k)]];
+                x[k] = shape.bounds.minX + p.x;
+                y[k] = shape.bounds.minY + p.y;
+            }
+            const double area = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
+            if (area == 0) continue;
+            const int i0 = std::max(0, static_cast<int>(std::min({x[0], x[1], x[2]}) / cellW));
+            const int i1 =
+                std::min(kColumns - 1, static_cast<int>(std::max({x[0], x[1], x[2]}) / cellW));
+            const int j0 = std::max(0, static_cast<int>(std::min({y[0], y[1], y[2]}) / cellH));
+            const int j1 =
+                std::min(kRows - 1, static_cast<int>(std::max({y[0], y[1], y[2]}) / cellH));
+            for (int j = j0; j <= j1; ++j)
+                for (int i = i0; i <= i1; ++i) {
+                    const double px = (i + 0.5) * cellW, py = (j + 0.5) * cellH;
+                    // Inside when the point is on the same side of all three edges.
+                    const double a = ((x[1] - px) * (y[2] - py) - (x[2] - px) * (y[1] - py)) / area;
+                    const double b = ((x[2] - px) * (y[0] - py) - (x[0] - px) * (y[2] - py)) / area;
+                    if (a >= 0 && b >= 0 && a + b <= 1)
+                        owner[static_cast<size_t>(j * kColumns + i)] = shape.id;
+                }
+        }
+    }
+    std::vector<bool> edges(owner.size(), false);
+    for (int j = 0; j < kRows; ++j)
+        for (int i = 0; i < kColumns; ++i) {
+            const int here = owner[static_cast<size_t>(j * kColumns + i)];
+            const bool right =
+                i + 1 < kColumns && owner[static_cast<size_t>(j * kColumns + i + 1)] != here;
+            const bool above =
+                j + 1 < kRows && owner[static_cast<size_t>((j + 1) * kColumns + i)] != here;
+            edges[static_cast<size_t>(j * kColumns + i)] = right || above;
+        }
+    return edges;
+}
+
+// The share of edge cells two outlines have in common (of the cells either has).
+double SharedEdges(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int both = 0, either = 0;
+    for (size_t k = 0; k < a.size(); ++k) {
+        both += a[k] && b[k] ? 1 : 0;
+        either += a[k] || b[k] ? 1 : 0;
+    }
+    return either ? static_cast<double>(both) / either : 1.0;
 }
 
 // One catalogue entry as the game resolves it.
@@ -206,6 +267,28 @@ TEST_F(Pack, EveryPictureReadsAndPassesCheck) {
             problems.push_back(e->resource + ": " + std::to_string(regions) + " regions");
     }
     EXPECT_TRUE(problems.empty()) << Join(problems);
+}
+
+// Every picture is its own drawing: none may repeat another's outline with other colours.
+// Drawings on one plan (the mandalas' rings at fixed radii) share up to about three quarters
+// of their edge cells; a copy, recoloured or not, shares them all.
+TEST_F(Pack, NoTwoPicturesShareAnOutline) {
+    std::vector<std::pair<std::string, std::vector<bool>>> outlines;
+    for (const Entry* e : Pictures()) {
+        auto bytes = ReadFile(kAssets / e->resource);
+        auto picture = bytes ? nb::ReadPicture(std::move(*bytes)).value_or(nullptr) : nullptr;
+        if (picture) outlines.emplace_back(e->resource, OutlineSignature(*picture));
+    }
+    std::vector<std::string> alike;
+    for (size_t i = 0; i < outlines.size(); ++i)
+        for (size_t j = i + 1; j < outlines.size(); ++j) {
+            const double shared = SharedEdges(outlines[i].second, outlines[j].second);
+            if (shared >= 0.85)
+                alike.push_back(outlines[i].first + " and " + outlines[j].first + ": " +
+                                std::to_string(static_cast<int>(shared * 100)) +
+                                "% of edges shared");
+        }
+    EXPECT_TRUE(alike.empty()) << "pictures with the same outline:" << Join(alike);
 }
 
 // Painted images are stretched once over their picture, so they must match its size.

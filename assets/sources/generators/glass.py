@@ -12,27 +12,10 @@ compiler's outline gap between the regions plays the lead came.
 import math
 import random
 
-from svgkit import (Canvas, arc_points, centroid, hsv, pick_color, polar, voronoi_cells)
+from svgkit import (Canvas, arc_points, centroid, hsv, pick_color, polar, touching,
+                    voronoi_cells)
 
 WIDTH, HEIGHT = 600.0, 800.0
-
-
-def neighbours(sites, cells):
-    """For every cell, the set of cells it shares an edge with."""
-    result = [set() for _ in sites]
-    for i, cell in enumerate(cells):
-        for k in range(len(cell)):
-            ax, ay = cell[k]
-            bx, by = cell[(k + 1) % len(cell)]
-            if math.hypot(bx - ax, by - ay) < 1.0:
-                continue
-            mx, my = (ax + bx) / 2.0, (ay + by) / 2.0
-            di = math.hypot(mx - sites[i][0], my - sites[i][1])
-            for j, (sx, sy) in enumerate(sites):
-                if j != i and abs(math.hypot(mx - sx, my - sy) - di) < 1e-3:
-                    result[i].add(j)
-                    result[j].add(i)
-    return result
 
 
 def relax(sites, frame, rounds):
@@ -75,11 +58,15 @@ def arch_frame(cx, top, bottom, half):
     return pts
 
 
-def colour_cells(rng, cells, adjacency, choose_palette):
+def colour_cells(rng, cells, choose_palette, everything):
+    """A colour for every cell from its palette, different from every cell it touches (at
+    an edge or a corner); from `everything` when its own palette is used up around it."""
+    adjacency = touching(cells)
     colors = [None] * len(cells)
     for i in range(len(cells)):
         taken = {colors[j] for j in adjacency[i] if colors[j] is not None}
-        colors[i] = pick_color(rng, choose_palette(i), taken)
+        free = [c for c in choose_palette(i) if c not in taken]
+        colors[i] = rng.choice(free) if free else pick_color(rng, everything, taken)
     return colors
 
 
@@ -109,7 +96,6 @@ def arch(seed):
     sites = sites[:flower] + relax(sites, frame, 3)[flower:]
     sites = [s for i, s in enumerate(sites) if i < flower or math.hypot(s[0] - fx, s[1] - fy) > 130]
     cells = voronoi_cells(sites, frame)
-    adjacency = neighbours(sites, cells)
 
     sky = [hsv(hue + d, s, v) for d, s, v in
            ((200, 0.65, 0.85), (215, 0.45, 0.95), (185, 0.55, 0.75), (240, 0.5, 0.8))]
@@ -130,7 +116,8 @@ def arch(seed):
         t = (y - top) / (bottom - top) + rng.uniform(-0.2, 0.2)
         return sky if t < 0.55 else warm
 
-    for cell, color in zip(cells, colour_cells(rng, cells, adjacency, palette_for)):
+    everything = sky + warm + leaf + petals
+    for cell, color in zip(cells, colour_cells(rng, cells, palette_for, everything)):
         if len(cell) >= 3:
             canvas.polygon(cell, color)
     return canvas
@@ -164,7 +151,8 @@ def rose(seed):
               ((0, 0.75, 0.9), (40, 0.7, 1.0), (200, 0.6, 0.85), (220, 0.45, 0.98),
                (120, 0.55, 0.75), (300, 0.5, 0.85), (20, 0.35, 1.0), (260, 0.7, 0.7))]
     rng.shuffle(colors)
-    # Ring by ring, alternating two colours around the ring so that neighbours differ.
+    # Ring by ring, alternating two colours around the ring; a cell that touches another of
+    # its colour (a corner where four cells meet, or a cell two rings out) takes another.
     per_ring = []
     for index in range(len(rings)):
         avoid = set(per_ring[-1]) if per_ring else set()
@@ -172,9 +160,14 @@ def rose(seed):
         a = rng.choice(pool)
         b = rng.choice([c for c in pool if c != a] or pool)
         per_ring.append((a, b))
-    for cell, (index, k) in zip(cells, ring_of):
+
+    def palette_for(i):
+        index, k = ring_of[i]
+        return [per_ring[index][k % 2]]
+
+    for cell, color in zip(cells, colour_cells(rng, cells, palette_for, colors)):
         if len(cell) >= 3:
-            canvas.polygon(cell, per_ring[index][k % 2])
+            canvas.polygon(cell, color)
     return canvas
 
 

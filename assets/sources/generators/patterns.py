@@ -8,8 +8,9 @@ colours, since touching tiles of one colour would merge into one region.
 import math
 import random
 
-from svgkit import Canvas, hsv, mix, pick_color, regular_polygon, star, voronoi_cells
-from glass import neighbours, relax
+from svgkit import (Canvas, hsv, mix, pick_color, regular_polygon, star, touching,
+                    voronoi_cells)
+from glass import relax
 
 WIDTH, HEIGHT = 600.0, 800.0
 
@@ -68,11 +69,12 @@ def triangles(seed):
     ups, downs = colors[0::2], colors[1::2]
     rng.shuffle(ups)
     rng.shuffle(downs)
-    side = 75.0
+    side = HEIGHT / 9 / (math.sqrt(3) / 2.0)  # nine whole rows
     h = side * math.sqrt(3) / 2.0
     rows = int(HEIGHT / h) + 1
     cols = int(WIDTH / (side / 2.0)) + 3
     cx, cy = WIDTH / 2.0, HEIGHT / 2.0
+    tiles, wanted, kinds = [], [], []
     for r in range(rows):
         for c in range(-1, cols):
             up = (r + c) % 2 == 0
@@ -83,11 +85,26 @@ def triangles(seed):
             else:
                 pts = [(x0, top), (x0 + side, top), (x0 + side / 2.0, bottom)]
             mx, my = x0 + side / 2.0, (top + bottom) / 2.0
-            # Hexagonal rings of colour around the middle make a kaleidoscope. Up and down
-            # triangles take their colours from two separate sets, so neighbours differ.
+            # Hexagonal rings of colour around the middle make a kaleidoscope: up and down
+            # triangles take their colours from two separate sets.
             dx, dy = abs(mx - cx), abs(my - cy)
             ring = int(max(dy / h, (dx * 0.866 + dy * 0.5) / h) * 0.7)
-            canvas.polygon(pts, (ups if up else downs)[ring % 4])
+            # Triangles of one direction meet at their corners on a lattice that three
+            # colours keep apart; the ring turns the three through the set of four.
+            lattice = ((c + r - (0 if up else 1)) // 2 + r) % 3
+            tiles.append(pts)
+            kinds.append(up)
+            wanted.append((ups if up else downs)[(lattice + ring) % 4])
+    # Where two rings meet the turn can give touching triangles one colour, which would
+    # join them into one region: such a triangle takes another colour of its own set.
+    adjacency = touching(tiles)
+    colors = [None] * len(tiles)
+    for i, pts in enumerate(tiles):
+        taken = {colors[j] for j in adjacency[i] if colors[j] is not None}
+        own = ups if kinds[i] else downs
+        colors[i] = wanted[i] if wanted[i] not in taken else pick_color(rng, own, taken)
+    for pts, color in zip(tiles, colors):
+        canvas.polygon(pts, color)
     return canvas
 
 
@@ -128,34 +145,38 @@ def quilt(seed):
     border = mix(colors[1], "#000000", 0.3)
     canvas.rect(0, 0, WIDTH, HEIGHT, border)
     cols, rows = 4, 5
-    margin = 20.0
+    margin, sash = 16.0, 8.0  # the border around the quilt and half the strip between blocks
     bw, bh = (WIDTH - 2 * margin) / cols, (HEIGHT - 2 * margin) / rows
     for j in range(rows):
         for i in range(cols):
-            x0, y0 = margin + i * bw, margin + j * bh
-            cx, cy = x0 + bw / 2, y0 + bh / 2
+            # Every block is drawn inside its own square of cloth, clear of the border.
+            x0, y0 = margin + i * bw + sash, margin + j * bh + sash
+            w, h = bw - 2 * sash, bh - 2 * sash
+            cx, cy = x0 + w / 2, y0 + h / 2
             a, b, c = rng.sample(colors, 3)
-            corners = [(x0, y0), (x0 + bw, y0), (x0 + bw, y0 + bh), (x0, y0 + bh)]
-            mids = [(cx, y0), (x0 + bw, cy), (cx, y0 + bh), (x0, cy)]
+            corners = [(x0, y0), (x0 + w, y0), (x0 + w, y0 + h), (x0, y0 + h)]
+            mids = [(cx, y0), (x0 + w, cy), (cx, y0 + h), (x0, cy)]
             kind = (i + j) % 3
-            canvas.rect(x0 + 3, y0 + 3, bw - 6, bh - 6, a)
+            canvas.rect(x0, y0, w, h, a)
             if kind == 0:
-                # Pinwheel: four triangles turning around the centre.
+                # Pinwheel: four triangles turning around a button in the middle, which keeps
+                # the triangles (and the cloth between them) from meeting at one point.
                 for k in range(4):
                     canvas.polygon([(cx, cy), corners[k], mids[k]], b)
+                canvas.circle(cx, cy, min(w, h) * 0.12, c)
             elif kind == 1:
                 # Eight-pointed star on a square.
-                canvas.polygon(star(cx, cy, min(bw, bh) * 0.48, min(bw, bh) * 0.22, 8, 0), b)
-                canvas.polygon(regular_polygon(cx, cy, min(bw, bh) * 0.16, 8, 22.5), c)
+                canvas.polygon(star(cx, cy, min(w, h) * 0.47, min(w, h) * 0.22, 8, 0), b)
+                canvas.polygon(regular_polygon(cx, cy, min(w, h) * 0.17, 8, 22.5), c)
             else:
                 # Diamond in a square with corner triangles.
                 canvas.polygon(mids, b)
-                canvas.polygon([(cx, cy - bh * 0.25), (cx + bw * 0.25, cy),
-                                (cx, cy + bh * 0.25), (cx - bw * 0.25, cy)], c)
+                canvas.polygon([(cx, cy - h * 0.25), (cx + w * 0.25, cy),
+                                (cx, cy + h * 0.25), (cx - w * 0.25, cy)], c)
                 for k in range(4):
                     px, py = corners[k]
-                    qx = px + (bw * 0.22 if px == x0 else -bw * 0.22)
-                    qy = py + (bh * 0.22 if py == y0 else -bh * 0.22)
+                    qx = px + (w * 0.24 if px == x0 else -w * 0.24)
+                    qy = py + (h * 0.24 if py == y0 else -h * 0.24)
                     canvas.polygon([(px, py), (qx, py), (px, qy)], c)
     return canvas
 
@@ -198,24 +219,66 @@ def mosaic(seed):
     sites = [(rng.uniform(0, WIDTH), rng.uniform(0, HEIGHT)) for _ in range(240)]
     sites = relax(sites, frame, 4)
     cells = voronoi_cells(sites, frame)
-    adjacency = neighbours(sites, cells)
+    adjacency = touching(cells)
     base = rng.uniform(-15, 15)  # a red heart
     inside = [hsv(base + d, s, v) for d, s, v in
-              ((0, 0.8, 0.9), (350, 0.65, 0.8), (10, 0.55, 1.0), (340, 0.85, 0.7))]
+              ((0, 0.8, 0.9), (350, 0.65, 0.8), (10, 0.55, 1.0), (340, 0.85, 0.7),
+               (15, 0.9, 0.75))]
     outside = [hsv(base + d, s, v) for d, s, v in
-               ((180, 0.35, 0.95), (200, 0.5, 0.85), (160, 0.3, 0.8), (220, 0.25, 1.0))]
+               ((180, 0.35, 0.95), (200, 0.5, 0.85), (160, 0.3, 0.8), (220, 0.25, 1.0),
+                (190, 0.65, 0.7))]
     colors = [None] * len(cells)
     for i, (x, y) in enumerate(sites):
         taken = {colors[j] for j in adjacency[i] if colors[j] is not None}
-        colors[i] = pick_color(rng, inside if heart(x, y) else outside, taken)
+        own = [c for c in (inside if heart(x, y) else outside) if c not in taken]
+        colors[i] = rng.choice(own) if own else pick_color(rng, inside + outside, taken)
     for cell, color in zip(cells, colors):
         if len(cell) >= 3:
             canvas.polygon(cell, color)
     return canvas
 
 
+def starfield(seed):
+    rng = random.Random(seed)
+    canvas = Canvas(WIDTH, HEIGHT, scale=1.28)
+    base = rng.uniform(200, 280)
+    sky = [hsv(base + 12 * i, 0.7 - 0.07 * i, 0.28 + 0.1 * i) for i in range(6)]
+    # The night sky in wavy bands, darkest at the top.
+    for i, color in enumerate(sky):
+        top = i * HEIGHT / len(sky) - (10 if i else 40)
+        pts = [(0, HEIGHT), (0, top)]
+        for k in range(13):
+            x = k * WIDTH / 12
+            pts.append((x, top + 18 * math.sin(k * 1.3 + i)))
+        pts.append((WIDTH, HEIGHT))
+        canvas.polygon(pts, color)
+    glows = [hsv(base + d, s, v) for d, s, v in
+             ((160, 0.35, 1.0), (180, 0.5, 0.95), (200, 0.3, 1.0), (120, 0.45, 1.0),
+              (100, 0.25, 1.0), (140, 0.6, 0.9))]
+    halos = [hsv(base + d, 0.4, 0.82) for d in (25, 55, 85)]
+    # Five-pointed stars of many sizes, none touching another, each with a heart of a
+    # second colour and some with a ring of light around them.
+    placed = []
+    tries = 0
+    while len(placed) < 38 and tries < 4000:
+        tries += 1
+        r = rng.choice([32, 38, 46, 56]) if len(placed) > 6 else rng.uniform(62, 80)
+        x, y = rng.uniform(r * 0.6, WIDTH - r * 0.6), rng.uniform(r * 0.6, HEIGHT - r * 0.6)
+        if any(math.hypot(x - px, y - py) < (r + pr) * 1.02 for px, py, pr in placed):
+            continue
+        placed.append((x, y, r))
+    for x, y, r in placed:
+        turn = rng.uniform(-20, 20)
+        outer, inner = rng.sample(glows, 2)
+        if r >= 38:
+            canvas.circle(x, y, r, halos[(glows.index(outer) + 1) % len(halos)])
+        canvas.polygon(star(x, y, r * 0.95, r * 0.42, 5, turn), outer)
+        canvas.polygon(regular_polygon(x, y, r * 0.3, 5, turn + 36), inner)
+    return canvas
+
+
 STYLES = {"hexagons": hexagons, "triangles": triangles, "scales": scales, "quilt": quilt,
-          "stars": stars, "mosaic": mosaic}
+          "stars": stars, "mosaic": mosaic, "starfield": starfield}
 
 
 def make(seed, style):

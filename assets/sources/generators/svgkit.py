@@ -122,6 +122,7 @@ class Canvas:
         self.height = height
         self.scale = scale
         self.shapes = []  # (kind, geometry text, colour)
+        self.clips = 0  # clip paths written so far, for their ids
 
     def polygon(self, points, color):
         text = " ".join(f"{num(x)},{num(y)}" for x, y in points)
@@ -154,6 +155,13 @@ class Canvas:
 
     def end_group(self):
         self.shapes.append(("group", "</g>", None))
+
+    def begin_clip(self, points):
+        """Shapes added until end_group are clipped to the polygon `points`."""
+        self.clips += 1
+        text = " ".join(f"{num(x)},{num(y)}" for x, y in points)
+        self.shapes.append(("group", f'<clipPath id="c{self.clips}"><polygon points="{text}"/>'
+                                     f'</clipPath><g clip-path="url(#c{self.clips})">', None))
 
     def colors(self):
         """The distinct fill colours, in order of first use."""
@@ -223,3 +231,67 @@ def arc_points(cx, cy, radius, start, end, steps):
     """Points on a circle from angle start to end (degrees, clockwise from up), inclusive."""
     return [polar(cx, cy, radius, start + (end - start) * i / steps) for i in range(steps + 1)]
 
+
+def segment_distance(px, py, ax, ay, bx, by):
+    """The distance from (px, py) to the segment from (ax, ay) to (bx, by)."""
+    dx, dy = bx - ax, by - ay
+    length = dx * dx + dy * dy
+    t = 0.0 if length == 0 else max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / length))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+
+def touching(polys, gap=1.5):
+    """For every polygon, the set of polygons it touches: along an edge, at a corner, or
+    closer than `gap` anywhere. Shapes of one colour that meet even at a single corner
+    become one region once rendered, so colouring apart must count corners too."""
+    boxes = []
+    for poly in polys:
+        xs, ys = [p[0] for p in poly] or [0.0], [p[1] for p in poly] or [0.0]
+        boxes.append((min(xs) - gap, min(ys) - gap, max(xs) + gap, max(ys) + gap))
+    result = [set() for _ in polys]
+
+    def near(a, b):
+        for px, py in a:
+            for k in range(len(b)):
+                ax, ay = b[k]
+                bx, by = b[(k + 1) % len(b)]
+                if segment_distance(px, py, ax, ay, bx, by) < gap:
+                    return True
+        return False
+
+    for i, a in enumerate(polys):
+        for j in range(i + 1, len(polys)):
+            b = polys[j]
+            ba, bb = boxes[i], boxes[j]
+            if ba[0] > bb[2] or bb[0] > ba[2] or ba[1] > bb[3] or bb[1] > ba[3]:
+                continue
+            if len(a) >= 3 and len(b) >= 3 and (near(a, b) or near(b, a)):
+                result[i].add(j)
+                result[j].add(i)
+    return result
+
+
+def smooth(points, rounds=3):
+    """A closed polygon with its corners cut (Chaikin): a few control points become a
+    smooth outline."""
+    for _ in range(rounds):
+        out = []
+        count = len(points)
+        for i in range(count):
+            ax, ay = points[i]
+            bx, by = points[(i + 1) % count]
+            out.append((ax * 0.75 + bx * 0.25, ay * 0.75 + by * 0.25))
+            out.append((ax * 0.25 + bx * 0.75, ay * 0.25 + by * 0.75))
+        points = out
+    return points
+
+
+def ellipse_points(cx, cy, rx, ry, steps=48, rotate=0.0):
+    """An ellipse as a polygon, turned `rotate` degrees clockwise."""
+    c, s = math.cos(math.radians(rotate)), math.sin(math.radians(rotate))
+    pts = []
+    for i in range(steps):
+        a = 2 * math.pi * i / steps
+        x, y = rx * math.cos(a), ry * math.sin(a)
+        pts.append((cx + x * c - y * s, cy + x * s + y * c))
+    return pts
