@@ -28,8 +28,9 @@ void LevelListItem::Initialize(const std::shared_ptr<LevelData>&) {}
 void LevelListItem::Setup(const std::shared_ptr<LevelData>& levelData) {
     ShowThumbnailGraphic(pictureCreator, true);
     UpdateUI(*levelData);
-    if (levelData->Ads) {
+    if (levelData->Ads || levelData->NewPicture) {
         ShowThumbnailGraphic(pictureCreator, false);
+        if (loadingIndicator) loadingIndicator->SetActive(false);
         return;
     }
     levelId = levelData->Id;
@@ -55,11 +56,13 @@ void LevelListItem::UpdateUI(const LevelData& levelData) {
     isModified = levelData.Modified;
     isCompleted = levelData.Completed;
     isAds = levelData.Ads;
+    isNewPicture = levelData.NewPicture;
     GameUrl = levelData.GameUrl;
     ImageID = levelData.ImageID;
     CategoryID = levelData.CategoryID;
     if (completedIndicator) completedIndicator->SetActive(isCompleted);
     if (adsIndicator) adsIndicator->SetActive(isAds);
+    if (newPictureIndicator) newPictureIndicator->SetActive(isNewPicture);
     if (SpecialIndicator) SpecialIndicator->SetActive(levelData.Special && !isCompleted);
     if (TextureIndicator) {
         TextureIndicator->SetTexture(levelData.texture.get());
@@ -113,6 +116,10 @@ void LevelListItem::Act() {
             if (const eng::Status opened = engine().services().links->Open(GameUrl); !opened)
                 eng::Log::Warning(opened.error());
         }
+        return;
+    }
+    if (isNewPicture) {
+        if (GameManager::instance) GameManager::instance->NewPicture();
         return;
     }
     if (isLoading) {

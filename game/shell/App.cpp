@@ -24,6 +24,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
 #include "game/coloring/Test.h"
+#include "game/create/CreationController.h"
 #include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 #include "game/screens/ColoringScreen.h"
@@ -83,6 +84,8 @@ class Program {
             "app-event", [this](const std::vector<std::string>& args) { return AppEvent(args); });
         resize_ = commands_.Register(
             "resize", [this](const std::vector<std::string>& args) { return Resize(args); });
+        drop_ = commands_.Register(
+            "drop", [this](const std::vector<std::string>& args) { return Drop(args); });
         if (!options_.logFile.empty()) {
             if (const eng::Status opened = log_.OpenFile(options_.logFile); !opened) {
                 std::fprintf(stderr, "numbloom: --log: %s\n", opened.error().c_str());
@@ -162,7 +165,12 @@ class Program {
                         options_.frameTime.value_or(eng::FrameClock::kDefaultFrameTime))
                   : eng::FrameClock::RealTime());
         engine_->SetServices(services_.get());
-        inputHook_ = engine_->AddFrameHook(eng::FramePhase::Input, [this] { input_.Update(); });
+        inputHook_ = engine_->AddFrameHook(eng::FramePhase::Input, [this] {
+            input_.Update();
+            for (const std::string& file : input_.DroppedFiles()) ImportImage(file);
+            // The chooser's answer, when it has come, arrives with this frame's input.
+            if (services_->filePicker) services_->filePicker->Poll();
+        });
         engine_->RegisterSystem<eng::Input>(&input_);
         tweens_ = std::make_unique<eng::TweenSystem>(*engine_);
         // The interface exists before any of its objects wakes.
@@ -210,6 +218,7 @@ class Program {
             auto& catalogue = engine_->CreateObject("Catalogue").AddComponent<ImageManager>();
             if (!catalogue.Load(*services_->resources)) return false;
         }
+        if (!options_.importFile.empty()) ImportImage(options_.importFile);
         if (options_.showcase) return engine_->LoadScreen(std::string(ShowcaseScreen::kName));
         return engine_->LoadScreen(std::string(LibraryScreen::kName));
     }
@@ -258,6 +267,39 @@ class Program {
             return id < count ? static_cast<std::int32_t>(id) : -1;
         }
         return byName(text);
+    }
+
+    // An image to make a picture from (dropped onto the window, or --import): the creation
+    // sheet opens on it. Any other screen makes way for the library, whose sheet takes it up:
+    // the colouring screen leaves as its back button does, saving the work.
+    void ImportImage(const std::string& file) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+        const std::string path = ec ? file : absolute.string();
+        eng::Log::Info("import: " + path);
+        const bool sheetOnShow = CreationController::instance != nullptr;
+        CreationController::Import(path);
+        if (sheetOnShow || !engine_->HasScreen(std::string(LibraryScreen::kName))) return;
+        if (Test::instance) {
+            Test::instance->Back();
+            return;
+        }
+        // Before the first screen (--import) the library is about to open anyway.
+        if (engine_->ActiveScreenName().empty()) return;
+        if (!ImageManager::instance) {
+            auto& catalogue = engine_->CreateObject("Catalogue").AddComponent<ImageManager>();
+            if (!catalogue.Load(*services_->resources)) return;
+        }
+        engine_->LoadScreen(std::string(LibraryScreen::kName));
+    }
+
+    // drop FILE: the file is dropped onto the window, as the platform drops one.
+    CommandOutcome Drop(const std::vector<std::string>& args) {
+        if (args.size() != 1 || args[0].empty()) return eng::Error("expected a file");
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(args[0], ec);
+        input_.PushDroppedFile(ec ? args[0] : absolute.string());
+        return CommandOutcome(std::nullopt);
     }
 
     // tap-region ID: the screen point of region ID's label on the open colouring screen.
@@ -411,6 +453,7 @@ class Program {
     eng::Connection tapRegion_;
     eng::Connection appEvent_;
     eng::Connection resize_;
+    eng::Connection drop_;
     std::optional<ScriptRunner> runner_;
 };
 
