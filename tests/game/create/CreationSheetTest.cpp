@@ -82,7 +82,8 @@ class CreationSheet : public ::testing::Test {
     }
 
     LevelListItem* TileAt(std::int32_t c, std::size_t position) {
-        eng::GameObject& page = manager.PagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
+        eng::GameObject& page =
+            manager.PagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
         if (page.ChildCount() <= position + 1) return nullptr;
         eng::GameObject& placeholder = page.GetChild(position + 1);
         return placeholder.ChildCount() ? placeholder.GetChild(0).GetComponent<LevelListItem>()
@@ -135,6 +136,8 @@ TEST_F(CreationSheet, MyPicturesIsTheLastTabAndItsPlusTileAsksForAnImage) {
 }
 
 TEST_F(CreationSheet, ACreatedPictureIsListedAndOpensOnTheColouringScreen) {
+    manager.LoadCategory(manager.OwnCategoryId());
+    world.engine.StepFrames(40);
     sheet.Open("/photos/my cat.png");
     WaitWhileReading();
     sheet.SetDetail(PictureDetail::Easy);
@@ -162,6 +165,10 @@ TEST_F(CreationSheet, ACreatedPictureIsListedAndOpensOnTheColouringScreen) {
     ASSERT_EQ(own.size(), 2u);
     EXPECT_EQ(own[1]->ImageID, 7);
     EXPECT_EQ(manager.PositionOf(2, 7), 1);
+    LevelListItem* tile = TileAt(2, 1);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->ImageID, 7);
+    EXPECT_TRUE(TileAt(2, 0)->isNewPicture);
     EXPECT_EQ(GlobaleInfo::SelectedCategoryId, 2);
     EXPECT_EQ(GlobaleInfo::SelectedImageId, 7);
     const auto expected = std::filesystem::absolute(manager.OwnStore()->PicturePath(7));
