@@ -165,10 +165,9 @@ class Program {
                         options_.frameTime.value_or(eng::FrameClock::kDefaultFrameTime))
                   : eng::FrameClock::RealTime());
         engine_->SetServices(services_.get());
+        // The file chooser's answer arrives with the frame's input.
         inputHook_ = engine_->AddFrameHook(eng::FramePhase::Input, [this] {
             input_.Update();
-            for (const std::string& file : input_.DroppedFiles()) ImportImage(file);
-            // The chooser's answer, when it has come, arrives with this frame's input.
             if (services_->filePicker) services_->filePicker->Poll();
         });
         engine_->RegisterSystem<eng::Input>(&input_);
@@ -189,6 +188,10 @@ class Program {
 
     // The screens, and the one shown first.
     bool OpenFirstScreen() {
+        // Images dropped onto the window, on whatever screen is open.
+        dropHook_ = engine_->AddFrameHook(eng::FramePhase::Input, [this] {
+            for (const std::string& file : input_.DroppedFiles()) ImportImage(file);
+        });
         showcase_ = std::make_unique<ShowcaseScreen>(fonts_);
         if (const eng::Status loaded = showcase_->LoadFonts(); !loaded) {
             eng::Log::Error(loaded.error());
@@ -454,6 +457,7 @@ class Program {
     eng::Connection appEvent_;
     eng::Connection resize_;
     eng::Connection drop_;
+    eng::Connection dropHook_;
     std::optional<ScriptRunner> runner_;
 };
 
