@@ -46,6 +46,18 @@ const char* DetailName(PictureDetail detail) {
     return "Medium";
 }
 
+const char* DetailHint(PictureDetail detail) {
+    switch (detail) {
+        case PictureDetail::Easy:
+            return "Fewer colours and larger regions: quick to colour.";
+        case PictureDetail::Medium:
+            return "A balance of detail and ease.";
+        case PictureDetail::Detailed:
+            return "More colours and smaller regions: keeps the most of the image.";
+    }
+    return "";
+}
+
 void CreationController::Import(std::string path) {
     if (instance) {
         instance->Open(std::move(path));
@@ -97,14 +109,17 @@ void CreationController::Show(State state) {
     if (cancelButton) cancelButton->SetActive(creating);
     if (closeButton) closeButton->SetActive(!creating);
     if (mainButton) mainButton->SetActive(state == State::Ready || state == State::Failed);
-    if (mainLabel)
-        mainLabel->SetText(state == State::Failed ? "Choose another image" : "Create");
+    if (mainLabel) mainLabel->SetText(state == State::Failed ? "Choose another image" : "Create");
     if (preview) preview->gameObject().SetActive(previewTexture_ != nullptr);
-    if (message) message->SetText(message_);
-    for (int k = 0; k < kLevels; ++k)
-        if (levelButtons[static_cast<std::size_t>(k)])
-            levelButtons[static_cast<std::size_t>(k)]->SetColor(
-                static_cast<int>(detail_) == k ? chosenLevelColour : otherLevelColour);
+    if (message)
+        message->SetText(state == State::Ready && message_.empty() ? DetailHint(detail_)
+                                                                   : message_);
+    for (std::size_t k = 0; k < kLevels; ++k) {
+        const bool chosen = static_cast<std::size_t>(detail_) == k;
+        if (levelButtons[k])
+            levelButtons[k]->SetColor(chosen ? chosenLevelColour : otherLevelColour);
+        if (levelLabels[k]) levelLabels[k]->SetColor(chosen ? chosenLevelInk : otherLevelInk);
+    }
 }
 
 void CreationController::Open(std::string path) {
@@ -125,8 +140,7 @@ void CreationController::Open(std::string path) {
     reading_ = std::async(std::launch::async, [read, path = path_] {
         ReadImage result;
         result.image = read(path);
-        if (result.image)
-            result.preview = content::DownscaleToFit(*result.image, kPreviewLongSide);
+        if (result.image) result.preview = content::DownscaleToFit(*result.image, kPreviewLongSide);
         return result;
     });
     Show(State::Reading);
@@ -151,6 +165,7 @@ void CreationController::ChooseImage() {
 
 void CreationController::SetDetail(PictureDetail detail) {
     detail_ = detail;
+    if (state_ == State::Ready) message_.clear();
     Show(state_);
 }
 
@@ -223,10 +238,9 @@ void CreationController::PollReading() {
     }
     source_ = std::move(*read.image);
     eng::Log::Info("create: read " + std::filesystem::path(path_).filename().string() + " (" +
-                   std::to_string(source_->width) + " x " + std::to_string(source_->height) +
-                   ")");
+                   std::to_string(source_->width) + " x " + std::to_string(source_->height) + ")");
     ShowPreview(std::move(read.preview));
-    message_ = "Choose how much detail to keep.";
+    message_.clear();
     Show(State::Ready);
 }
 
@@ -264,7 +278,7 @@ void CreationController::PollCreation() {
     if (!*result) {
         if (result->error() == content::kCompileCancelled) {
             eng::Log::Info("create: cancelled");
-            message_ = "Cancelled. Choose how much detail to keep.";
+            message_.clear();
             Show(State::Ready);
             return;
         }

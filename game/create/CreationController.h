@@ -61,11 +61,14 @@ class CreationController : public eng::Component {
     eng::RawImage* preview = nullptr;          // the image, fitted into previewBox
     eng::RectTransform* previewBox = nullptr;  // the largest the preview may be
     eng::Text* fileName = nullptr;
-    eng::Text* message = nullptr;        // status or failure sentence
-    eng::GameObject* levelRow = nullptr;  // the three level buttons
+    eng::Text* message = nullptr;                       // status or failure sentence
+    eng::GameObject* levelRow = nullptr;                // the three level buttons
     std::array<eng::UIImage*, kLevels> levelButtons{};  // Easy, Medium, Detailed
-    eng::Color chosenLevelColour = eng::Color::White();   // the chosen level's button
+    std::array<eng::Text*, kLevels> levelLabels{};
+    eng::Color chosenLevelColour = eng::Color::White();  // the chosen level's button
     eng::Color otherLevelColour = eng::Color::White();
+    eng::Color chosenLevelInk = eng::Color::Black();  // its caption
+    eng::Color otherLevelInk = eng::Color::Black();
     eng::GameObject* mainButton = nullptr;  // Create, or choose another image
     eng::Text* mainLabel = nullptr;
     eng::GameObject* progress = nullptr;         // track, fill and percentage
@@ -128,5 +131,7 @@ class CreationController : public eng::Component {
 };
 
 const char* DetailName(PictureDetail detail);
+// One line on what a level of detail gives.
+const char* DetailHint(PictureDetail detail);
 
 }  // namespace nb

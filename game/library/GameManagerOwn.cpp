@@ -59,7 +59,8 @@ std::int32_t GameManager::PositionOf(std::int32_t c, std::int32_t i) const {
     const LevelList& list = levelDatas[static_cast<std::size_t>(c)];
     // In the catalogue's categories the position is the id.
     if (i >= 0 && static_cast<std::size_t>(i) < list.size() &&
-        list[static_cast<std::size_t>(i)]->ImageID == i && !list[static_cast<std::size_t>(i)]->NewPicture)
+        list[static_cast<std::size_t>(i)]->ImageID == i &&
+        !list[static_cast<std::size_t>(i)]->NewPicture)
         return i;
     for (std::size_t k = 0; k < list.size(); ++k)
         if (list[k]->ImageID == i && !list[k]->NewPicture) return static_cast<std::int32_t>(k);
@@ -76,8 +77,9 @@ void GameManager::AddOwnPicture(const OwnPicture& picture) {
     if (!ownPictures_ || c < 0 || static_cast<std::size_t>(c) >= levelDatas.size()) return;
     LevelList& list = levelDatas[static_cast<std::size_t>(c)];
     if (PositionOf(c, picture.id) >= 0) return;
-    list.insert(list.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(list.size())),
-                OwnEntry(c, picture));
+    list.insert(
+        list.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(list.size())),
+        OwnEntry(c, picture));
     RefreshPage(c);
 }
 

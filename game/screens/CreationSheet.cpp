@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
@@ -56,9 +57,8 @@ eng::UIImage& TextButton(GameObject& parent, RectTransform& rect, const ScreenFo
     auto& image = Fill(rect.gameObject(), colour, shape);
     RectTransform& caption = Child(rect.gameObject(), "Label");
     Stretch(caption);
-    eng::Text& t =
-        Label(caption.gameObject(), faces.bold, fontsize::kButton, ink, TextAnchor::MiddleCenter,
-              text);
+    eng::Text& t = Label(caption.gameObject(), faces.bold, fontsize::kButton, ink,
+                         TextAnchor::MiddleCenter, text);
     if (label) *label = &t;
     rect.gameObject().AddComponent<eng::Button>().onClick.AddListener(controller.Watch(), action);
     (void)parent;
@@ -72,6 +72,8 @@ CreationController& BuildCreationSheet(GameObject& canvas, const ScreenFonts& fa
     auto& c = canvas.AddComponent<CreationController>();
     c.chosenLevelColour = kTeal;
     c.otherLevelColour = kTileGrey;
+    c.chosenLevelInk = Color::White();
+    c.otherLevelInk = kInk;
 
     RectTransform& scrim = Child(canvas, "Creation");
     Stretch(scrim);
@@ -82,8 +84,8 @@ CreationController& BuildCreationSheet(GameObject& canvas, const ScreenFonts& fa
     GameObject& card = cardRect.gameObject();
     Fill(card, kPaper, shapes.card);
 
-    Label(FromTop(card, "Title", 20, {kCard.x - 2 * kPanelPadding, 44}).gameObject(),
-          faces.display, fontsize::kPanelHeading, kInk, TextAnchor::MiddleCenter, "New picture");
+    Label(FromTop(card, "Title", 20, {kCard.x - 2 * kPanelPadding, 44}).gameObject(), faces.display,
+          fontsize::kPanelHeading, kInk, TextAnchor::MiddleCenter, "New picture");
     c.fileName = &Label(FromTop(card, "File", 64, {kCard.x - 2 * kPanelPadding, 28}).gameObject(),
                         faces.body, fontsize::kCaption + 1, kMuted, TextAnchor::MiddleCenter, "");
 
@@ -108,7 +110,8 @@ CreationController& BuildCreationSheet(GameObject& canvas, const ScreenFonts& fa
         const auto detail = static_cast<PictureDetail>(k);
         c.levelButtons[static_cast<std::size_t>(k)] = &TextButton(
             row.gameObject(), button, faces, shapes.pill, kTileGrey, levels[k], Color::White(), c,
-            [ctl = &c, detail] { ctl->SetDetail(detail); }, nullptr);
+            [ctl = &c, detail] { ctl->SetDetail(detail); },
+            &c.levelLabels[static_cast<std::size_t>(k)]);
     }
 
     RectTransform& message = FromTop(card, "Message", 528, {kCard.x - 2 * kMargin, 84});
@@ -118,14 +121,21 @@ CreationController& BuildCreationSheet(GameObject& canvas, const ScreenFonts& fa
 
     RectTransform& bar = FromBottom(card, "Progress", 140, kProgressBar);
     c.progress = &bar.gameObject();
-    Fill(bar.gameObject(), kTileGrey, shapes.pill).SetRaycastTarget(false);
+    Fill(bar.gameObject(), kTileGrey, shapes.bar).SetRaycastTarget(false);
+    // The fill clips a whole teal bar at the progress, so that its left end stays round.
     RectTransform& fill = Child(bar.gameObject(), "Fill");
     fill.SetAnchors({0, 0}, {0, 1});
     fill.SetPivot({0, 0.5f});
     fill.SetOffsetMin({0, 0});
     fill.SetOffsetMax({0, 0});
-    Fill(fill.gameObject(), kTeal, shapes.pill).SetRaycastTarget(false);
+    fill.gameObject().AddComponent<eng::RectMask2D>();
     c.progressFill = &fill;
+    RectTransform& teal = Child(fill.gameObject(), "Bar");
+    teal.SetAnchors({0, 0}, {0, 1});
+    teal.SetPivot({0, 0.5f});
+    teal.SetAnchoredPosition({0, 0});
+    teal.SetSizeDelta({kProgressBar.x, 0});
+    Fill(teal.gameObject(), kTeal, shapes.bar).SetRaycastTarget(false);
     RectTransform& percent = Child(bar.gameObject(), "Text");
     percent.SetAnchors({0, 1}, {1, 1});
     percent.SetPivot({0.5f, 0});
@@ -136,12 +146,14 @@ CreationController& BuildCreationSheet(GameObject& canvas, const ScreenFonts& fa
 
     RectTransform& create = FromBottom(card, "Create", 40, kMainButton);
     c.mainButton = &create.gameObject();
-    TextButton(card, create, faces, shapes.button, kCoral, "Create", Color::White(), c,
-               [ctl = &c] { ctl->MainAction(); }, &c.mainLabel);
+    TextButton(
+        card, create, faces, shapes.button, kCoral, "Create", Color::White(), c,
+        [ctl = &c] { ctl->MainAction(); }, &c.mainLabel);
     RectTransform& cancel = FromBottom(card, "Cancel", 40, kMainButton);
     c.cancelButton = &cancel.gameObject();
-    TextButton(card, cancel, faces, shapes.button, kMuted, "Cancel", Color::White(), c,
-               [ctl = &c] { ctl->CancelCreation(); }, nullptr);
+    TextButton(
+        card, cancel, faces, shapes.button, kMuted, "Cancel", Color::White(), c,
+        [ctl = &c] { ctl->CancelCreation(); }, nullptr);
 
     RectTransform& close = Child(card, "Close");
     close.SetAnchors({1, 1}, {1, 1});

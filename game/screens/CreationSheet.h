@@ -26,7 +26,8 @@ struct ScreenFonts;
 struct CreationSheetShapes {
     eng::Texture* card = nullptr;    // the sheet's card, rounded
     eng::Texture* button = nullptr;  // a wide rounded button
-    eng::Texture* pill = nullptr;    // a level button, the progress bar
+    eng::Texture* pill = nullptr;    // a level button
+    eng::Texture* bar = nullptr;     // the progress bar (440 x 22 units)
 };
 
 // Builds the sheet under canvas, hidden, with its controller on canvas; returns the

@@ -632,8 +632,9 @@ void LibraryScreen::Build(GameObject& root) const {
     manager.BottomInset = &inset;
 
     BuildPanel(b, canvasObject);
-    BuildCreationSheet(canvasObject, faces_,
-                       {paint(540, 760, 28), paint(300, 64, 32), paint(150, 52, 26)});
+    BuildCreationSheet(
+        canvasObject, faces_,
+        {paint(540, 760, 28), paint(300, 64, 32), paint(150, 52, 26), paint(440, 22, 11)});
     BuildLoading(b, canvasObject);
 
     // The grids follow the width: more columns when it is wider.

@@ -58,9 +58,9 @@ TEST(MyPictures, ListedNewestFirstWithTheirArtworkInMyWork) {
     EXPECT_EQ(own[1]->ImageID, newer->id);
     EXPECT_EQ(own[2]->ImageID, older->id);
     EXPECT_TRUE(own[2]->Modified);
-    EXPECT_EQ(own[2]->ResourcesPath,
-              std::filesystem::absolute(OwnPictures(world.DataFolder()).PicturePath(older->id))
-                  .string());
+    EXPECT_EQ(
+        own[2]->ResourcesPath,
+        std::filesystem::absolute(OwnPictures(world.DataFolder()).PicturePath(older->id)).string());
     EXPECT_EQ(WorkNames(m), (std::vector<std::string>{"Work_1_" + std::to_string(older->id)}));
 }
 
