@@ -51,9 +51,9 @@ RectTransform& FromBottom(GameObject& parent, const char* name, float bottom, Ve
 }
 
 template <class Action>
-eng::UIImage& TextButton(GameObject& parent, RectTransform& rect, const ScreenFonts& faces,
-                         eng::Texture* shape, Color colour, const char* text, Color ink,
-                         CreationController& controller, Action action, eng::Text** label) {
+eng::UIImage& TextButton(RectTransform& rect, const ScreenFonts& faces, eng::Texture* shape,
+                         Color colour, const char* text, Color ink, CreationController& controller,
+                         Action action, eng::Text** label) {
     auto& image = Fill(rect.gameObject(), colour, shape);
     RectTransform& caption = Child(rect.gameObject(), "Label");
     Stretch(caption);
@@ -61,7 +61,6 @@ eng::UIImage& TextButton(GameObject& parent, RectTransform& rect, const ScreenFo
                          TextAnchor::MiddleCenter, text);
     if (label) *label = &t;
     rect.gameObject().AddComponent<eng::Button>().onClick.AddListener(controller.Watch(), action);
-    (void)parent;
     return image;
 }
 
@@ -109,7 +108,7 @@ CreationController& BuildCreationSheet(GameObject& canvas, const ScreenFonts& fa
         button.SetSizeDelta(kLevelButton);
         const auto detail = static_cast<PictureDetail>(k);
         c.levelButtons[static_cast<std::size_t>(k)] = &TextButton(
-            row.gameObject(), button, faces, shapes.pill, kTileGrey, levels[k], Color::White(), c,
+            button, faces, shapes.pill, kTileGrey, levels[k], Color::White(), c,
             [ctl = &c, detail] { ctl->SetDetail(detail); },
             &c.levelLabels[static_cast<std::size_t>(k)]);
     }
@@ -147,12 +146,12 @@ CreationController& BuildCreationSheet(GameObject& canvas, const ScreenFonts& fa
     RectTransform& create = FromBottom(card, "Create", 40, kMainButton);
     c.mainButton = &create.gameObject();
     TextButton(
-        card, create, faces, shapes.button, kCoral, "Create", Color::White(), c,
+        create, faces, shapes.button, kCoral, "Create", Color::White(), c,
         [ctl = &c] { ctl->MainAction(); }, &c.mainLabel);
     RectTransform& cancel = FromBottom(card, "Cancel", 40, kMainButton);
     c.cancelButton = &cancel.gameObject();
     TextButton(
-        card, cancel, faces, shapes.button, kMuted, "Cancel", Color::White(), c,
+        cancel, faces, shapes.button, kMuted, "Cancel", Color::White(), c,
         [ctl = &c] { ctl->CancelCreation(); }, nullptr);
 
     RectTransform& close = Child(card, "Close");

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,7 @@
 #include "game/shell/ScriptCommands.h"
 #include "game/shell/ScriptRunner.h"
 #include "game/shell/ShowcaseScreen.h"
+#include "game/storage/OwnPictures.h"
 #include "game/storage/SSManager.h"
 
 namespace nb {
@@ -235,18 +237,21 @@ class Program {
             if (!catalogue.Load(*services_->resources)) return false;
         }
         const ImageManager& catalogue = *ImageManager::instance;
+        // The catalogue's categories, and My Pictures after them.
         const std::int32_t category =
-            IdOf(request.category, catalogue.CategoriesList.size(),
+            IdOf(request.category, catalogue.CategoriesList.size() + 1,
                  [&](const std::string& name) { return catalogue.CategoryIdOf(name); });
-        const std::int32_t image =
-            category < 0 ? -1
-                         : IdOf(request.image,
-                                catalogue.CategoriesList[static_cast<std::size_t>(category)]
-                                    .coloringImage.size(),
-                                [&](const std::string& name) {
-                                    return catalogue.ImageIdOf(category, name);
-                                });
-        const std::string path = image < 0 ? std::string() : catalogue.PicturePath(category, image);
+        std::int32_t image = -1;
+        std::string path;
+        if (category == catalogue.OwnCategoryId()) {
+            image = OwnPicturePath(request.image, path);
+        } else if (category >= 0) {
+            image = IdOf(
+                request.image,
+                catalogue.CategoriesList[static_cast<std::size_t>(category)].coloringImage.size(),
+                [&](const std::string& name) { return catalogue.ImageIdOf(category, name); });
+            if (image >= 0) path = catalogue.PicturePath(category, image);
+        }
         if (path.empty()) {
             eng::Log::Error("--open " + request.category + " " + request.image +
                             ": the catalogue has no such picture");
@@ -259,6 +264,27 @@ class Program {
         eng::Log::Info("--open: category " + std::to_string(category) + ", image " +
                        std::to_string(image) + ", \"" + path + "\"");
         return engine_->LoadScreen(std::string(ColoringScreen::kName));
+    }
+
+    // The player's own picture named by its id or its name: its id, and the absolute path of
+    // its file in path; -1 (path left empty) when the store lists no such picture.
+    std::int32_t OwnPicturePath(const std::string& text, std::string& path) const {
+        OwnPictures store(services_->dataFolder->Path());
+        if (const eng::Status loaded = store.Load(); !loaded)
+            eng::Log::Warning("--open: my pictures: " + loaded.error());
+        const std::int32_t id =
+            IdOf(text, static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()),
+                 [&](const std::string& name) {
+                     for (const OwnPicture& p : store.Pictures())
+                         if (p.name == name) return p.id;
+                     return -1;
+                 });
+        if (id < 0 || !store.Find(id)) return -1;
+        std::error_code ec;
+        const std::filesystem::path file = store.PicturePath(id);
+        const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+        path = (ec ? file : absolute).string();
+        return id;
     }
 
     // A catalogue position given as a number, or looked up by name; -1 when neither.
