@@ -89,6 +89,13 @@ void Input::Push(const SDL_Event& event) {
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue_.push_back(event);
             break;
+        case SDL_DROPFILE:
+            // The event owns its path: copy it and give SDL's memory back at once.
+            if (event.drop.file) {
+                droppedQueue_.emplace_back(event.drop.file);
+                SDL_free(event.drop.file);
+            }
+            break;
         default:
             break;
     }
@@ -113,6 +120,8 @@ void Input::Update() {
     backPressed_ = false;
     backReleased_ = false;
     keysPressed_.clear();
+    dropped_ = std::move(droppedQueue_);
+    droppedQueue_.clear();
 
     std::size_t applied = 0;
     while (applied < queue_.size() && Apply(queue_[applied])) ++applied;

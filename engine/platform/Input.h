@@ -34,6 +34,9 @@
 // Back key: Escape or the platform back key (SDLK_AC_BACK): held, and pressed / released in
 // this frame.
 //
+// Dropped files: a file dragged onto the window and let go there (SDL_DROPFILE) is listed
+// by DroppedFiles in the next frame, in the order they were dropped, and only in that frame.
+//
 // Character keys: KeyPressed(c) tells whether the key that types c went down in this frame
 // (key repeats count, so a held key keeps answering); the keypad's +, - and digits count as
 // their characters. Keys are named by the character their key types without modifiers, so
@@ -48,6 +51,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -110,6 +114,8 @@ class Input {
     void PushBackKey(bool down);
     // The key that types `key` goes down (true) or up (false).
     void PushKey(char key, bool down);
+    // The file at path is dropped onto the window.
+    void PushDroppedFile(const std::string& path);
 
     // --- touches ---
     int TouchCount() const { return static_cast<int>(touches_.size()); }
@@ -137,6 +143,10 @@ class Input {
 
     // --- character keys ---
     bool KeyPressed(char key) const;
+
+    // --- dropped files ---
+    // The paths of the files dropped onto the window in this frame.
+    const std::vector<std::string>& DroppedFiles() const { return dropped_; }
 
     // Frames that Update has run.
     std::uint64_t FrameCount() const { return frames_; }
@@ -181,7 +191,9 @@ class Input {
     bool backHeld_ = false;
     bool backPressed_ = false;
     bool backReleased_ = false;
-    std::vector<char> keysPressed_;  // character keys that went down in this frame
+    std::vector<char> keysPressed_;          // character keys that went down in this frame
+    std::vector<std::string> droppedQueue_;  // dropped since the last Update
+    std::vector<std::string> dropped_;       // dropped files of this frame
     bool mouseInUse_ = true;
     bool simulateMouse_ = true;
     int pixelWidth_ = 1;

@@ -85,4 +85,13 @@ void Input::PushKey(char key, bool down) {
     Push(e);
 }
 
+void Input::PushDroppedFile(const std::string& path) {
+    SDL_Event e{};
+    e.drop.type = SDL_DROPFILE;
+    e.drop.timestamp = SDL_GetTicks();
+    e.drop.file = SDL_strdup(path.c_str());
+    e.drop.windowID = 0;
+    Push(e);
+}
+
 }  // namespace eng

@@ -1,20 +1,45 @@
 #include "game/data/DataLoader.h"
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Resources.h"
 
 namespace nb {
 
+bool DataLoader::IsOutsideResources(const std::string& path) {
+    return std::filesystem::path(path).is_absolute();
+}
+
+void DataLoader::Request(const std::string& path) {
+    requestedPath_ = path;
+    if (!IsOutsideResources(path)) {
+        resourceRequest = resources_.LoadAsync(path);
+        return;
+    }
+    // A file of the player's: a few hundred kilobytes, read at once; the request it
+    // answers is done from the start, as a cached resource's is.
+    resourceRequest = std::make_shared<eng::ResourceRequest>(path);
+    eng::Result<std::vector<std::uint8_t>> bytes = eng::ReadFile(path);
+    if (!bytes) {
+        resourceRequest->Complete(eng::Error(bytes.error()));
+        return;
+    }
+    auto asset = std::make_shared<eng::BinaryAsset>();
+    asset->path = path;
+    asset->bytes = std::move(*bytes);
+    resourceRequest->Complete(std::shared_ptr<const eng::BinaryAsset>(std::move(asset)));
+}
+
 void DataLoader::Start(std::shared_ptr<LevelData> data) {
     levelData = std::move(data);
-    requestedPath_ = levelData->ResourcesPath;
-    resourceRequest = resources_.LoadAsync(requestedPath_);
+    Request(levelData->ResourcesPath);
 }
 
 void DataLoader::Start(const std::string& path) {
     eng::Log::Info(path);
-    requestedPath_ = path;
-    resourceRequest = resources_.LoadAsync(path);
+    Request(path);
 }
 
 std::int32_t DataLoader::Check() {

@@ -7,6 +7,9 @@
 //
 // A cancelled loader is simply abandoned: its reader is asked to stop and finishes on its
 // own thread; nothing it produces is looked at.
+//
+// An absolute path names a file outside the resources (a picture the player made, in the
+// data folder): it is read from disk at Start, whole, and then goes the same way.
 
 #include <cstdint>
 #include <memory>
@@ -48,7 +51,12 @@ class DataLoader {
     std::shared_ptr<eng::ResourceRequest> resourceRequest;  // outstanding file request
     std::shared_ptr<ShapesData> shapesData;                 // the result once Check returned 2
 
+    // True for a path that names a file outside the resources (an absolute one).
+    static bool IsOutsideResources(const std::string& path);
+
   private:
+    void Request(const std::string& path);
+
     eng::Resources& resources_;
     std::string requestedPath_;
     bool cancelled_ = false;

@@ -103,6 +103,42 @@ std::shared_ptr<eng::Texture> GameManager::ResourceTexture(const std::string& pa
     return texture;
 }
 
+void GameManager::AddCategory(std::int32_t c, const std::string& name) {
+    eng::GameObject& tab =
+        engine().Instantiate(CategoryTemplate, CategoryScroll->Content()->gameObject());
+    tab.SetName("Tab_" + std::to_string(c));
+    if (auto* album = tab.GetComponent<SetAlbume>()) album->Set(c, name);
+    eng::GameObject& page = engine().Instantiate(ContentImages, PagesParent->gameObject());
+    page.SetName("Category " + std::to_string(c));
+    if (auto* rect = page.GetComponent<eng::RectTransform>())
+        rect->SetAnchoredPosition({PageWidth() * static_cast<float>(c), 0});
+    page.SetActive(false);
+}
+
+bool GameManager::ReadArtworkState(LevelData& level, const std::string& specialImage) {
+    const std::int32_t c = level.CategoryID;
+    const std::int32_t i = level.ImageID;
+    const std::int32_t state = FindFile(c, i);
+    if (state == kCompleted) {
+        level.texture = level.Special ? ResourceTexture(specialImage) : LoadArtwork(c, i, true);
+        level.Completed = level.texture != nullptr;
+    } else if (state == kInProgress) {
+        level.texture = LoadArtwork(c, i, false);
+        level.Modified = level.texture != nullptr;
+    }
+    if (!(level.Completed || level.Modified)) return false;
+    eng::GameObject* works =
+        MyWorkScroll && MyWorkScroll->Content() ? &MyWorkScroll->Content()->gameObject() : nullptr;
+    if (!works || !MyWorkTemplate) return false;
+    eng::GameObject& entry = engine().Instantiate(MyWorkTemplate, *works);
+    entry.SetName("Work_" + std::to_string(c) + "_" + std::to_string(i));
+    if (auto* work = entry.GetComponent<SetMyWork>())
+        work->SetImage(level.texture.get(), c, i, level.Completed);
+    eng::Log::Info("library: my work " + std::to_string(c) + "_" + std::to_string(i) +
+                   (level.Completed ? " completed" : " in progress"));
+    return true;
+}
+
 void GameManager::LoadImage() {
     levelDatas.clear();
     const ImageManager* catalogue = ImageManager::instance;
@@ -110,24 +146,13 @@ void GameManager::LoadImage() {
     if (const std::string* folder = DataFolderOf(engine()); folder)
         if (!ArtworkFiles(*folder).EnsureFolder())
             eng::Log::Warning("library: cannot create the \"My Work\" folder in " + *folder);
-    const float w = PageWidth();
     eng::GameObject& tabs = CategoryScroll->Content()->gameObject();
-    eng::GameObject* works =
-        MyWorkScroll && MyWorkScroll->Content() ? &MyWorkScroll->Content()->gameObject() : nullptr;
     int pictures = 0, listed = 0;
     const auto count = static_cast<std::int32_t>(catalogue->CategoriesList.size());
     for (std::int32_t c = 0; c < count; ++c) {
         const ImageManager::Categories& cat =
             catalogue->CategoriesList[static_cast<std::size_t>(c)];
-        eng::GameObject& tab = engine().Instantiate(CategoryTemplate, tabs);
-        tab.SetName("Tab_" + std::to_string(c));
-        if (auto* album = tab.GetComponent<SetAlbume>()) album->Set(c, cat.CategoryName);
-        eng::GameObject& page = engine().Instantiate(ContentImages, PagesParent->gameObject());
-        page.SetName("Category " + std::to_string(c));
-        if (auto* rect = page.GetComponent<eng::RectTransform>())
-            rect->SetAnchoredPosition({w * static_cast<float>(c), 0});
-        page.SetActive(false);
-
+        AddCategory(c, cat.CategoryName);
         LevelList list;
         const auto entries = static_cast<std::int32_t>(cat.coloringImage.size());
         for (std::int32_t i = 0; i < entries; ++i) {
@@ -150,41 +175,26 @@ void GameManager::LoadImage() {
             } else {
                 level->ResourcesPath = cat.CategoryName + "/" + img.FilePath;
             }
-            const std::int32_t state = FindFile(c, i);
-            if (state == kCompleted) {
-                level->texture =
-                    level->Special ? ResourceTexture(img.SpecialImage) : LoadArtwork(c, i, true);
-                level->Completed = level->texture != nullptr;
-            } else if (state == kInProgress) {
-                level->texture = LoadArtwork(c, i, false);
-                level->Modified = level->texture != nullptr;
-            }
-            if ((level->Completed || level->Modified) && works && MyWorkTemplate) {
-                eng::GameObject& entry = engine().Instantiate(MyWorkTemplate, *works);
-                entry.SetName("Work_" + std::to_string(c) + "_" + std::to_string(i));
-                if (auto* work = entry.GetComponent<SetMyWork>())
-                    work->SetImage(level->texture.get(), c, i, level->Completed);
-                ++listed;
-                eng::Log::Info("library: my work " + std::to_string(c) + "_" + std::to_string(i) +
-                               (level->Completed ? " completed" : " in progress"));
-            }
+            if (ReadArtworkState(*level, img.SpecialImage)) ++listed;
             list.push_back(std::move(level));
         }
         levelDatas.push_back(std::move(list));
     }
+    LoadOwnPictures(count, pictures, listed);
+    const auto categories = static_cast<std::int32_t>(levelDatas.size());
     ++starts_;
     eng::Log::Info("library: start " + std::to_string(starts_) + ": " + std::to_string(count) +
                    " categories, " + std::to_string(pictures) + " pictures, " +
                    std::to_string(listed) + " in My Work");
     if (OnResized) OnResized();
-    if (count == 0) return;
+    if (categories == 0) return;
     if (PagesScroll && PagesParent->gameObject().ChildCount() > 0) {
         eng::GameObject& first = PagesParent->gameObject().GetChild(0);
         PagesScroll->SetContent(first.GetComponent<eng::RectTransform>());
         first.SetActive(true);
     }
     const std::int32_t start =
-        std::clamp<std::int32_t>(GlobaleInfo::SelectedCategoryId, 0, count - 1);
+        std::clamp<std::int32_t>(GlobaleInfo::SelectedCategoryId, 0, categories - 1);
     if (auto* album = tabs.GetChild(static_cast<std::size_t>(start)).GetComponent<SetAlbume>())
         album->Call();
     eng::Log::Info("library: starts on category " + std::to_string(start));

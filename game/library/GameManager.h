@@ -8,10 +8,16 @@
 // page, fits the screen to the safe area and opens the category chosen last.
 //
 // Structure it builds and relies on:
+// After the catalogue's categories comes "My Pictures" (ImageManager::OwnCategoryId): its
+// first tile is "+ New picture", then the player's own pictures, newest first, read from
+// the store in the data folder (OwnPictures). In that category an entry's position is not
+// its image id (the picture's id in the store); PositionOf finds it.
+//
 //   CategoryScroll content   one tab per category (child = category id)
 //   PagesParent              page "Category c" per category at x = page width * c; once
 //                            opened: child 0 "pool_container", child i + 1 the placeholder
-//                            "list_item" of image id i, its only child the tile showing it
+//                            "list_item" of image id i (of the entry at position i in My
+//                            Pictures), its only child the tile showing it
 //   MyWorkScroll content     the My Work entries "Work_c_i", in catalogue order
 //
 // Artwork images are decoded at the size tiles and entries show them (ArtworkDecodeSize);
@@ -45,6 +51,8 @@ class ScreenLoad;
 
 namespace nb {
 
+class OwnPictures;
+struct OwnPicture;
 class ShareManager;
 
 class GameManager : public eng::Component {
@@ -91,6 +99,8 @@ class GameManager : public eng::Component {
     eng::Vec2 ArtworkDecodeSize{256, 256};
     // Called before the screen is laid out again for a new size (the screen re-grids).
     std::function<void()> OnResized;
+    // What the "+ New picture" tile asks for (the creation sheet installs it).
+    std::function<void()> NewPictureRequested;
 
     // --- start-up ---
     void Setup();
@@ -113,6 +123,18 @@ class GameManager : public eng::Component {
     void ShowSharePanel(eng::Texture* tex2D, bool Completed);
     void DeleteImage(bool GoToColoring);
     void DeleteAllImage();
+
+    // --- the player's own pictures (GameManagerOwn.cpp) ---
+    // The category id of My Pictures; -1 without a catalogue.
+    std::int32_t OwnCategoryId() const;
+    // The store of own pictures, loaded at every start; none without a data folder.
+    const std::shared_ptr<OwnPictures>& OwnStore() const { return ownPictures_; }
+    // The "+ New picture" tile was tapped.
+    void NewPicture();
+    // Lists a picture just stored, first after the "+" tile, and shows its tile at once.
+    void AddOwnPicture(const OwnPicture& picture);
+    // The position of picture (c, i) in levelDatas[c], or -1.
+    std::int32_t PositionOf(std::int32_t c, std::int32_t i) const;
 
     // --- leaving for the colouring screen ---
     void StarColoring(std::int32_t catID, std::int32_t imgID);
@@ -139,6 +161,19 @@ class GameManager : public eng::Component {
     void Relayout();
     // Shows picture (c, i) as not started; true when its tile was attached and refreshed.
     bool ResetEntry(std::int32_t c, std::int32_t i);
+    // Makes category c's tab and its (inactive) page.
+    void AddCategory(std::int32_t c, const std::string& name);
+    // Reads the artwork state of a picture entry into it and lists it in My Work; true when
+    // it was listed.
+    bool ReadArtworkState(LevelData& level, const std::string& specialImage);
+    // The My Pictures category: tab, page, the "+" tile and the store's pictures.
+    void LoadOwnPictures(std::int32_t c, int& pictures, int& listed);
+    std::shared_ptr<LevelData> OwnEntry(std::int32_t c, const OwnPicture& picture) const;
+    // Removes own picture i from the store and its tile from the page; false when the store
+    // could not remove it (logged).
+    bool RemoveOwnPicture(std::int32_t i);
+    // Page c shows levelDatas[c] again after entries came or went.
+    void RefreshPage(std::int32_t c);
     std::shared_ptr<eng::Texture> ResourceTexture(const std::string& path);
     std::shared_ptr<eng::Texture> FullArtwork(std::int32_t c, std::int32_t i, bool completed);
 
@@ -147,6 +182,7 @@ class GameManager : public eng::Component {
     std::map<std::string, std::shared_ptr<eng::Texture>> artwork_;   // by file name
     std::map<std::string, std::shared_ptr<eng::Texture>> resourceTextures_;
     std::shared_ptr<eng::Texture> panelTexture_;  // the full image in the detail panel
+    std::shared_ptr<OwnPictures> ownPictures_;
     std::shared_ptr<eng::ScreenLoad> loading_;
     int menuPage_ = 0;
     eng::Vec2 laidOutSize_{-1, -1};

@@ -13,10 +13,10 @@ namespace nb {
 
 void GameManager::StarColoring(std::int32_t catID, std::int32_t imgID) {
     GlobaleInfo::shapesData.reset();
-    if (catID < 0 || static_cast<std::size_t>(catID) >= levelDatas.size()) return;
-    const auto& list = levelDatas[static_cast<std::size_t>(catID)];
-    if (imgID < 0 || static_cast<std::size_t>(imgID) >= list.size()) return;
-    const LevelData& entry = *list[static_cast<std::size_t>(imgID)];
+    const std::int32_t at = PositionOf(catID, imgID);
+    if (at < 0) return;
+    const LevelData& entry =
+        *levelDatas[static_cast<std::size_t>(catID)][static_cast<std::size_t>(at)];
     GlobaleInfo::PathName = entry.ResourcesPath;
     if (entry.LevelFileData) GlobaleInfo::shapesData = entry.LevelFileData;
     eng::Log::Info("library: colour " + std::to_string(catID) + "_" + std::to_string(imgID) +

@@ -118,10 +118,10 @@ void GameManager::ShowSharePanel(eng::Texture* tex2D, bool Completed) {
 }
 
 bool GameManager::ResetEntry(std::int32_t c, std::int32_t i) {
-    if (c < 0 || static_cast<std::size_t>(c) >= levelDatas.size()) return false;
+    const std::int32_t at = PositionOf(c, i);
+    if (at < 0) return false;
     auto& list = levelDatas[static_cast<std::size_t>(c)];
-    if (i < 0 || static_cast<std::size_t>(i) >= list.size()) return false;
-    LevelData& entry = *list[static_cast<std::size_t>(i)];
+    LevelData& entry = *list[static_cast<std::size_t>(at)];
     entry.Completed = false;
     entry.Modified = false;
     entry.texture.reset();
@@ -130,13 +130,13 @@ bool GameManager::ResetEntry(std::int32_t c, std::int32_t i) {
     if (!PagesParent || static_cast<std::size_t>(c) >= PagesParent->gameObject().ChildCount())
         return false;
     eng::GameObject& page = PagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
-    const auto slot = static_cast<std::size_t>(i) + 1;
+    const auto slot = static_cast<std::size_t>(at) + 1;
     if (page.ChildCount() <= slot) return false;
     eng::GameObject& placeholder = page.GetChild(slot);
     if (placeholder.ChildCount() == 0) return false;
     auto* item = placeholder.GetChild(0).GetComponent<LevelListItem>();
     if (!item) return false;
-    item->Setup(list[static_cast<std::size_t>(i)]);
+    item->Setup(list[static_cast<std::size_t>(at)]);
     return true;
 }
 
@@ -156,6 +156,8 @@ void GameManager::DeleteImage(bool GoToColoring) {
     const bool refreshed = ResetEntry(c, i);
     eng::Log::Info("library: deleted " + std::to_string(c) + "_" + std::to_string(i) +
                    (refreshed ? " (its tile shows it plain)" : ""));
+    // Deleting a picture of one's own drops the picture too; restarting keeps it.
+    if (!GoToColoring && c == OwnCategoryId()) RemoveOwnPicture(i);
     if (GoToColoring) {
         StarColoring(c, i);
     } else {

@@ -170,9 +170,16 @@ std::string ImageManager::PicturePath(std::int32_t categoryId, std::int32_t imag
            entry->FilePath;
 }
 
+std::string ImageManager::CategoryNameOf(std::int32_t c) const {
+    if (c == OwnCategoryId()) return std::string(kOwnCategoryName);
+    if (c < 0 || static_cast<std::size_t>(c) >= CategoriesList.size()) return {};
+    return CategoriesList[static_cast<std::size_t>(c)].CategoryName;
+}
+
 std::int32_t ImageManager::CategoryIdOf(std::string_view name) const {
     for (std::size_t i = 0; i < CategoriesList.size(); ++i)
         if (CategoriesList[i].CategoryName == name) return static_cast<std::int32_t>(i);
+    if (name == kOwnCategoryName) return OwnCategoryId();
     return -1;
 }
 

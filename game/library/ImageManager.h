@@ -56,6 +56,10 @@ class ImageManager : public eng::Component {
 
     // The resource the catalogue is read from.
     static constexpr std::string_view kResourcePath = "catalogue.json";
+    // The category of the player's own pictures: always the last tab, after the catalogue's
+    // categories, so its id is the catalogue's category count. Its image ids are the
+    // pictures' ids in the store (game/storage/OwnPictures.h), not positions.
+    static constexpr std::string_view kOwnCategoryName = "My Pictures";
 
     // The catalogue in use for the whole run; nullptr before the first one woke.
     static ImageManager* instance;
@@ -77,7 +81,12 @@ class ImageManager : public eng::Component {
     // The resource path of the picture file: "Special/<FilePath>" for a special picture,
     // else "<CategoryName>/<FilePath>"; empty for a link tile or an unknown entry.
     std::string PicturePath(std::int32_t categoryId, std::int32_t imageId) const;
-    // The category id of the category named name, or -1.
+    // The category id of the player's own pictures.
+    std::int32_t OwnCategoryId() const { return static_cast<std::int32_t>(CategoriesList.size()); }
+    // The tab text of category id c: its CategoryName, kOwnCategoryName for the own
+    // category; empty for any other id.
+    std::string CategoryNameOf(std::int32_t c) const;
+    // The category id of the category named name (kOwnCategoryName included), or -1.
     std::int32_t CategoryIdOf(std::string_view name) const;
     // The image id of the picture with that FilePath in the category, or -1.
     std::int32_t ImageIdOf(std::int32_t categoryId, std::string_view filePath) const;

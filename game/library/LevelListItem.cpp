@@ -1,13 +1,17 @@
 #include "game/library/LevelListItem.h"
 
+#include <cmath>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Services.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/LoadManager.h"
 #include "game/graphics/PictureCreator.h"
 #include "game/library/GameManager.h"
@@ -21,6 +25,26 @@ void ShowThumbnailGraphic(PictureCreator* creator, bool show) {
         creator->gameObject().GetChild(0).SetActive(show);
 }
 
+// Fits rect (stretched over the tile, inset by its offsets) to a centred box of aspect
+// (width / height) inside the tile, so that a picture of another shape than the tile's (a
+// player's landscape photo) keeps its proportions. An aspect within 2% of the tile's, or
+// none (0), fills the tile.
+void FitToAspect(eng::RectTransform* rect, float aspect) {
+    if (!rect) return;
+    eng::GameObject* tile = rect->gameObject().Parent();
+    const auto* tileRect = tile ? tile->GetComponent<eng::RectTransform>() : nullptr;
+    const eng::Vec2 size = tileRect ? tileRect->Size() : eng::Vec2{};
+    const float tileAspect = size.y > 0 ? size.x / size.y : 0.75f;
+    float fx = 1, fy = 1;
+    if (aspect > 0 && std::abs(aspect / tileAspect - 1) > 0.02f) {
+        if (aspect > tileAspect)
+            fy = tileAspect / aspect;
+        else
+            fx = aspect / tileAspect;
+    }
+    rect->SetAnchors({0.5f - fx / 2, 0.5f - fy / 2}, {0.5f + fx / 2, 0.5f + fy / 2});
+}
+
 }  // namespace
 
 void LevelListItem::Initialize(const std::shared_ptr<LevelData>&) {}
@@ -28,8 +52,9 @@ void LevelListItem::Initialize(const std::shared_ptr<LevelData>&) {}
 void LevelListItem::Setup(const std::shared_ptr<LevelData>& levelData) {
     ShowThumbnailGraphic(pictureCreator, true);
     UpdateUI(*levelData);
-    if (levelData->Ads) {
+    if (levelData->Ads || levelData->NewPicture) {
         ShowThumbnailGraphic(pictureCreator, false);
+        if (loadingIndicator) loadingIndicator->SetActive(false);
         return;
     }
     levelId = levelData->Id;
@@ -55,13 +80,20 @@ void LevelListItem::UpdateUI(const LevelData& levelData) {
     isModified = levelData.Modified;
     isCompleted = levelData.Completed;
     isAds = levelData.Ads;
+    isNewPicture = levelData.NewPicture;
     GameUrl = levelData.GameUrl;
     ImageID = levelData.ImageID;
     CategoryID = levelData.CategoryID;
     if (completedIndicator) completedIndicator->SetActive(isCompleted);
     if (adsIndicator) adsIndicator->SetActive(isAds);
+    if (newPictureIndicator) newPictureIndicator->SetActive(isNewPicture);
     if (SpecialIndicator) SpecialIndicator->SetActive(levelData.Special && !isCompleted);
     if (TextureIndicator) {
+        const eng::Texture* art = levelData.texture.get();
+        FitToAspect(TextureIndicator->gameObject().GetComponent<eng::RectTransform>(),
+                    art && art->Height() > 0 && !isAds
+                        ? static_cast<float>(art->Width()) / static_cast<float>(art->Height())
+                        : 0);
         TextureIndicator->SetTexture(levelData.texture.get());
         TextureIndicator->gameObject().SetActive(isCompleted || isModified || isAds);
     }
@@ -69,7 +101,13 @@ void LevelListItem::UpdateUI(const LevelData& levelData) {
 }
 
 void LevelListItem::SetImages(const LevelData& levelData) {
-    if (pictureCreator) pictureCreator->Setup(levelData);
+    if (!pictureCreator) return;
+    const ShapesData* picture = levelData.LevelFileData.get();
+    FitToAspect(pictureCreator->gameObject().GetComponent<eng::RectTransform>(),
+                picture && picture->imageHeight > 0 ? static_cast<float>(picture->imageWidth) /
+                                                          static_cast<float>(picture->imageHeight)
+                                                    : 0);
+    pictureCreator->Setup(levelData);
 }
 
 void LevelListItem::OnLoadManagerFinished(const std::shared_ptr<LevelData>& levelData,
@@ -113,6 +151,10 @@ void LevelListItem::Act() {
             if (const eng::Status opened = engine().services().links->Open(GameUrl); !opened)
                 eng::Log::Warning(opened.error());
         }
+        return;
+    }
+    if (isNewPicture) {
+        if (GameManager::instance) GameManager::instance->NewPicture();
         return;
     }
     if (isLoading) {

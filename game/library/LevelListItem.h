@@ -7,7 +7,8 @@
 // A tap shrinks the tile a little and back (0.1 s each way), then: a link tile opens its
 // link; a tile still loading logs "is Loading"; a picture with artwork opens the My Work
 // detail panel; a fresh picture starts colouring it. The tile keeps copies of its entry's
-// fields: a change of the entry shows at its next Setup. Recycled by the list
+// fields: a change of the entry shows at its next Setup. The "+ New picture" tile of My
+// Pictures shows only its own face and asks the library for a new picture. Recycled by the list
 // (RecyclableListHandler); a tile recycled while its picture loads cancels the request.
 // Main-thread use only.
 
@@ -41,15 +42,17 @@ class LevelListItem : public RecyclableListItem<LevelData>, public eng::IPointer
     eng::GameObject* adsIndicator = nullptr;
     eng::RawImage* TextureIndicator = nullptr;
     eng::GameObject* SpecialIndicator = nullptr;
+    eng::GameObject* newPictureIndicator = nullptr;  // the "+ New picture" face
 
-    std::string levelId;       // Id of the picture last asked for
-    std::int32_t loadId = 0;   // the pending request, 0 when the picture was read already
-    bool isLoading = false;    // a request is pending
-    bool isAds = false;        // a link tile
-    eng::Vec3 scale{1, 1, 1};  // the scale at the last Setup; the tap returns to it
-    bool isModified = false;   // unfinished artwork exists
-    bool isCompleted = false;  // finished artwork exists
-    std::string GameUrl;       // a link tile's link
+    std::string levelId;        // Id of the picture last asked for
+    std::int32_t loadId = 0;    // the pending request, 0 when the picture was read already
+    bool isLoading = false;     // a request is pending
+    bool isAds = false;         // a link tile
+    bool isNewPicture = false;  // the "+ New picture" tile
+    eng::Vec3 scale{1, 1, 1};   // the scale at the last Setup; the tap returns to it
+    bool isModified = false;    // unfinished artwork exists
+    bool isCompleted = false;   // finished artwork exists
+    std::string GameUrl;        // a link tile's link
     std::int32_t ImageID = -1;
     std::int32_t CategoryID = -1;
 

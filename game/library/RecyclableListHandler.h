@@ -84,6 +84,17 @@ class RecyclableListHandler {
         Reset();
     }
 
+    // Takes newDataObjects for this handler's own container after entries came or went:
+    // every attached item goes back to the pool (a pending load is cancelled), the
+    // placeholders follow the new count and the items in view are attached again, each
+    // with the data object now at its place. The scroll view's content stays as it is.
+    void ReplaceDataObjects(DataList newDataObjects) {
+        for (eng::RectTransform* placeholder : listItemPlaceholders) RemoveListItem(*placeholder);
+        dataObjects = std::move(newDataObjects);
+        SyncPlaceholdersObjects();
+        Relayout();
+    }
+
     // Lays the container out at once and rebuilds the live range: items that are out of
     // view go back to the pool and the range starts at the first visible placeholder (index
     // 0 for a container at its top), so a page left scrolled down keeps working.

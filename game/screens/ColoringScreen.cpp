@@ -160,9 +160,8 @@ void PanelBand(RectTransform& rect, float top, float height) {
 // The title of the open picture: its category's name, or its file name without a catalogue.
 std::string PictureTitle() {
     if (const ImageManager* catalogue = ImageManager::instance) {
-        const auto& list = catalogue->CategoriesList;
-        const auto c = static_cast<std::size_t>(GlobaleInfo::SelectedCategoryId);
-        if (GlobaleInfo::SelectedCategoryId >= 0 && c < list.size()) return list[c].CategoryName;
+        std::string name = catalogue->CategoryNameOf(GlobaleInfo::SelectedCategoryId);
+        if (!name.empty()) return name;
     }
     return "Numbloom";
 }

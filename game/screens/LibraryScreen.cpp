@@ -35,6 +35,7 @@
 #include "game/library/SetGame.h"
 #include "game/library/SetMyWork.h"
 #include "game/screens/CanvasFit.h"
+#include "game/screens/CreationSheet.h"
 #include "game/screens/LayoutKit.h"
 #include "game/screens/ScreenKeeper.h"
 #include "game/screens/ScreenTheme.h"
@@ -192,6 +193,7 @@ eng::Prefab TileTemplate(const Builder& b) {
         item.completedIndicator = &Mark(tile, "Done", marks, kTeal, "\u2713", {1, 1});
         item.SpecialIndicator = &Mark(tile, "Special", marks, kAmber, "\u2605", {1, 1});
         item.adsIndicator = &Mark(tile, "Link", marks, kCoral, "\u2197", {1, 0});
+        item.newPictureIndicator = &NewPictureFace(tile, *faces);
         tile.SetLayerRecursively(eng::kInterfaceLayer);
     };
 }
@@ -633,6 +635,9 @@ void LibraryScreen::Build(GameObject& root) const {
     manager.BottomInset = &inset;
 
     BuildPanel(b, canvasObject);
+    BuildCreationSheet(
+        canvasObject, faces_,
+        {paint(540, 760, 28), paint(300, 64, 32), paint(150, 52, 26), paint(440, 22, 11)});
     BuildLoading(b, canvasObject);
     // Toasts come from the detail panel: shown over its picture, clear of its buttons.
     BuildToast(canvasObject, faces_, scale, 340);

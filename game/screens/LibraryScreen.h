@@ -14,6 +14,7 @@
 //     BottomInset          the spacer below the safe area
 //     Panel                the My Work detail panel (Panel/Card/Continue, Restart, Delete,
 //                          Save, Share, Close)
+//     Creation             the creation sheet (CreationSheet.h)
 //     Loading              the cover shown while the colouring screen loads
 //
 // Objects scripts can tap (paths from the screen root):
@@ -22,6 +23,10 @@
 //   Canvas/Safe/Strip/Tab/MyWork/List/Viewport/Content/Work_C_I      a My Work entry
 //   Canvas/Safe/Strip/Tab/MoreGames/List/Viewport/Content/Game_K/Get a more-games link
 //   Canvas/Panel/Card/Continue, .../Restart, .../Delete, .../Close
+//   Canvas/Creation/Card/Levels/Easy, .../Medium, .../Detailed, Canvas/Creation/Card/Create,
+//   .../Cancel, .../Close                                          the creation sheet
+// My Pictures is the last tab (Tab_C with C the catalogue's category count); on its page
+// the first tile is "+ New picture".
 // The grids take as many columns as the width allows (at least three).
 // Main-thread use only.
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/coloring/SoundManager.h"
 #include "game/coloring/Test.h"
+#include "game/create/CreationController.h"
 #include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 #include "game/screens/ColoringScreen.h"
@@ -37,6 +39,7 @@
 #include "game/shell/ScriptCommands.h"
 #include "game/shell/ScriptRunner.h"
 #include "game/shell/ShowcaseScreen.h"
+#include "game/storage/OwnPictures.h"
 #include "game/storage/SSManager.h"
 
 namespace nb {
@@ -85,6 +88,8 @@ class Program {
             "app-event", [this](const std::vector<std::string>& args) { return AppEvent(args); });
         resize_ = commands_.Register(
             "resize", [this](const std::vector<std::string>& args) { return Resize(args); });
+        drop_ = commands_.Register(
+            "drop", [this](const std::vector<std::string>& args) { return Drop(args); });
         if (!options_.logFile.empty()) {
             if (const eng::Status opened = log_.OpenFile(options_.logFile); !opened) {
                 std::fprintf(stderr, "numbloom: --log: %s\n", opened.error().c_str());
@@ -164,7 +169,11 @@ class Program {
                         options_.frameTime.value_or(eng::FrameClock::kDefaultFrameTime))
                   : eng::FrameClock::RealTime());
         engine_->SetServices(services_.get());
-        inputHook_ = engine_->AddFrameHook(eng::FramePhase::Input, [this] { input_.Update(); });
+        // The file chooser's answer arrives with the frame's input.
+        inputHook_ = engine_->AddFrameHook(eng::FramePhase::Input, [this] {
+            input_.Update();
+            if (services_->filePicker) services_->filePicker->Poll();
+        });
         engine_->RegisterSystem<eng::Input>(&input_);
         tweens_ = std::make_unique<eng::TweenSystem>(*engine_);
         // The interface exists before any of its objects wakes.
@@ -183,6 +192,10 @@ class Program {
 
     // The screens, and the one shown first.
     bool OpenFirstScreen() {
+        // Images dropped onto the window, on whatever screen is open.
+        dropHook_ = engine_->AddFrameHook(eng::FramePhase::Input, [this] {
+            for (const std::string& file : input_.DroppedFiles()) ImportImage(file);
+        });
         showcase_ = std::make_unique<ShowcaseScreen>(fonts_);
         if (const eng::Status loaded = showcase_->LoadFonts(); !loaded) {
             eng::Log::Error(loaded.error());
@@ -214,6 +227,7 @@ class Program {
             auto& catalogue = engine_->CreateObject("Catalogue").AddComponent<ImageManager>();
             if (!catalogue.Load(*services_->resources)) return false;
         }
+        if (!options_.importFile.empty()) ImportImage(options_.importFile);
         if (options_.showcase) return engine_->LoadScreen(std::string(ShowcaseScreen::kName));
         return engine_->LoadScreen(std::string(LibraryScreen::kName));
     }
@@ -227,18 +241,21 @@ class Program {
             if (!catalogue.Load(*services_->resources)) return false;
         }
         const ImageManager& catalogue = *ImageManager::instance;
+        // The catalogue's categories, and My Pictures after them.
         const std::int32_t category =
-            IdOf(request.category, catalogue.CategoriesList.size(),
+            IdOf(request.category, catalogue.CategoriesList.size() + 1,
                  [&](const std::string& name) { return catalogue.CategoryIdOf(name); });
-        const std::int32_t image =
-            category < 0 ? -1
-                         : IdOf(request.image,
-                                catalogue.CategoriesList[static_cast<std::size_t>(category)]
-                                    .coloringImage.size(),
-                                [&](const std::string& name) {
-                                    return catalogue.ImageIdOf(category, name);
-                                });
-        const std::string path = image < 0 ? std::string() : catalogue.PicturePath(category, image);
+        std::int32_t image = -1;
+        std::string path;
+        if (category == catalogue.OwnCategoryId()) {
+            image = OwnPicturePath(request.image, path);
+        } else if (category >= 0) {
+            image = IdOf(
+                request.image,
+                catalogue.CategoriesList[static_cast<std::size_t>(category)].coloringImage.size(),
+                [&](const std::string& name) { return catalogue.ImageIdOf(category, name); });
+            if (image >= 0) path = catalogue.PicturePath(category, image);
+        }
         if (path.empty()) {
             eng::Log::Error("--open " + request.category + " " + request.image +
                             ": the catalogue has no such picture");
@@ -253,6 +270,27 @@ class Program {
         return engine_->LoadScreen(std::string(ColoringScreen::kName));
     }
 
+    // The player's own picture named by its id or its name: its id, and the absolute path of
+    // its file in path; -1 (path left empty) when the store lists no such picture.
+    std::int32_t OwnPicturePath(const std::string& text, std::string& path) const {
+        OwnPictures store(services_->dataFolder->Path());
+        if (const eng::Status loaded = store.Load(); !loaded)
+            eng::Log::Warning("--open: my pictures: " + loaded.error());
+        const std::int32_t id =
+            IdOf(text, static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()),
+                 [&](const std::string& name) {
+                     for (const OwnPicture& p : store.Pictures())
+                         if (p.name == name) return p.id;
+                     return -1;
+                 });
+        if (id < 0 || !store.Find(id)) return -1;
+        std::error_code ec;
+        const std::filesystem::path file = store.PicturePath(id);
+        const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+        path = (ec ? file : absolute).string();
+        return id;
+    }
+
     // A catalogue position given as a number, or looked up by name; -1 when neither.
     template <class ByName>
     static std::int32_t IdOf(const std::string& text, std::size_t count, ByName byName) {
@@ -262,6 +300,39 @@ class Program {
             return id < count ? static_cast<std::int32_t>(id) : -1;
         }
         return byName(text);
+    }
+
+    // An image to make a picture from (dropped onto the window, or --import): the creation
+    // sheet opens on it. Any other screen makes way for the library, whose sheet takes it up:
+    // the colouring screen leaves as its back button does, saving the work.
+    void ImportImage(const std::string& file) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+        const std::string path = ec ? file : absolute.string();
+        eng::Log::Info("import: " + path);
+        const bool sheetOnShow = CreationController::instance != nullptr;
+        CreationController::Import(path);
+        if (sheetOnShow || !engine_->HasScreen(std::string(LibraryScreen::kName))) return;
+        if (Test::instance) {
+            Test::instance->Back();
+            return;
+        }
+        // Before the first screen (--import) the library is about to open anyway.
+        if (engine_->ActiveScreenName().empty()) return;
+        if (!ImageManager::instance) {
+            auto& catalogue = engine_->CreateObject("Catalogue").AddComponent<ImageManager>();
+            if (!catalogue.Load(*services_->resources)) return;
+        }
+        engine_->LoadScreen(std::string(LibraryScreen::kName));
+    }
+
+    // drop FILE: the file is dropped onto the window, as the platform drops one.
+    CommandOutcome Drop(const std::vector<std::string>& args) {
+        if (args.size() != 1 || args[0].empty()) return eng::Error("expected a file");
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(args[0], ec);
+        input_.PushDroppedFile(ec ? args[0] : absolute.string());
+        return CommandOutcome(std::nullopt);
     }
 
     // tap-region ID: the screen point of region ID's label on the open colouring screen.
@@ -415,6 +486,8 @@ class Program {
     eng::Connection tapRegion_;
     eng::Connection appEvent_;
     eng::Connection resize_;
+    eng::Connection drop_;
+    eng::Connection dropHook_;
     std::optional<ScriptRunner> runner_;
 };
 

@@ -94,6 +94,10 @@ eng::Result<Options> ParseOptions(const std::vector<std::string>& args) {
             auto v = value();
             if (!v || v->empty()) return missing("FILE");
             o.logFile = *v;
+        } else if (name == "--import") {
+            auto v = value();
+            if (!v || v->empty()) return missing("FILE");
+            o.importFile = *v;
         } else if (name == "--script") {
             auto v = value();
             if (!v || v->empty()) return missing("FILE");
@@ -149,6 +153,7 @@ eng::Result<Options> ParseOptions(const std::vector<std::string>& args) {
         if (inlineValue) return fail(name + " takes no value");
     }
 
+    if (o.open && !o.importFile.empty()) return fail("--import and --open cannot go together");
     if (o.safeArea) {
         const PixelArea& a = *o.safeArea;
         if (a.x + a.width > o.width || a.y + a.height > o.height)
@@ -180,6 +185,8 @@ std::string Usage() {
            "  --script FILE          run an automation script; exit 0 when it ends, 1 when a\n"
            "                         command fails\n"
            "  --open CATEGORY IMAGE  open a picture on the colouring screen\n"
+           "  --import FILE          make a picture of your own from the image FILE\n"
+           "                         (PNG or JPEG): starts on its creation sheet\n"
            "  --showcase             open the interface toolkit's showcase\n"
            "  --help                 show this text\n"
            "Bad options exit with status 2.\n";

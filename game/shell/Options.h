@@ -14,6 +14,7 @@
 //                            given in a window, it makes the window's clock fixed too)
 //   --script FILE            run an automation script (see Script.h)
 //   --open CATEGORY IMAGE    open a picture on the colouring screen at start
+//   --import FILE            start on the library's creation sheet for the image FILE
 //   --showcase               open the interface toolkit's showcase instead of the library
 //   --help                   print the usage and exit
 //
@@ -55,8 +56,9 @@ struct Options {
     std::optional<double> frameTime;  // seconds; none: 1/60 headless, real time windowed
     std::string scriptFile;           // empty: no script
     std::optional<OpenRequest> open;
-    bool showcase = false;  // --showcase: start on the toolkit showcase
-    bool help = false;      // --help: print Usage() and exit 0
+    std::string importFile;  // empty: no image to make a picture from
+    bool showcase = false;   // --showcase: start on the toolkit showcase
+    bool help = false;       // --help: print Usage() and exit 0
 };
 
 // Parses the arguments after the program name: the options, or the one-line reason they

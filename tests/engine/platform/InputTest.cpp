@@ -150,5 +150,18 @@ TEST_F(InputPhases, CharacterKeysArePressedForTheFrameTheyGoDownIn) {
     EXPECT_FALSE(input.KeyPressed('-'));
 }
 
+TEST_F(InputPhases, DroppedFilesAreListedForOneFrameInOrder) {
+    input.PushDroppedFile("/tmp/cat.jpg");
+    SDL_Event drop{};  // as the platform sends it: the path in SDL's memory
+    drop.drop.type = SDL_DROPFILE;
+    drop.drop.file = SDL_strdup("/tmp/dog.png");
+    input.Push(drop);
+    EXPECT_TRUE(input.DroppedFiles().empty());  // not before the frame starts
+    input.Update();
+    EXPECT_EQ(input.DroppedFiles(), (std::vector<std::string>{"/tmp/cat.jpg", "/tmp/dog.png"}));
+    input.Update();
+    EXPECT_TRUE(input.DroppedFiles().empty());
+}
+
 }  // namespace
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -102,6 +103,26 @@ TEST_F(DataLoaderTest, FailuresAreLoggedOnceAndPublishNothing) {
         EXPECT_EQ(log.Count("[LevelLoadManager]"), 1) << c.file;
         EXPECT_TRUE(log.Contains(c.line)) << c.file;
     }
+}
+
+// A picture the player made lives in the data folder: an absolute path is read from disk,
+// never through the resources (which would refuse it).
+TEST_F(DataLoaderTest, AnAbsolutePathIsReadFromDiskOutsideTheResources) {
+    eng::testing::TempDir data;
+    data.Write("My Pictures/3", AsText(testing::SmallPictureBytes()));
+    const std::string file = (std::filesystem::path(data.Path()) / "My Pictures/3").string();
+    DataLoader loader(*resources);
+    auto entry = Entry("3");
+    entry->ResourcesPath = file;
+    loader.Start(entry);
+    ASSERT_EQ(Poll(loader), DataLoader::kDone);
+    EXPECT_EQ(entry->LevelFileData->shapes.size(), 3u);
+    EXPECT_FALSE(log.Contains("refused"));
+
+    DataLoader gone(*resources);
+    gone.Start((std::filesystem::path(data.Path()) / "My Pictures/4").string());
+    EXPECT_EQ(Poll(gone), DataLoader::kFailed);
+    EXPECT_FALSE(gone.shapesData);
 }
 
 TEST_F(DataLoaderTest, ACancelledLoadNeverPublishes) {

@@ -94,8 +94,8 @@ TEST(LibraryScreen, ArtworkFilesDecideEachPicturesStateAndMyWork) {
     EXPECT_TRUE(eng::Exists(files.UnfinishedPath(0, 4)));
     // Artwork is decoded no larger than the tiles need (the files are 96 x 128 here).
     EXPECT_LE(m.Artwork().at("0_0")->Width(), 96);
-    // The empty category has a tab and a page without children.
-    EXPECT_EQ(m.CategoryScroll->Content()->gameObject().ChildCount(), 2u);
+    // The empty category has a tab and a page without children; My Pictures comes last.
+    EXPECT_EQ(m.CategoryScroll->Content()->gameObject().ChildCount(), 3u);  // and My Pictures
     EXPECT_EQ(m.PagesParent->gameObject().GetChild(1).ChildCount(), 0u);
 }
 

@@ -18,10 +18,10 @@ TEST(Options, DefaultsWithNoArguments) {
 }
 
 TEST(Options, EveryOptionIsRead) {
-    const auto p = ParseOptions(
-        std::vector<std::string>{"--data-dir", "/tmp/d", "--size", "300x400", "--safe-area",
-                                 "0,20,300,360", "--log", "run.log", "--headless", "--frame-time",
-                                 "0.05", "--script", "s.nbs", "--open", "Animals", "cat"});
+    const auto p = ParseOptions(std::vector<std::string>{
+        "--data-dir", "/tmp/d", "--size", "300x400", "--safe-area", "0,20,300,360", "--log",
+        "run.log", "--headless", "--frame-time", "0.05", "--script", "s.nbs", "--open", "Animals",
+        "cat", "--pictures-dir", "/tmp/p"});
     ASSERT_TRUE(p.ok()) << p.error();
     const Options& o = *p;
     EXPECT_EQ(o.dataDir, "/tmp/d");
@@ -33,6 +33,11 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_DOUBLE_EQ(*o.frameTime, 0.05);
     EXPECT_EQ(o.scriptFile, "s.nbs");
     EXPECT_EQ(o.open, (OpenRequest{"Animals", "cat"}));
+    EXPECT_EQ(o.picturesDir, "/tmp/p");
+    EXPECT_TRUE(o.importFile.empty());
+    const auto imported = ParseOptions({"--import=my cat.jpg", "--headless"});
+    ASSERT_TRUE(imported.ok()) << imported.error();
+    EXPECT_EQ(imported->importFile, "my cat.jpg");
 }
 
 TEST(Options, ValueAfterEqualsSign) {
@@ -81,6 +86,8 @@ TEST(Options, BadCommandLinesGiveOneLine) {
         {{"--frame-time", "inf"}, "--frame-time: expected seconds"},
         {{"--open", "Animals"}, "--open: missing CATEGORY IMAGE"},
         {{"--script"}, "--script: missing FILE"},
+        {{"--import"}, "--import: missing FILE"},
+        {{"--import", "a.png", "--open", "Animals", "cat"}, "cannot go together"},
         {{"--log", ""}, "--log: missing FILE"},
         {{"--data-dir", "--headless"},
          "--data-dir: missing DIR (a value cannot start with --, got '--headless')"},

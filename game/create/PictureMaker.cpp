@@ -1,0 +1,29 @@
+#include "game/create/PictureMaker.h"
+
+namespace nb {
+namespace {
+
+class WorkerMaker final : public PictureMaker {
+  public:
+    explicit WorkerMaker(std::shared_ptr<OwnPictures> store)
+        : store_(std::move(store)), creation_(*store_) {}
+
+    bool Start(eng::Image source, PictureDetail detail, std::string name) override {
+        return creation_.Start(std::move(source), detail, std::move(name));
+    }
+    float Progress() const override { return creation_.Progress(); }
+    void Cancel() override { creation_.Cancel(); }
+    std::optional<eng::Result<OwnPicture>> Poll() override { return creation_.Poll(); }
+
+  private:
+    std::shared_ptr<OwnPictures> store_;  // outlives the creation, which writes into it
+    PictureCreation creation_;            // goes first: it waits for its thread
+};
+
+}  // namespace
+
+std::unique_ptr<PictureMaker> MakerOnWorker(std::shared_ptr<OwnPictures> store) {
+    return std::make_unique<WorkerMaker>(std::move(store));
+}
+
+}  // namespace nb

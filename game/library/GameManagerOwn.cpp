@@ -1,0 +1,109 @@
+// GameManager: the My Pictures category, the player's own pictures after the catalogue's.
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "game/library/GameManager.h"
+#include "game/library/ImageManager.h"
+#include "game/storage/DataFolderOf.h"
+#include "game/storage/OwnPictures.h"
+
+namespace nb {
+
+std::int32_t GameManager::OwnCategoryId() const {
+    return ImageManager::instance ? ImageManager::instance->OwnCategoryId() : -1;
+}
+
+std::shared_ptr<LevelData> GameManager::OwnEntry(std::int32_t c, const OwnPicture& picture) const {
+    auto level = std::make_shared<LevelData>();
+    level->CategoryID = c;
+    level->ImageID = picture.id;
+    // The loader's key: never the same as a pack picture's file name.
+    level->Id = std::string(ImageManager::kOwnCategoryName) + "/" + std::to_string(picture.id);
+    std::error_code ec;
+    const std::filesystem::path file = ownPictures_->PicturePath(picture.id);
+    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    level->ResourcesPath = (ec ? file : absolute).string();
+    return level;
+}
+
+void GameManager::LoadOwnPictures(std::int32_t c, int& pictures, int& listed) {
+    AddCategory(c, std::string(ImageManager::kOwnCategoryName));
+    LevelList list;
+    auto plus = std::make_shared<LevelData>();
+    plus->CategoryID = c;
+    plus->NewPicture = true;
+    list.push_back(std::move(plus));
+    ownPictures_.reset();
+    if (const std::string* folder = DataFolderOf(engine()); folder) {
+        ownPictures_ = std::make_shared<OwnPictures>(*folder);
+        if (const eng::Status loaded = ownPictures_->Load(); !loaded)
+            eng::Log::Warning("library: my pictures: " + loaded.error());
+        for (const OwnPicture& picture : ownPictures_->Pictures()) {
+            std::shared_ptr<LevelData> level = OwnEntry(c, picture);
+            if (ReadArtworkState(*level, {})) ++listed;
+            ++pictures;
+            list.push_back(std::move(level));
+        }
+        eng::Log::Info("library: my pictures: " + std::to_string(list.size() - 1) + " pictures");
+    }
+    levelDatas.push_back(std::move(list));
+}
+
+std::int32_t GameManager::PositionOf(std::int32_t c, std::int32_t i) const {
+    if (c < 0 || static_cast<std::size_t>(c) >= levelDatas.size()) return -1;
+    const LevelList& list = levelDatas[static_cast<std::size_t>(c)];
+    // In the catalogue's categories the position is the id.
+    if (i >= 0 && static_cast<std::size_t>(i) < list.size() &&
+        list[static_cast<std::size_t>(i)]->ImageID == i &&
+        !list[static_cast<std::size_t>(i)]->NewPicture)
+        return i;
+    for (std::size_t k = 0; k < list.size(); ++k)
+        if (list[k]->ImageID == i && !list[k]->NewPicture) return static_cast<std::int32_t>(k);
+    return -1;
+}
+
+void GameManager::NewPicture() {
+    eng::Log::Info("library: new picture");
+    if (NewPictureRequested) NewPictureRequested();
+}
+
+void GameManager::AddOwnPicture(const OwnPicture& picture) {
+    const std::int32_t c = OwnCategoryId();
+    if (!ownPictures_ || c < 0 || static_cast<std::size_t>(c) >= levelDatas.size()) return;
+    LevelList& list = levelDatas[static_cast<std::size_t>(c)];
+    if (PositionOf(c, picture.id) >= 0) return;
+    list.insert(
+        list.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(list.size())),
+        OwnEntry(c, picture));
+    RefreshPage(c);
+}
+
+bool GameManager::RemoveOwnPicture(std::int32_t i) {
+    const std::int32_t c = OwnCategoryId();
+    if (!ownPictures_) return false;
+    if (const eng::Status removed = ownPictures_->Remove(i); !removed) {
+        eng::Log::Warning("library: cannot remove my picture " + std::to_string(i) + ": " +
+                          removed.error());
+        return false;
+    }
+    const std::int32_t at = PositionOf(c, i);
+    if (at >= 0) {
+        LevelList& list = levelDatas[static_cast<std::size_t>(c)];
+        list.erase(list.begin() + at);
+        RefreshPage(c);
+    }
+    eng::Log::Info("library: removed my picture " + std::to_string(i));
+    return true;
+}
+
+void GameManager::RefreshPage(std::int32_t c) {
+    if (ListHandler* handler = HandlerOf(c))
+        handler->ReplaceDataObjects(levelDatas[static_cast<std::size_t>(c)]);
+}
+
+}  // namespace nb
