@@ -20,6 +20,7 @@
 #include "game/coloring/PaletteScroll.h"
 #include "game/coloring/Test.h"
 #include "game/graphics/CustomImage.h"
+#include "game/graphics/RegionEdges.h"
 
 namespace nb {
 namespace {
@@ -87,6 +88,9 @@ void Test::FindColor(std::int32_t index) {
     }
     SelectedIndex = index;
     if (HighlightImage) HighlightImage->set();
+    // Both edge layers follow the selection: the highlighted regions' edges move over.
+    if (CanvasEdges) CanvasEdges->set();
+    if (HighlightEdges) HighlightEdges->set();
 
     // Every button shrinks; the chosen one's grow, started last, decides its final scale.
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
