@@ -17,6 +17,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/coloring/ButtonNumbersInfo.h"
 #include "game/coloring/PaletteButton.h"
+#include "game/coloring/PaletteInk.h"
 #include "game/coloring/PaletteScroll.h"
 #include "game/coloring/Test.h"
 #include "game/graphics/CustomImage.h"
@@ -95,9 +96,11 @@ void Test::FindColor(std::int32_t index) {
     // Every button shrinks; the chosen one's grow, started last, decides its final scale.
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
     for (const ButtonNumbersInfo& entry : ButtonNumbersInfos)
-        if (entry.button)
+        if (entry.button) {
+            ShowSelection(entry.button->gameObject(), &entry == &chosen);
             ScaleTo(tweener, entry.button->transform(), kIdleScale, kSelectSeconds,
                     eng::Ease::InOutBack);
+        }
     if (chosen.button)
         ScaleTo(tweener, chosen.button->transform(), 1.0f, kSelectSeconds, eng::Ease::OutBack);
 }

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UISystem.h"
 #include "game/graphics/CanvasMesh.h"
 #include "game/graphics/EdgeFringe.h"
 #include "game/graphics/OpenPicture.h"
@@ -38,6 +41,12 @@ void RegionEdges::Setup(bool highlight, bool zone) {
 
 void RegionEdges::set() {
     SetVerticesDirty();
+}
+
+float RegionEdges::FringeWidth() const {
+    const eng::UISystem* ui = eng::FindUISystem(engine());
+    const eng::Renderer* renderer = ui ? ui->GetRenderer() : nullptr;
+    return renderer && renderer->SnapsVerticesToPixels() ? kSnappedWidth : kWidth;
 }
 
 bool RegionEdges::Patterned() const {
@@ -83,6 +92,7 @@ void RegionEdges::OnPopulateMesh(eng::MeshBuilder& vh) {
         Drifted(ppu.y, pixelsPerUnit_.y) || patterned != patterned_) {
         FringeLook look;
         look.pixelsPerUnit = ppu;
+        look.width = FringeWidth();
         if (patterned) PatternMapping(frame, UVRect(), look);
         layer_.Build(vh, picture, *outline, frame, look);
         outline_ = std::move(outline);

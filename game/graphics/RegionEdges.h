@@ -12,7 +12,10 @@
 // regions' boundary edges are found once per picture and kept beside it (RegionOutline.h).
 // The geometry follows the screen's pixels per unit: when a zoom has changed them by more
 // than kZoomTolerance, MeshIsStale asks for a rebuild so that the fringe stays about a pixel
-// wide. The graphic edits its mesh in place between rebuilds: it takes no renderer tint.
+// wide. A renderer that puts vertices on whole pixels (the software one) would collapse a
+// band that narrow into a hard edge or a stray line, depending on the edge's direction: there
+// the band is kSnappedWidth pixels wide instead. The graphic edits its mesh in place between
+// rebuilds: it takes no renderer tint.
 // Main-thread use only.
 
 #include <memory>
@@ -32,6 +35,9 @@ class RegionEdges : public eng::RawImage {
   public:
     // The share by which the pixels per unit may drift before the geometry is rebuilt.
     static constexpr float kZoomTolerance = 0.15f;
+    // The fringe's width across an edge, in screen pixels, and where vertices snap to pixels.
+    static constexpr float kWidth = 1.0f;
+    static constexpr float kSnappedWidth = 2.0f;
 
     bool isHighlight = false;  // the highlight's edges instead of the canvas's
     bool ZoneEffect = false;   // the highlight's edges draw its pattern
@@ -54,6 +60,7 @@ class RegionEdges : public eng::RawImage {
 
   private:
     bool Patterned() const;
+    float FringeWidth() const;
 
     EdgeLayerMesh layer_;
     std::shared_ptr<const RegionOutline> outline_;
