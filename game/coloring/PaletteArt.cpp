@@ -61,8 +61,8 @@ eng::Image RingImage(int size, float band, float gap) {
             const float dx = static_cast<float>(x) + 0.5f - centre;
             const float dy = static_cast<float>(y) + 0.5f - centre;
             const float r = std::sqrt(dx * dx + dy * dy);
-            const float inRing = std::clamp(outer - r + 0.5f, 0.0f, 1.0f) *
-                                 std::clamp(r - inner + 0.5f, 0.0f, 1.0f);
+            const float inRing =
+                std::clamp(outer - r + 0.5f, 0.0f, 1.0f) * std::clamp(r - inner + 0.5f, 0.0f, 1.0f);
             const float inBand = std::clamp(r - middle + 0.5f, 0.0f, 1.0f);
             image.Set(x, y, Mix(kRingInk, kRingGap, inBand, inRing));
         }

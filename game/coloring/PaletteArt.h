@@ -37,8 +37,8 @@ class PaletteArt : public eng::Component {
     // under nearest sampling).
     explicit PaletteArt(const PaletteArtSizes& sizes)
         : disc_(std::make_unique<eng::Texture>(DiscImage(sizes.disc))),
-          ring_(std::make_unique<eng::Texture>(
-              RingImage(sizes.ring, sizes.ringBand, sizes.ringGap))),
+          ring_(
+              std::make_unique<eng::Texture>(RingImage(sizes.ring, sizes.ringBand, sizes.ringGap))),
           tick_(std::make_unique<eng::Texture>(
               TickImage(sizes.tick, sizes.tickStroke, sizes.tickHalo))) {}
 

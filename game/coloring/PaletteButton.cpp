@@ -13,22 +13,18 @@ eng::Material& PaletteButton::Adopt(const eng::Material* source) {
     return *material_;
 }
 
-namespace {
-
-eng::GameObject* NamedChild(eng::GameObject& button, const char* name) {
+eng::GameObject* ButtonPart(eng::GameObject& button, const char* name) {
     for (std::size_t i = 0; i < button.ChildCount(); ++i)
         if (button.GetChild(i).Name() == name) return &button.GetChild(i);
     return nullptr;
 }
 
-}  // namespace
-
 void ShowSelection(eng::GameObject& button, bool selected) {
-    if (eng::GameObject* ring = NamedChild(button, kRingName)) ring->SetActive(selected);
+    if (eng::GameObject* ring = ButtonPart(button, kRingName)) ring->SetActive(selected);
 }
 
 void ShowFinished(eng::GameObject& button) {
-    eng::GameObject* tick = NamedChild(button, kTickName);
+    eng::GameObject* tick = ButtonPart(button, kTickName);
     if (!tick) return;
     tick->SetActive(true);
     if (eng::Text* number = FindButtonText(button)) number->gameObject().SetActive(false);
@@ -37,6 +33,5 @@ void ShowFinished(eng::GameObject& button) {
 eng::Text* FindButtonText(const eng::GameObject& button) {
     return button.GetComponentInChildren<eng::Text>(true);
 }
-
 
 }  // namespace nb

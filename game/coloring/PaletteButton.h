@@ -31,6 +31,8 @@ class PaletteButton : public eng::Component {
 inline constexpr const char* kRingName = "Ring";
 inline constexpr const char* kTickName = "Tick";
 
+// The child of button named name (kRingName, kTickName), or nullptr.
+eng::GameObject* ButtonPart(eng::GameObject& button, const char* name);
 // Shows the selection ring of button, or hides it.
 void ShowSelection(eng::GameObject& button, bool selected);
 // Shows the tick of a finished colour's button in place of its number.

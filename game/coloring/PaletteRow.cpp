@@ -184,8 +184,7 @@ RectTransform& BuildPaletteRow(GameObject& parent, eng::Font* font, Test& test,
 
     test.NumbersParent = eng::Handle<RectTransform>(&content);
     test.NumButtonPanel = eng::Handle<eng::ScrollRect>(&scroll);
-    test.NumberButtonPrefab =
-        ButtonTemplate(eng::Handle<PaletteArt>(&art), font, look.cell);
+    test.NumberButtonPrefab = ButtonTemplate(eng::Handle<PaletteArt>(&art), font, look.cell);
     test.ButtonMat = std::make_unique<eng::Material>(eng::MaterialLook::FillLevel, "PaletteLevel");
     test.ButtonMat->SetFloat(eng::Material::kBaseHeight, 1);
 

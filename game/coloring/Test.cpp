@@ -63,8 +63,8 @@ OpenPicture OpenPictureOfInstance() {
     open.picture = controller->shapesData.get();
     open.selectedIndex = controller->SelectedIndex;
     open.owner = controller->shapesData;
-    open.highlighting = controller->HighlightImage &&
-                        controller->HighlightImage->gameObject().ActiveInHierarchy();
+    open.highlighting =
+        controller->HighlightImage && controller->HighlightImage->gameObject().ActiveInHierarchy();
     return open;
 }
 

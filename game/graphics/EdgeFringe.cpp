@@ -85,9 +85,10 @@ FringeLayout AddEdgeFringes(eng::MeshBuilder& vh, const ShapesData& picture,
         return eng::Vec3{std::clamp(p.x, x0, x1), std::clamp(p.y, y0, y1), 0};
     };
     auto vertex = [&](eng::Vec3 p, eng::Color32 colour) {
-        return eng::MeshVertex{p, colour,
-                               {p.x * look.uvScale.x + look.uvOffset.x,
-                                p.y * look.uvScale.y + look.uvOffset.y}};
+        return eng::MeshVertex{
+            p,
+            colour,
+            {p.x * look.uvScale.x + look.uvOffset.x, p.y * look.uvScale.y + look.uvOffset.y}};
     };
     const std::size_t count = bands.size();
     const std::span<eng::MeshVertex> verts = vh.AppendVertices(count * 8);

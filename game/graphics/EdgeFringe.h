@@ -51,8 +51,8 @@ struct BackingColours {
 };
 
 struct FringeLook {
-    eng::Vec2 pixelsPerUnit{1, 1};  // screen pixels per local unit, along x and y
-    float width = 1.0f;             // the band's width across the edge, in pixels
+    eng::Vec2 pixelsPerUnit{1, 1};                  // screen pixels per local unit, along x and y
+    float width = 1.0f;                             // the band's width across the edge, in pixels
     eng::Color32 regionColour{255, 255, 255, 255};  // every region's colour to start with
     BackingColours backing = BackingColours::Plain({0, 0, 0, 255});
     // Every vertex's UV is local position * uvScale + uvOffset (channel by channel), so that

@@ -81,8 +81,8 @@ void RegionEdges::OnPopulateMesh(eng::MeshBuilder& vh) {
     // handed over without its owner gets an outline of its own.
     std::shared_ptr<const RegionOutline> outline = open.owner ? OutlineOf(open.owner) : nullptr;
     if (!outline) {
-        outline = picture_ == &picture && outline_ ? outline_
-                                                   : std::make_shared<RegionOutline>(picture);
+        outline =
+            picture_ == &picture && outline_ ? outline_ : std::make_shared<RegionOutline>(picture);
     }
     const PictureFrame frame = PictureFrame::Of(rectTransform(), picture);
     const eng::Vec2 ppu = PixelsPerUnit(*this);

@@ -260,7 +260,8 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     highlight.SetColor(kHighlightTint);
     test.PatternTexture = StripeTexture();
     highlight.SetTexture(test.PatternTexture.get());
-    const eng::Rect patternUV{0, 0, kPictureArea.x / kPatternPeriod, kPictureArea.y / kPatternPeriod};
+    const eng::Rect patternUV{0, 0, kPictureArea.x / kPatternPeriod,
+                              kPictureArea.y / kPatternPeriod};
     highlight.SetUVRect(patternUV);
     // The highlighted regions' soft edges, in the highlight's own pattern; under the numbers.
     RectTransform& edges = Child(overlay.picture->gameObject(), "Edges");

@@ -173,9 +173,9 @@ TEST(RegionEdgesTest, EachLayerGivesARegionTheColourItShowsThere) {
         colouring.pattern = c.pattern;
         colouring.tint = {0, 0.4f, 1, 1};
         const RegionEdgeColour got = EdgeColourOf(picture, shape, colouring);
-        EXPECT_EQ(got, c.expected) << "layer " << static_cast<int>(c.layer) << " filled "
-                                   << c.filled << " selected " << c.selected << " highlighting "
-                                   << c.highlighting << " pattern " << c.pattern;
+        EXPECT_EQ(got, c.expected)
+            << "layer " << static_cast<int>(c.layer) << " filled " << c.filled << " selected "
+            << c.selected << " highlighting " << c.highlighting << " pattern " << c.pattern;
     }
 }
 
