@@ -77,10 +77,11 @@ struct FillScene {
         const nb::RegionOutline outline(picture);
         nb::FringeLook look;
         look.pixelsPerUnit = {0.9f, 0.9f};
-        canvasEdgeLayer.Build(canvasEdges, picture, outline, frame, look);
-        highlightEdgeLayer.Build(highlightEdges, picture, outline, frame, look);
         highlightEdgeColours.layer = nb::EdgeColouring::Layer::Highlight;
         highlightEdgeColours.pattern = true;
+        canvasEdgeLayer.Build(canvasEdges, picture, outline, frame, look, canvasEdgeColours);
+        highlightEdgeLayer.Build(highlightEdges, picture, outline, frame, look,
+                                 highlightEdgeColours);
     }
 
     // One fill: the next region flips its fill state, then every mesh is rebuilt whole.

@@ -39,7 +39,7 @@ eng::Color32 BackingColours::At(const PictureFrame& frame, eng::Vec2 p) const {
 
 FringeLayout AddEdgeFringes(eng::MeshBuilder& vh, const ShapesData& picture,
                             const RegionOutline& outline, const PictureFrame& frame,
-                            const FringeLook& look) {
+                            const FringeLook& look, const std::vector<bool>* only) {
     FringeLayout layout;
     layout.firstVertex = vh.currentVertCount();
     const std::size_t shapes = std::min(outline.ShapeCount(), picture.shapes.size());
@@ -60,6 +60,7 @@ FringeLayout AddEdgeFringes(eng::MeshBuilder& vh, const ShapesData& picture,
     bands.reserve(outline.EdgeCount());
     for (std::size_t s = 0; s < shapes; ++s) {
         layout.firstBand[s] = static_cast<std::uint32_t>(bands.size());
+        if (only && (s >= only->size() || !(*only)[s])) continue;
         const Shape& shape = picture.shapes[s];
         const eng::Vec2 origin{static_cast<float>(shape.bounds.minX),
                                static_cast<float>(shape.bounds.minY)};

@@ -71,10 +71,11 @@ struct FringeLayout {
 };
 
 // Appends the fringes of every region of picture (whose outline is outline) to vh, all in
-// look.regionColour, and returns where they lie.
+// look.regionColour, and returns where they lie. With `only`, the regions it marks false get
+// no bands.
 FringeLayout AddEdgeFringes(eng::MeshBuilder& vh, const ShapesData& picture,
                             const RegionOutline& outline, const PictureFrame& frame,
-                            const FringeLook& look);
+                            const FringeLook& look, const std::vector<bool>* only = nullptr);
 
 // Gives the fringe of region number `region` the colour `colour` (its alpha scales the
 // band's: 0 hides the outer half) and shows its inner half or hides it, in place.

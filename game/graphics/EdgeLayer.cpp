@@ -22,12 +22,27 @@ RegionEdgeColour EdgeColourOf(const ShapesData& picture, const Shape& shape,
 
 void EdgeLayerMesh::Build(eng::MeshBuilder& vh, const ShapesData& picture,
                           const RegionOutline& outline, const PictureFrame& frame,
-                          const FringeLook& look) {
+                          const FringeLook& look, const EdgeColouring& colouring) {
     vh.Clear();
-    layout_ = AddEdgeFringes(vh, picture, outline, frame, look);
+    layer_ = colouring.layer;
+    selectedIndex_ = colouring.selectedIndex;
+    if (colouring.layer == EdgeColouring::Layer::Highlight) {
+        // Only the highlighted regions: every other one has no edge on this layer.
+        std::vector<bool> only(picture.shapes.size());
+        for (std::size_t r = 0; r < only.size(); ++r)
+            only[r] = EdgeColourOf(picture, picture.shapes[r], colouring).inner;
+        layout_ = AddEdgeFringes(vh, picture, outline, frame, look, &only);
+    } else {
+        layout_ = AddEdgeFringes(vh, picture, outline, frame, look);
+    }
     colours_.assign(layout_.RegionCount(), {});
     known_.assign(layout_.RegionCount(), false);
     built_ = true;
+}
+
+bool EdgeLayerMesh::BuiltForOther(const EdgeColouring& colouring) const {
+    if (colouring.layer != layer_) return true;
+    return layer_ == EdgeColouring::Layer::Highlight && colouring.selectedIndex != selectedIndex_;
 }
 
 std::size_t EdgeLayerMesh::Recolour(eng::MeshBuilder& vh, const ShapesData& picture,

@@ -17,10 +17,12 @@
 // the region's colour over the gap, so together they ramp from region to line over a pixel.
 //
 // The geometry depends only on the picture, its frame and the screen's pixels per unit, and
-// is built again only when one of them changes (a zoom by more than a few per cent). A fill
-// or a new selection changes colours only: Recolour compares each region's colour with the
-// one it holds and rewrites the vertices of the regions that changed, so a fill costs a pass
-// over the regions and the few vertices of one region's edges.
+// is built again only when one of them changes (a zoom by more than a few per cent); the
+// highlight's edges hold only the regions highlighted when they were built, and are built
+// again when another colour is selected. A fill changes colours only: Recolour compares each
+// region's colour with the one it holds and rewrites the vertices of the regions that
+// changed, so a fill costs a pass over the regions and the few vertices of one region's
+// edges.
 // Main-thread use only.
 
 #include <cstddef>
@@ -59,10 +61,14 @@ RegionEdgeColour EdgeColourOf(const ShapesData& picture, const Shape& shape,
 // One layer's fringe mesh in a mesh builder and the colour each region has in it.
 class EdgeLayerMesh {
   public:
-    // Clears vh and builds the fringe geometry of picture anew (every region's colour is
-    // then unknown, and set by the next Recolour).
+    // Clears vh and builds the fringe geometry of picture anew for the layer colouring
+    // describes (every region's colour is then unknown, and set by the next Recolour).
     void Build(eng::MeshBuilder& vh, const ShapesData& picture, const RegionOutline& outline,
-               const PictureFrame& frame, const FringeLook& look);
+               const PictureFrame& frame, const FringeLook& look,
+               const EdgeColouring& colouring);
+    // True when the geometry was built for another layer or, for the highlight's edges,
+    // another selected colour.
+    bool BuiltForOther(const EdgeColouring& colouring) const;
     // Brings every region's fringe in vh to its colour on the layer, rewriting only the
     // regions whose colour changed. Returns how many regions were rewritten.
     std::size_t Recolour(eng::MeshBuilder& vh, const ShapesData& picture,
@@ -77,6 +83,8 @@ class EdgeLayerMesh {
     FringeLayout layout_;
     std::vector<RegionEdgeColour> colours_;  // what each region's fringe holds now
     std::vector<bool> known_;                // colours_ holds the region's colour
+    EdgeColouring::Layer layer_ = EdgeColouring::Layer::Canvas;  // built for
+    int selectedIndex_ = 0;                                        // built for (highlight)
     bool built_ = false;
 };
 

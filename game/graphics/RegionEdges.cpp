@@ -87,26 +87,26 @@ void RegionEdges::OnPopulateMesh(eng::MeshBuilder& vh) {
     const PictureFrame frame = PictureFrame::Of(rectTransform(), picture);
     const eng::Vec2 ppu = PixelsPerUnit(*this);
     const bool patterned = Patterned();
-    if (!layer_.Built() || outline != outline_ || picture_ != &picture ||
-        !SameFrame(frame, frame_) || Drifted(ppu.x, pixelsPerUnit_.x) ||
-        Drifted(ppu.y, pixelsPerUnit_.y) || patterned != patterned_) {
-        FringeLook look;
-        look.pixelsPerUnit = ppu;
-        look.width = FringeWidth();
-        if (patterned) PatternMapping(frame, UVRect(), look);
-        layer_.Build(vh, picture, *outline, frame, look);
-        outline_ = std::move(outline);
-        picture_ = &picture;
-        frame_ = frame;
-        pixelsPerUnit_ = ppu;
-        patterned_ = patterned;
-    }
     EdgeColouring colouring;
     colouring.layer = isHighlight ? EdgeColouring::Layer::Highlight : EdgeColouring::Layer::Canvas;
     colouring.selectedIndex = open.selectedIndex;
     colouring.highlighting = open.highlighting;
     colouring.pattern = patterned;
     colouring.tint = GetColor();
+    if (!layer_.Built() || layer_.BuiltForOther(colouring) || outline != outline_ ||
+        picture_ != &picture || !SameFrame(frame, frame_) || Drifted(ppu.x, pixelsPerUnit_.x) ||
+        Drifted(ppu.y, pixelsPerUnit_.y) || patterned != patterned_) {
+        FringeLook look;
+        look.pixelsPerUnit = ppu;
+        look.width = FringeWidth();
+        if (patterned) PatternMapping(frame, UVRect(), look);
+        layer_.Build(vh, picture, *outline, frame, look, colouring);
+        outline_ = std::move(outline);
+        picture_ = &picture;
+        frame_ = frame;
+        pixelsPerUnit_ = ppu;
+        patterned_ = patterned;
+    }
     layer_.Recolour(vh, picture, colouring);
 }
 
