@@ -37,7 +37,7 @@ class RegionEdges : public eng::RawImage {
     static constexpr float kZoomTolerance = 0.15f;
     // The fringe's width across an edge, in screen pixels, and where vertices snap to pixels.
     static constexpr float kWidth = 1.0f;
-    static constexpr float kSnappedWidth = 2.0f;
+    static constexpr float kSnappedWidth = 1.5f;
 
     bool isHighlight = false;  // the highlight's edges instead of the canvas's
     bool ZoneEffect = false;   // the highlight's edges draw its pattern
