@@ -67,8 +67,8 @@ TEST(PaletteInkTest, EveryPackColourGetsReadableInkAndAVisibleRing) {
             problems.push_back(path.string() + ": " + read.error());
             continue;
         }
-        const std::string name = path.parent_path().filename().string() + "/" +
-                                 path.filename().string();
+        const std::string name =
+            path.parent_path().filename().string() + "/" + path.filename().string();
         for (std::size_t k = 0; k < (*read)->colors.size(); ++k) {
             const eng::Color swatch = (*read)->colors[k];
             ++colours;
