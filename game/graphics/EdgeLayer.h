@@ -64,8 +64,7 @@ class EdgeLayerMesh {
     // Clears vh and builds the fringe geometry of picture anew for the layer colouring
     // describes (every region's colour is then unknown, and set by the next Recolour).
     void Build(eng::MeshBuilder& vh, const ShapesData& picture, const RegionOutline& outline,
-               const PictureFrame& frame, const FringeLook& look,
-               const EdgeColouring& colouring);
+               const PictureFrame& frame, const FringeLook& look, const EdgeColouring& colouring);
     // True when the geometry was built for another layer or, for the highlight's edges,
     // another selected colour.
     bool BuiltForOther(const EdgeColouring& colouring) const;
@@ -84,7 +83,7 @@ class EdgeLayerMesh {
     std::vector<RegionEdgeColour> colours_;  // what each region's fringe holds now
     std::vector<bool> known_;                // colours_ holds the region's colour
     EdgeColouring::Layer layer_ = EdgeColouring::Layer::Canvas;  // built for
-    int selectedIndex_ = 0;                                        // built for (highlight)
+    int selectedIndex_ = 0;                                      // built for (highlight)
     bool built_ = false;
 };
 
