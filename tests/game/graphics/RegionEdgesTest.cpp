@@ -217,5 +217,36 @@ TEST(RegionEdgesTest, AFillRewritesOneRegionAndAZoomRebuildsTheGeometry) {
     EXPECT_NEAR(narrow, wide / 2, wide * 0.01f) << "the band stays a pixel wide on the screen";
 }
 
+TEST(RegionEdgesTest, TheHighlightsEdgesHoldOnlyTheHighlightedRegions) {
+    EdgeScene scene;
+    RegionEdges& highlight =
+        scene.w.AddRect(scene.rect.gameObject(), "HighlightEdges", {0, 0}, {1, 1}, {0, 0}, {0, 0})
+            .gameObject()
+            .AddComponent<RegionEdges>();
+    highlight.Setup(true, false);
+    auto rebuild = [&] {
+        highlight.set();
+        scene.w.engine.Step();
+        const auto v = highlight.Mesh().Vertices();
+        return std::vector<eng::MeshVertex>(v.begin(), v.end());
+    };
+    scene.open.test().SelectedIndex = 0;
+    const std::vector<eng::MeshVertex> first = rebuild();
+    ASSERT_EQ(first.size(), 3u * 8) << "the three edges of the one highlighted region";
+    const eng::Color32 grey = eng::Color32::From(kHighlightGrey);
+    EXPECT_EQ(first[0].color, (eng::Color32{grey.r, grey.g, grey.b, 128}));
+
+    // Filled, its edges fade out in place; another colour selected, they are that colour's.
+    scene.open.picture().shapes[0].Colored = true;
+    const std::vector<eng::MeshVertex> filled = rebuild();
+    ASSERT_EQ(filled.size(), first.size());
+    for (const eng::MeshVertex& v : filled) EXPECT_EQ(v.color.a, 0);
+    scene.open.test().SelectedIndex = 1;
+    const std::vector<eng::MeshVertex> second = rebuild();
+    ASSERT_EQ(second.size(), 3u * 8);
+    EXPECT_NE(second[0].position, first[0].position);
+    EXPECT_EQ(second[0].color.a, 128);
+}
+
 }  // namespace
 }  // namespace nb
