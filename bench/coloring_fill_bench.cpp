@@ -1,6 +1,7 @@
 // The cost of one fill on the colouring screen: a region is marked filled, then the canvas,
-// the highlight overlay and the number labels rebuild their whole meshes, as the screen does
-// before the next frame. Measured on the biggest picture of assets/ and on a generated
+// the highlight overlay and the number labels rebuild their whole meshes and both soft-edge
+// layers bring their colours up to date (their geometry stays), as the screen does before
+// the next frame. Measured on the biggest picture of assets/ and on a generated
 // picture of 5,000 regions and 500,000 vertices, each beside a memcpy of the same output
 // bytes; the run ends with one line per picture giving ms per fill and the ratio.
 //
@@ -24,8 +25,10 @@
 #include "engine/platform/Files.h"
 #include "game/data/LoadWorker.h"
 #include "game/graphics/CanvasMesh.h"
+#include "game/graphics/EdgeLayer.h"
 #include "game/graphics/NumberLabels.h"
 #include "game/graphics/PictureFrame.h"
+#include "game/graphics/RegionOutline.h"
 
 namespace {
 
@@ -70,6 +73,15 @@ struct FillScene {
         labelStyle.lineSpacing = 1;
         labelStyle.minSize = 4;
         labelStyle.maxSize = 60;  // labels of every size show: the most work per fill
+        // The edge layers' geometry is built when the picture is first drawn, not per fill.
+        const nb::RegionOutline outline(picture);
+        nb::FringeLook look;
+        look.pixelsPerUnit = {0.9f, 0.9f};
+        highlightEdgeColours.layer = nb::EdgeColouring::Layer::Highlight;
+        highlightEdgeColours.pattern = true;
+        canvasEdgeLayer.Build(canvasEdges, picture, outline, frame, look, canvasEdgeColours);
+        highlightEdgeLayer.Build(highlightEdges, picture, outline, frame, look,
+                                 highlightEdgeColours);
     }
 
     // One fill: the next region flips its fill state, then every mesh is rebuilt whole.
@@ -80,6 +92,8 @@ struct FillScene {
         nb::BuildCanvasMesh(canvas, picture, selected, frame, canvasLook);
         nb::BuildCanvasMesh(highlight, picture, selected, frame, highlightLook);
         nb::BuildLabelMesh(picture, glyphs, frame, labelStyle, labels);
+        canvasEdgeLayer.Recolour(canvasEdges, picture, canvasEdgeColours);
+        highlightEdgeLayer.Recolour(highlightEdges, picture, highlightEdgeColours);
     }
 
     // Bytes the rebuilt meshes hold: every vertex and index written.
@@ -96,7 +110,9 @@ struct FillScene {
     nb::CanvasLook canvasLook, highlightLook;
     nb::LabelStyle labelStyle;
     std::vector<eng::UIVertex> glyphs = DigitGlyphs();
-    eng::MeshBuilder canvas, highlight, labels;
+    eng::MeshBuilder canvas, highlight, labels, canvasEdges, highlightEdges;
+    nb::EdgeLayerMesh canvasEdgeLayer, highlightEdgeLayer;
+    nb::EdgeColouring canvasEdgeColours, highlightEdgeColours;
     int selected = 0;
     std::size_t next = 0;
 };
@@ -115,6 +131,7 @@ void Fill(benchmark::State& state, const nb::ShapesData* picture) {
     }
     state.counters["vertices"] = static_cast<double>(scene.canvas.currentVertCount());
     state.counters["labelVerts"] = static_cast<double>(scene.labels.currentVertCount());
+    state.counters["edgeVerts"] = static_cast<double>(scene.canvasEdges.currentVertCount());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(scene.OutputBytes()));
 }

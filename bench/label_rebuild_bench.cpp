@@ -26,7 +26,9 @@ const nb::ShapesData& Picture() {
 }
 
 nb::OpenPicture OpenGenerated() {
-    return {&Picture(), 0};
+    nb::OpenPicture open;
+    open.picture = &Picture();
+    return open;
 }
 
 void BM_LabelRebuild5000(benchmark::State& state) {

@@ -393,6 +393,10 @@ std::string Renderer::BackendName() const {
     return info.name;
 }
 
+bool Renderer::SnapsVerticesToPixels() const {
+    return BackendName() == "software";
+}
+
 int Renderer::OutputWidth() const {
     return state_->OutputWidth();
 }

@@ -127,6 +127,9 @@ class Renderer {
     bool IsHeadless() const;
     // SDL's name of the back end ("software", "opengl", ...).
     std::string BackendName() const;
+    // True when the back end places vertices on whole pixels (SDL's software renderer
+    // truncates their positions): geometry finer than a pixel comes out uneven there.
+    bool SnapsVerticesToPixels() const;
     // The frame's size in pixels (for a window: its drawable size, which follows resizes).
     int OutputWidth() const;
     int OutputHeight() const;

@@ -1,4 +1,4 @@
-// The palette button's own material, its number text and the number's ink.
+// The palette button's own material and its number text.
 
 #include "game/coloring/PaletteButton.h"
 
@@ -13,14 +13,25 @@ eng::Material& PaletteButton::Adopt(const eng::Material* source) {
     return *material_;
 }
 
-eng::Text* FindButtonText(const eng::GameObject& button) {
-    return button.GetComponentInChildren<eng::Text>(true);
+eng::GameObject* ButtonPart(eng::GameObject& button, const char* name) {
+    for (std::size_t i = 0; i < button.ChildCount(); ++i)
+        if (button.GetChild(i).Name() == name) return &button.GetChild(i);
+    return nullptr;
 }
 
-eng::Color NumberInk(eng::Color colour) {
-    // Perceived lightness (Rec. 601 weights); the threshold keeps mid tones on dark ink.
-    const float light = 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
-    return light > 0.6f ? eng::Color{0.13f, 0.16f, 0.2f, 1} : eng::Color{1, 1, 1, 1};
+void ShowSelection(eng::GameObject& button, bool selected) {
+    if (eng::GameObject* ring = ButtonPart(button, kRingName)) ring->SetActive(selected);
+}
+
+void ShowFinished(eng::GameObject& button) {
+    eng::GameObject* tick = ButtonPart(button, kTickName);
+    if (!tick) return;
+    tick->SetActive(true);
+    if (eng::Text* number = FindButtonText(button)) number->gameObject().SetActive(false);
+}
+
+eng::Text* FindButtonText(const eng::GameObject& button) {
+    return button.GetComponentInChildren<eng::Text>(true);
 }
 
 }  // namespace nb

@@ -27,11 +27,19 @@ class PaletteButton : public eng::Component {
     std::unique_ptr<eng::Material> material_;
 };
 
+// The names of a palette button's selection ring and tick (children of its root).
+inline constexpr const char* kRingName = "Ring";
+inline constexpr const char* kTickName = "Tick";
+
+// The child of button named name (kRingName, kTickName), or nullptr.
+eng::GameObject* ButtonPart(eng::GameObject& button, const char* name);
+// Shows the selection ring of button, or hides it.
+void ShowSelection(eng::GameObject& button, bool selected);
+// Shows the tick of a finished colour's button in place of its number.
+void ShowFinished(eng::GameObject& button);
+
 // The first text of a button: on the button itself, then its children depth-first (inactive
 // ones included); nullptr when there is none.
 eng::Text* FindButtonText(const eng::GameObject& button);
-
-// The ink for a number printed on colour: dark on light colours, white on dark ones.
-eng::Color NumberInk(eng::Color colour);
 
 }  // namespace nb

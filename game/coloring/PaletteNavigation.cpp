@@ -17,9 +17,11 @@
 #include "engine/ui/UIImage.h"
 #include "game/coloring/ButtonNumbersInfo.h"
 #include "game/coloring/PaletteButton.h"
+#include "game/coloring/PaletteInk.h"
 #include "game/coloring/PaletteScroll.h"
 #include "game/coloring/Test.h"
 #include "game/graphics/CustomImage.h"
+#include "game/graphics/RegionEdges.h"
 
 namespace nb {
 namespace {
@@ -87,13 +89,18 @@ void Test::FindColor(std::int32_t index) {
     }
     SelectedIndex = index;
     if (HighlightImage) HighlightImage->set();
+    // Both edge layers follow the selection: the highlighted regions' edges move over.
+    if (CanvasEdges) CanvasEdges->set();
+    if (HighlightEdges) HighlightEdges->set();
 
     // Every button shrinks; the chosen one's grow, started last, decides its final scale.
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
     for (const ButtonNumbersInfo& entry : ButtonNumbersInfos)
-        if (entry.button)
+        if (entry.button) {
+            ShowSelection(entry.button->gameObject(), &entry == &chosen);
             ScaleTo(tweener, entry.button->transform(), kIdleScale, kSelectSeconds,
                     eng::Ease::InOutBack);
+        }
     if (chosen.button)
         ScaleTo(tweener, chosen.button->transform(), 1.0f, kSelectSeconds, eng::Ease::OutBack);
 }

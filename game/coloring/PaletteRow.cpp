@@ -33,6 +33,15 @@ constexpr float kRestingScale = 0.8f;
 constexpr float kGapInset = 5;     // width of the coloured rim
 constexpr float kLevelInset = 10;  // rim plus the white gap
 constexpr int kNumberSize = 34;
+// The selection ring, outside the disc: how far it reaches beyond it, its dark band and the
+// white gap inside the band (the gap overlaps the disc's soft edge by half a unit).
+constexpr float kRingOutset = 7;
+constexpr float kRingBand = 4;
+constexpr float kRingGap = 3.5f;
+// The tick, over the disc: its inset from the disc's edge, stroke and halo.
+constexpr float kTickInset = 18;
+constexpr float kTickStroke = 9;
+constexpr float kTickHalo = 3;
 constexpr eng::Color kTrack{0.86f, 0.86f, 0.86f, 1};
 constexpr eng::Color kDone{1, 1, 1, 0.85f};
 
@@ -55,9 +64,9 @@ eng::UIImage& Disc(GameObject& object, eng::Color colour, eng::Texture* disc) {
 }
 
 // The palette button template: see PaletteRow.h for its parts.
-eng::Prefab ButtonTemplate(eng::Handle<eng::Texture> disc, eng::Font* font, float cell) {
-    return [disc, font, cell](GameObject& root) {
-        eng::Texture* shape = disc.Get();
+eng::Prefab ButtonTemplate(eng::Handle<PaletteArt> art, eng::Font* font, float cell) {
+    return [art, font, cell](GameObject& root) {
+        eng::Texture* shape = art ? &art->disc() : nullptr;
         auto& rect = root.ReplaceTransform<RectTransform>();
         rect.SetSizeDelta({cell, cell});
         rect.SetLocalScale({kRestingScale, kRestingScale, kRestingScale});
@@ -96,6 +105,18 @@ eng::Prefab ButtonTemplate(eng::Handle<eng::Texture> disc, eng::Font* font, floa
             text.SetVerticalOverflow(eng::VerticalOverflow::Overflow);
             text.SetRaycastTarget(false);
         }
+
+        RectTransform& ring = Child(root, kRingName);
+        Inset(ring, -kRingOutset);
+        Disc(ring.gameObject(), eng::Color::White(), art ? &art->ring() : nullptr)
+            .SetRaycastTarget(false);
+        ring.gameObject().SetActive(false);
+
+        RectTransform& tick = Child(root, kTickName);
+        Inset(tick, kTickInset);
+        Disc(tick.gameObject(), eng::Color::White(), art ? &art->tick() : nullptr)
+            .SetRaycastTarget(false);
+        tick.gameObject().SetActive(false);
         root.SetLayerRecursively(eng::kInterfaceLayer);
     };
 }
@@ -119,8 +140,18 @@ RectTransform& BuildPaletteRow(GameObject& parent, eng::Font* font, Test& test,
             pixelsPerUnit = canvas->ScaleFactor();
             break;
         }
-    auto& art = panel.gameObject().AddComponent<PaletteArt>(
-        std::max(8, static_cast<int>(look.cell * pixelsPerUnit + 0.5f)));
+    auto pixels = [pixelsPerUnit](float units) {
+        return std::max(8, static_cast<int>(units * pixelsPerUnit + 0.5f));
+    };
+    PaletteArtSizes sizes;
+    sizes.disc = pixels(look.cell);
+    sizes.ring = pixels(look.cell + 2 * kRingOutset);
+    sizes.ringBand = kRingBand * pixelsPerUnit;
+    sizes.ringGap = kRingGap * pixelsPerUnit;
+    sizes.tick = pixels(look.cell - 2 * kTickInset);
+    sizes.tickStroke = kTickStroke * pixelsPerUnit;
+    sizes.tickHalo = kTickHalo * pixelsPerUnit;
+    auto& art = panel.gameObject().AddComponent<PaletteArt>(sizes);
 
     RectTransform& viewport = Child(panel.gameObject(), "Viewport");
     Inset(viewport, 0);
@@ -153,8 +184,7 @@ RectTransform& BuildPaletteRow(GameObject& parent, eng::Font* font, Test& test,
 
     test.NumbersParent = eng::Handle<RectTransform>(&content);
     test.NumButtonPanel = eng::Handle<eng::ScrollRect>(&scroll);
-    test.NumberButtonPrefab =
-        ButtonTemplate(eng::Handle<eng::Texture>(&art.disc()), font, look.cell);
+    test.NumberButtonPrefab = ButtonTemplate(eng::Handle<PaletteArt>(&art), font, look.cell);
     test.ButtonMat = std::make_unique<eng::Material>(eng::MaterialLook::FillLevel, "PaletteLevel");
     test.ButtonMat->SetFloat(eng::Material::kBaseHeight, 1);
 

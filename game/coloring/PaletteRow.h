@@ -10,7 +10,12 @@
 //   child 2   "Done": a radial fill, empty until the colour is finished
 //   child 3   "Level": a disc in the colour drawn with the fill-level material: the share of
 //             its height that is coloured is the share of regions still to fill
-//   child 4   "Number": the colour's number, dark on light colours and white on dark ones
+//   child 4   "Number": the colour's number, in black or white, whichever contrasts more
+//             with the colour (PaletteInk.h)
+//   "Ring"    the selection ring outside the disc, a dark band with a white gap inside it;
+//             shown on the selected button only
+//   "Tick"    a tick with a white halo, shown (and the number hidden) once the colour is
+//             finished, while the button closes
 // Buttons rest at scale 0.8; the selected one grows to 1.
 //
 // Objects (paths from the row): "Viewport/Content" holds the buttons.

@@ -31,6 +31,8 @@
 #include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/CustomImage.h"
 #include "game/graphics/OpenPicture.h"
+#include "game/graphics/RegionEdges.h"
+#include "game/graphics/RegionOutline.h"
 #include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 
@@ -60,6 +62,9 @@ OpenPicture OpenPictureOfInstance() {
     if (controller == nullptr) return open;
     open.picture = controller->shapesData.get();
     open.selectedIndex = controller->SelectedIndex;
+    open.owner = controller->shapesData;
+    open.highlighting =
+        controller->HighlightImage && controller->HighlightImage->gameObject().ActiveInHierarchy();
     return open;
 }
 
@@ -135,6 +140,10 @@ void Test::InitialImage() {
     const bool zone =
         !(settings && settings->HasKey(kHighlightKey) && settings->GetInt(kHighlightKey) != 0);
     if (HighlightImage) HighlightImage->Setup(false, true, false, zone);
+    if (CanvasEdges) CanvasEdges->Setup(false, false);
+    if (HighlightEdges) HighlightEdges->Setup(true, zone);
+    // The regions' boundary edges, found once here and kept beside the picture.
+    (void)OutlineOf(shapesData);
     if (SpecialImage) {
         if (isSpecial) {
             SpecialImage->gameObject().SetActive(true);
@@ -194,6 +203,8 @@ std::int32_t Test::RestoreProgress() {
 void Test::SetAllDirty() {
     if (customImage) customImage->set();
     if (HighlightImage) HighlightImage->set();
+    if (CanvasEdges) CanvasEdges->set();
+    if (HighlightEdges) HighlightEdges->set();
     if (NumbersText) NumbersText->SetAllDirty();
     if (isSpecial && SpecialImage) SpecialImage->set();
 }

@@ -57,6 +57,7 @@ namespace nb {
 
 class ButtonNumbersInfo;  // game/coloring/ButtonNumbersInfo.h (one palette colour)
 class CustomImage;        // game/graphics/CustomImage.h (a canvas layer)
+class RegionEdges;        // game/graphics/RegionEdges.h (a soft-edge layer)
 class ColorNumbersText;   // game/graphics/ColorNumbersText.h (the number labels)
 class UIMAnager;          // game/coloring/UIMAnager.h (bars, replay, message banner)
 
@@ -111,6 +112,8 @@ class Test : public eng::Component {
     eng::Handle<CustomImage> customImage;     // canvas: filled and unfilled regions
     eng::Handle<CustomImage> HighlightImage;  // unfilled regions of the selected colour
     eng::Handle<CustomImage> SpecialImage;    // painted texture inside filled regions
+    eng::Handle<RegionEdges> CanvasEdges;     // soft region edges over the canvas
+    eng::Handle<RegionEdges> HighlightEdges;  // soft edges of the highlighted regions
     eng::Handle<ColorNumbersText> NumbersText;
     eng::Handle<eng::GameObject> InputArea;  // reports pointer events over the picture
     eng::Handle<eng::Camera> MainCamera;     // draws the picture's world-space canvas

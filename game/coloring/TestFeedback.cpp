@@ -11,6 +11,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/coloring/ButtonNumbersInfo.h"
 #include "game/coloring/MyVibration.h"
+#include "game/coloring/PaletteButton.h"
 #include "game/coloring/SoundManager.h"
 #include "game/coloring/Test.h"
 #include "game/coloring/UIMAnager.h"
@@ -80,6 +81,7 @@ void Test::OnColorFinished(bool withSound) {
         return;
     }
     eng::GameObject& root = button->gameObject();
+    ShowFinished(root);  // the tick stays in view while the button closes
     if (root.ChildCount() > kHiddenWhenDone) root.GetChild(kHiddenWhenDone).SetActive(false);
     if (root.ChildCount() > kFilledWhenDone)
         if (auto* done = root.GetChild(kFilledWhenDone).GetComponent<eng::UIImage>())

@@ -37,10 +37,14 @@ eng::Color32 BackingColours::At(const PictureFrame& frame, eng::Vec2 p) const {
     return Blend(corners[0], u, corners[3], v, corners[2]);
 }
 
-void AddEdgeFringes(eng::MeshBuilder& vh, const ShapesData& picture, const RegionOutline& outline,
-                    const PictureFrame& frame, const FringeLook& look) {
+FringeLayout AddEdgeFringes(eng::MeshBuilder& vh, const ShapesData& picture,
+                            const RegionOutline& outline, const PictureFrame& frame,
+                            const FringeLook& look, const std::vector<bool>* only) {
+    FringeLayout layout;
+    layout.firstVertex = vh.currentVertCount();
     const std::size_t shapes = std::min(outline.ShapeCount(), picture.shapes.size());
-    if (shapes == 0 || look.pixelsPerUnit.x <= 0 || look.pixelsPerUnit.y <= 0) return;
+    layout.firstBand.assign(shapes + 1, 0);
+    if (shapes == 0 || look.pixelsPerUnit.x <= 0 || look.pixelsPerUnit.y <= 0) return layout;
     const eng::Vec2 offset = frame.PivotOffset();
     const float x0 = -offset.x, x1 = frame.width - offset.x;
     const float y0 = -offset.y, y1 = frame.height - offset.y;
@@ -55,6 +59,8 @@ void AddEdgeFringes(eng::MeshBuilder& vh, const ShapesData& picture, const Regio
     std::vector<Band> bands;
     bands.reserve(outline.EdgeCount());
     for (std::size_t s = 0; s < shapes; ++s) {
+        layout.firstBand[s] = static_cast<std::uint32_t>(bands.size());
+        if (only && (s >= only->size() || !(*only)[s])) continue;
         const Shape& shape = picture.shapes[s];
         const eng::Vec2 origin{static_cast<float>(shape.bounds.minX),
                                static_cast<float>(shape.bounds.minY)};
@@ -73,13 +79,21 @@ void AddEdgeFringes(eng::MeshBuilder& vh, const ShapesData& picture, const Regio
             bands.push_back({{a.x, a.y}, {b.x, b.y}, d});
         }
     }
-    if (bands.empty()) return;
+    layout.firstBand[shapes] = static_cast<std::uint32_t>(bands.size());
+    layout.bandCount = bands.size();
+    if (bands.empty()) return layout;
     auto inside = [&](eng::Vec2 p) {
         return eng::Vec3{std::clamp(p.x, x0, x1), std::clamp(p.y, y0, y1), 0};
     };
+    auto vertex = [&](eng::Vec3 p, eng::Color32 colour) {
+        return eng::MeshVertex{
+            p,
+            colour,
+            {p.x * look.uvScale.x + look.uvOffset.x, p.y * look.uvScale.y + look.uvOffset.y}};
+    };
     const std::size_t count = bands.size();
     const std::span<eng::MeshVertex> verts = vh.AppendVertices(count * 8);
-    const int base = vh.currentVertCount() - static_cast<int>(count * 8);
+    const int base = layout.firstVertex;
     const std::span<int> indices = vh.AppendIndices(count * 12);
     for (std::size_t i = 0; i < count; ++i) {
         const Band& band = bands[i];
@@ -87,19 +101,20 @@ void AddEdgeFringes(eng::MeshBuilder& vh, const ShapesData& picture, const Regio
         const eng::Vec2 ob{band.b.x + band.d.x, band.b.y + band.d.y};
         const eng::Vec2 ia{band.a.x - band.d.x, band.a.y - band.d.y};
         const eng::Vec2 ib{band.b.x - band.d.x, band.b.y - band.d.y};
+        const eng::Vec3 a{band.a.x, band.a.y, 0}, b{band.b.x, band.b.y, 0};
         // The outer halves first, then the inner halves (see the header).
         eng::MeshVertex* outer = &verts[i * 4];
-        outer[0] = {{band.a.x, band.a.y, 0}, edgeColour, {0, 0}};
-        outer[1] = {{band.b.x, band.b.y, 0}, edgeColour, {0, 0}};
-        outer[2] = {inside(ob), clearColour, {0, 0}};
-        outer[3] = {inside(oa), clearColour, {0, 0}};
+        outer[0] = vertex(a, edgeColour);
+        outer[1] = vertex(b, edgeColour);
+        outer[2] = vertex(inside(ob), clearColour);
+        outer[3] = vertex(inside(oa), clearColour);
         const eng::Color32 backA = look.backing.At(frame, band.a);
         const eng::Color32 backB = look.backing.At(frame, band.b);
         eng::MeshVertex* inner = &verts[(count + i) * 4];
-        inner[0] = {{band.a.x, band.a.y, 0}, WithAlpha(backA, 0.5f), {0, 0}};
-        inner[1] = {{band.b.x, band.b.y, 0}, WithAlpha(backB, 0.5f), {0, 0}};
-        inner[2] = {inside(ib), WithAlpha(backB, 0.0f), {0, 0}};
-        inner[3] = {inside(ia), WithAlpha(backA, 0.0f), {0, 0}};
+        inner[0] = vertex(a, WithAlpha(backA, 0.5f));
+        inner[1] = vertex(b, WithAlpha(backB, 0.5f));
+        inner[2] = vertex(inside(ib), WithAlpha(backB, 0.0f));
+        inner[3] = vertex(inside(ia), WithAlpha(backA, 0.0f));
     }
     for (std::size_t q = 0; q < count * 2; ++q) {
         const int v = base + static_cast<int>(q * 4);
@@ -110,6 +125,29 @@ void AddEdgeFringes(eng::MeshBuilder& vh, const ShapesData& picture, const Regio
         out[3] = v;
         out[4] = v + 2;
         out[5] = v + 3;
+    }
+    return layout;
+}
+
+void SetRegionFringe(eng::MeshBuilder& vh, const FringeLayout& layout, std::size_t region,
+                     eng::Color32 colour, bool inner) {
+    if (region >= layout.RegionCount()) return;
+    const std::span<eng::MeshVertex> verts = vh.EditVertices();
+    const std::size_t first = layout.firstBand[region], last = layout.firstBand[region + 1];
+    const auto start = static_cast<std::size_t>(layout.firstVertex);
+    if (start + layout.bandCount * 8 > verts.size()) return;  // not this builder's fringe
+    const eng::Color32 edge = WithAlpha(colour, 0.5f), clear = WithAlpha(colour, 0.0f);
+    // The backing beneath is opaque: its half-strength alpha is that of an opaque colour.
+    const std::uint8_t innerAlpha = inner ? WithAlpha({0, 0, 0, 255}, 0.5f).a : 0;
+    for (std::size_t band = first; band < last; ++band) {
+        eng::MeshVertex* outer = &verts[start + band * 4];
+        outer[0].color = edge;
+        outer[1].color = edge;
+        outer[2].color = clear;
+        outer[3].color = clear;
+        eng::MeshVertex* in = &verts[start + (layout.bandCount + band) * 4];
+        in[0].color.a = innerAlpha;
+        in[1].color.a = innerAlpha;
     }
 }
 

@@ -6,6 +6,8 @@
 // controller installs a source when it is made, and the graphics read through it.
 // Main-thread use only.
 
+#include <memory>
+
 #include "game/data/ShapesData.h"
 
 namespace nb {
@@ -13,6 +15,8 @@ namespace nb {
 struct OpenPicture {
     const ShapesData* picture = nullptr;  // none: no open controller, or it holds no picture
     int selectedIndex = 0;                // the selected palette index
+    std::shared_ptr<ShapesData> owner;    // the picture's owner, when the source shares it
+    bool highlighting = true;             // the highlight overlay is shown
 };
 
 // Reports the open screen's picture and selected colour.

@@ -25,6 +25,7 @@
 #include "game/coloring/UIMAnager.h"
 #include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/CustomImage.h"
+#include "game/graphics/RegionEdges.h"
 #include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 #include "game/screens/CanvasFit.h"
@@ -224,10 +225,16 @@ void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
     Stretch(special);
     auto& specialImage = special.gameObject().AddComponent<CustomImage>();
     specialImage.SetRaycastTarget(false);
+    // The soft region edges, over the regions and the painting alike.
+    RectTransform& edges = Child(picture.picture->gameObject(), "Edges");
+    Stretch(edges);
+    auto& canvasEdges = edges.gameObject().AddComponent<RegionEdges>();
+    canvasEdges.SetRaycastTarget(false);
     picture.root->gameObject().SetLayerRecursively(layer);
     Test& test = b.test;
     test.customImage = eng::Handle<CustomImage>(&canvasImage);
     test.SpecialImage = eng::Handle<CustomImage>(&specialImage);
+    test.CanvasEdges = eng::Handle<RegionEdges>(&canvasEdges);
     test.Custom_Canvas = eng::Handle<RectTransform>(picture.root);
     test.ImageParent = eng::Handle<RectTransform>(picture.area);
     test.ContentParent = eng::Handle<RectTransform>(picture.picture);
@@ -253,7 +260,18 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     highlight.SetColor(kHighlightTint);
     test.PatternTexture = StripeTexture();
     highlight.SetTexture(test.PatternTexture.get());
-    highlight.SetUVRect({0, 0, kPictureArea.x / kPatternPeriod, kPictureArea.y / kPatternPeriod});
+    const eng::Rect patternUV{0, 0, kPictureArea.x / kPatternPeriod,
+                              kPictureArea.y / kPatternPeriod};
+    highlight.SetUVRect(patternUV);
+    // The highlighted regions' soft edges, in the highlight's own pattern; under the numbers.
+    RectTransform& edges = Child(overlay.picture->gameObject(), "Edges");
+    Stretch(edges);
+    auto& highlightEdges = edges.gameObject().AddComponent<RegionEdges>();
+    highlightEdges.SetRaycastTarget(false);
+    highlightEdges.SetColor(kHighlightTint);
+    highlightEdges.SetTexture(test.PatternTexture.get());
+    highlightEdges.SetUVRect(patternUV);
+    test.HighlightEdges = eng::Handle<RegionEdges>(&highlightEdges);
     RectTransform& numbers = Child(overlay.picture->gameObject(), "Numbers");
     Stretch(numbers);
     auto& labels = numbers.gameObject().AddComponent<ColorNumbersText>();

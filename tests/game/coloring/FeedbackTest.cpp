@@ -28,6 +28,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
 #include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/PaletteButton.h"
 #include "game/coloring/SoundManager.h"
 #include "game/coloring/Test.h"
 #include "game/coloring/UIMAnager.h"
@@ -160,6 +161,10 @@ TEST_F(FeedbackTest, AFinishedColourVibratesSoundsClosesItsButtonAndMovesOn) {
     EXPECT_LT(scale(), 0.8f);
     EXPECT_TRUE(button.ActiveSelf());
     EXPECT_EQ(test.SelectedIndex, 0);
+    // While it closes, the button shows its tick instead of its number.
+    ASSERT_NE(nb::ButtonPart(button, nb::kTickName), nullptr);
+    EXPECT_TRUE(nb::ButtonPart(button, nb::kTickName)->ActiveSelf());
+    EXPECT_FALSE(nb::FindButtonText(button)->gameObject().ActiveSelf());
     Run(0.17f);  // 0.67 s: shrunk, hidden, and the next colour is selected
     EXPECT_FALSE(button.ActiveSelf());
     EXPECT_EQ(test.SelectedIndex, 1);

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/PaletteButton.h"
 #include "game/coloring/PaletteRow.h"
 #include "game/coloring/Test.h"
 #include "game/data/ShapesData.h"
@@ -73,6 +74,8 @@ class PaletteTest : public ::testing::Test {
 
     ButtonNumbersInfo& Entry(std::size_t k) { return test->ButtonNumbersInfos.at(k); }
     eng::GameObject& Button(std::size_t k) { return Entry(k).button->gameObject(); }
+    // Button k's selection ring.
+    eng::GameObject& Ring(std::size_t k) { return *ButtonPart(Button(k), kRingName); }
     float Scale(std::size_t k) { return Entry(k).button->transform().LocalScale().x; }
 
     eng::Engine engine;

@@ -140,6 +140,8 @@ TEST_F(PaletteTest, TappingAButtonSelectsItsColourAndScalesTheRow) {
     EXPECT_FLOAT_EQ(Scale(0), 0.8f);
     EXPECT_FLOAT_EQ(Scale(1), 0.8f);
     EXPECT_FLOAT_EQ(Scale(2), 1.0f);
+    // The selection ring moves with the selection.
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(Ring(k).ActiveSelf(), k == 2) << "button " << k;
 
     // Selecting the selected colour again keeps it large.
     test->FindColor(2);
