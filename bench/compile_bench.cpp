@@ -1,12 +1,20 @@
-// The picture compiler on two generated 1024 x 1024 sources: flat art with about 300
-// regions (anti-aliased shapes in a few exact colours) and a photo-like image (smooth
-// gradients, soft blobs and grain) quantised to 16 colours.
+// The picture compiler on generated sources:
+// - 1024 x 1024 flat art with about 300 regions (anti-aliased shapes in a few exact
+//   colours) and a photo-like image (smooth gradients, soft blobs and grain), 16 colours;
+// - a 12-megapixel photograph-like JPEG (4000 x 3000) made into a picture the way the game
+//   imports one: decoded, downscaled to the import size and compiled, on every core and on
+//   one;
+// - the quantiser alone on that downscaled photo;
+// - 4000 x 3000 and 4096 x 4096 photos compiled at full size, as `numbloom-picture
+//   compile` does.
+// Wall time is the real time; CPU time is the whole process's, every thread included.
 //
 // Besides the time per compile, each case reports the peak of live heap bytes during one
 // compile (counted by the replaced operator new below, which GEOS's allocations go through
 // too) and the process's maximum resident size so far.
 //
 //   build/default/bench/bench_compile
+//   build/default/bench/bench_compile --write-sources DIR   (the photos as JPEG files)
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -18,8 +26,18 @@
 #include <new>
 #include <numbers>
 
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench/PhotoSource.h"
 #include "content/Compiler.h"
+#include "content/Downscale.h"
+#include "content/Quantize.h"
+#include "content/SourceImage.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/ImageCodec.h"
 
 namespace {
 
@@ -190,6 +208,115 @@ void BM_CompilePhoto(benchmark::State& state) {
 }
 BENCHMARK(BM_CompilePhoto)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+constexpr int kJpegQuality = 90;
+
+std::vector<std::uint8_t> PhotoJpeg(int width, int height) {
+    auto jpeg = eng::EncodeJpeg(nb::bench::PhotoLike(width, height), kJpegQuality);
+    return jpeg ? std::move(jpeg).value() : std::vector<std::uint8_t>{};
+}
+
+const std::vector<std::uint8_t>& Photo12MP() {
+    static const std::vector<std::uint8_t> jpeg = PhotoJpeg(4000, 3000);
+    return jpeg;
+}
+
+// A player's photo to a picture: decode, downscale to the import size, compile.
+void BM_ImportPhoto12MP(benchmark::State& state) {
+    content::CompileOptions options;
+    options.threads = static_cast<int>(state.range(0));
+    std::int64_t peak = 0;
+    content::CompileStats stats;
+    for (auto _ : state) {
+        const std::int64_t before = gLive.load();
+        gPeak.store(before);
+        auto image = content::DecodeSourceImage(Photo12MP(), "photo.jpg");
+        if (!image) {
+            state.SkipWithError(image.error().c_str());
+            break;
+        }
+        const eng::Image fitted = content::DownscaleToFit(*image, content::kImportLongSide);
+        image->rgba = {};
+        auto picture = content::CompilePicture(fitted, options, {}, &stats);
+        if (!picture) state.SkipWithError(picture.error().c_str());
+        benchmark::DoNotOptimize(picture);
+        peak = std::max(peak, gPeak.load() - before);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_heap_MB"] = double(peak) / (1024.0 * 1024.0);
+    state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["regions"] = stats.shapes;
+}
+BENCHMARK(BM_ImportPhoto12MP)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// The quantiser alone, on the 12-megapixel photo downscaled to the import size.
+void BM_QuantizePhoto(benchmark::State& state) {
+    static const eng::Image fitted = [] {
+        auto image = content::DecodeSourceImage(Photo12MP(), "photo.jpg");
+        return image ? content::DownscaleToFit(*image, content::kImportLongSide) : eng::Image{};
+    }();
+    for (auto _ : state) {
+        content::QuantizeResult q = content::Quantize(fitted, 24);
+        benchmark::DoNotOptimize(q);
+    }
+}
+BENCHMARK(BM_QuantizePhoto)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// A photo compiled at full size, one picture pixel per image pixel, as the command-line
+// tool compiles it.
+void BM_CompileFullSizePhoto(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const eng::Image image = [&] {
+        auto decoded = content::DecodeSourceImage(PhotoJpeg(w, h), "photo.jpg");
+        return decoded ? std::move(decoded).value() : eng::Image{};
+    }();
+    RunCompile(state, image, 24);
+}
+BENCHMARK(BM_CompileFullSizePhoto)
+    ->Args({4000, 3000})
+    ->Args({4096, 4096})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// Writes the generated photos as JPEG files, to time the command-line tool on them.
+int WriteSources(const std::string& dir) {
+    for (const auto& [w, h] :
+         {std::pair{4000, 3000}, std::pair{4096, 4096}, std::pair{2048, 1536}}) {
+        const std::string path =
+            dir + "/photo_" + std::to_string(w) + "x" + std::to_string(h) + ".jpg";
+        const std::vector<std::uint8_t> jpeg = PhotoJpeg(w, h);
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f || std::fwrite(jpeg.data(), 1, jpeg.size(), f) != jpeg.size()) {
+            std::fprintf(stderr, "%s: cannot write\n", path.c_str());
+            if (f) std::fclose(f);
+            return 1;
+        }
+        std::fclose(f);
+        std::printf("%s\n", path.c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--write-sources") == 0) return WriteSources(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
