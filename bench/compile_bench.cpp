@@ -26,14 +26,17 @@
 #include <new>
 #include <numbers>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "bench/PhotoSource.h"
 #include "content/Compiler.h"
 #include "content/Downscale.h"
+#include "content/ParallelFor.h"
 #include "content/Quantize.h"
 #include "content/SourceImage.h"
 #include "engine/platform/Image.h"
@@ -220,23 +223,67 @@ const std::vector<std::uint8_t>& Photo12MP() {
     return jpeg;
 }
 
-// A player's photo to a picture: decode, downscale to the import size, compile.
+// The wall time spent in each stage, summed over iterations: a stage lasts from its first
+// report to the next stage's.
+struct StageTimes {
+    std::map<std::string, double> total;
+    std::string current;
+    std::chrono::steady_clock::time_point since;
+
+    void Enter(std::string_view stage, std::chrono::steady_clock::time_point now) {
+        if (stage == current) return;
+        if (!current.empty()) {
+            std::string name = current;
+            for (char& c : name) c = c == ' ' ? '_' : c;
+            total[name] += std::chrono::duration<double>(now - since).count();
+        }
+        current = std::string(stage);
+        since = now;
+    }
+};
+
+// A player's photo to a picture: decode, downscale to the import size, compile. With
+// scaled_decode, the JPEG is decoded at a smaller scale first (DecodeSourceImageToFit).
 void BM_ImportPhoto12MP(benchmark::State& state) {
     content::CompileOptions options;
     options.threads = static_cast<int>(state.range(0));
+    const bool scaledDecode = state.range(1) != 0;
     std::int64_t peak = 0;
     content::CompileStats stats;
+    StageTimes stages;
+    Photo12MP();
     for (auto _ : state) {
         const std::int64_t before = gLive.load();
         gPeak.store(before);
-        auto image = content::DecodeSourceImage(Photo12MP(), "photo.jpg");
-        if (!image) {
-            state.SkipWithError(image.error().c_str());
-            break;
+        stages.Enter("decoding", std::chrono::steady_clock::now());
+        eng::Image fitted;
+        std::chrono::steady_clock::time_point decoded;
+        if (scaledDecode) {
+            auto image =
+                content::DecodeSourceImageToFit(Photo12MP(), "photo.jpg", content::kImportLongSide);
+            if (!image) {
+                state.SkipWithError(image.error().c_str());
+                break;
+            }
+            decoded = std::chrono::steady_clock::now();
+            fitted = std::move(image).value();
+        } else {
+            auto image = content::DecodeSourceImage(Photo12MP(), "photo.jpg");
+            if (!image) {
+                state.SkipWithError(image.error().c_str());
+                break;
+            }
+            decoded = std::chrono::steady_clock::now();
+            fitted = content::DownscaleToFit(*image, content::kImportLongSide);
         }
-        const eng::Image fitted = content::DownscaleToFit(*image, content::kImportLongSide);
-        image->rgba = {};
-        auto picture = content::CompilePicture(fitted, options, {}, &stats);
+        stages.Enter("downscaling", decoded);
+        auto picture = content::CompilePicture(
+            fitted, options,
+            [&stages](std::string_view stage, double) {
+                stages.Enter(stage, std::chrono::steady_clock::now());
+            },
+            &stats);
+        stages.Enter("", std::chrono::steady_clock::now());
         if (!picture) state.SkipWithError(picture.error().c_str());
         benchmark::DoNotOptimize(picture);
         peak = std::max(peak, gPeak.load() - before);
@@ -246,11 +293,15 @@ void BM_ImportPhoto12MP(benchmark::State& state) {
     state.counters["peak_heap_MB"] = double(peak) / (1024.0 * 1024.0);
     state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
     state.counters["regions"] = stats.shapes;
+    for (const auto& [stage, seconds] : stages.total) {
+        state.counters["ms_" + stage] = 1000.0 * seconds / static_cast<double>(state.iterations());
+    }
 }
 BENCHMARK(BM_ImportPhoto12MP)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("threads")
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->ArgNames({"threads", "scaled_decode"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime()
@@ -262,12 +313,17 @@ void BM_QuantizePhoto(benchmark::State& state) {
         auto image = content::DecodeSourceImage(Photo12MP(), "photo.jpg");
         return image ? content::DownscaleToFit(*image, content::kImportLongSide) : eng::Image{};
     }();
+    const content::QuantizeOptions options{
+        24, content::WorkerCount(static_cast<int>(state.range(0))), nullptr};
     for (auto _ : state) {
-        content::QuantizeResult q = content::Quantize(fitted, 24);
+        content::QuantizeResult q = content::Quantize(fitted, options);
         benchmark::DoNotOptimize(q);
     }
 }
 BENCHMARK(BM_QuantizePhoto)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("threads")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime()

@@ -26,21 +26,22 @@ struct Moments {
     }
 };
 
-// The OKLab colour of every pixel of one source row, with the opaque flag as n.
-void RowMoments(const eng::Image& image, int y, std::vector<Moments>& out) {
-    const std::uint8_t* p =
-        &image.rgba[static_cast<size_t>(y) * static_cast<size_t>(image.width) * 4];
-    for (int x = 0; x < image.width; ++x, p += 4) {
-        if (p[3] < kOpaqueAlpha) {
-            out[static_cast<size_t>(x)] = {};
+// The colour of every pixel of one row, with the opaque flag as n.
+void RowMoments(const LabImage& image, const std::vector<bool>& opaque, int y,
+                std::vector<Moments>& out) {
+    const size_t start = static_cast<size_t>(y) * static_cast<size_t>(image.width);
+    for (size_t x = 0; x < static_cast<size_t>(image.width); ++x) {
+        if (!opaque[start + x]) {
+            out[x] = {};
             continue;
         }
-        const Lab c = ToOkLab(p[0], p[1], p[2]);
-        out[static_cast<size_t>(x)] = {1, c.L, c.a, c.b, c.L * c.L + c.a * c.a + c.b * c.b};
+        const Lab c = Unpack(image.pixels[start + x]);
+        out[x] = {1, c.L, c.a, c.b, c.L * c.L + c.a * c.a + c.b * c.b};
     }
 }
 
-void FilterBand(const eng::Image& image, int r, int y0, int y1, LabImage& out) {
+void FilterBand(const LabImage& image, const std::vector<bool>& opaque, int r, int y0, int y1,
+                LabImage& out) {
     const int w = image.width, h = image.height;
     // Window origins run from -r to w - 1 (x) and y0 - r to y1 - 1 (y); a window keeps only
     // the pixels inside the image.
@@ -51,7 +52,7 @@ void FilterBand(const eng::Image& image, int r, int y0, int y1, LabImage& out) {
     std::vector<Moments> horizontal(static_cast<size_t>(lastRow - firstRow + 1) *
                                     static_cast<size_t>(cols));
     for (int sy = firstRow; sy <= lastRow; ++sy) {
-        RowMoments(image, sy, pixels);
+        RowMoments(image, opaque, sy, pixels);
         Moments* row = &horizontal[static_cast<size_t>(sy - firstRow) * static_cast<size_t>(cols)];
         for (int x = -r; x < w; ++x) {
             Moments m;
@@ -76,12 +77,11 @@ void FilterBand(const eng::Image& image, int r, int y0, int y1, LabImage& out) {
             &square[static_cast<size_t>(y - r - (y0 - r)) * static_cast<size_t>(cols)];
         const Moments* below =
             &square[static_cast<size_t>(y - (y0 - r)) * static_cast<size_t>(cols)];
-        PackedLab* dst = &out.pixels[static_cast<size_t>(y) * static_cast<size_t>(w)];
-        const std::uint8_t* src = &image.rgba[static_cast<size_t>(y) * static_cast<size_t>(w) * 4];
+        const size_t start = static_cast<size_t>(y) * static_cast<size_t>(w);
+        PackedLab* dst = &out.pixels[start];
         for (int x = 0; x < w; ++x) {
-            if (src[x * 4 + 3] < kOpaqueAlpha) {
-                const std::uint8_t* p = &src[x * 4];
-                dst[x] = Pack(ToOkLab(p[0], p[1], p[2]));
+            if (!opaque[start + static_cast<size_t>(x)]) {
+                dst[x] = image.pixels[start + static_cast<size_t>(x)];
                 continue;
             }
             // The squares left-above, right-above, left-below and right-below of the pixel.
@@ -105,27 +105,49 @@ void FilterBand(const eng::Image& image, int r, int y0, int y1, LabImage& out) {
 
 }  // namespace
 
-LabImage KuwaharaFilter(const eng::Image& image, int radius, int workers,
+LabImage KuwaharaFilter(const eng::Image& image, int radius, int passes, int workers,
                         const std::atomic<bool>* cancel) {
-    LabImage out;
-    out.width = image.width;
-    out.height = image.height;
-    out.pixels.resize(static_cast<size_t>(image.width) * static_cast<size_t>(image.height));
+    const size_t n = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
+    auto stop = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
+    LabImage current;
+    current.width = image.width;
+    current.height = image.height;
+    current.pixels.resize(n);
+    std::vector<bool> opaque(n);
+    for (size_t i = 0; i < n; ++i) opaque[i] = image.rgba[i * 4 + 3] >= kOpaqueAlpha;
+    std::atomic<bool> stopped{false};
+    ParallelFor(workers, static_cast<size_t>(image.height), kBandRows,
+                [&](int, size_t begin, size_t end) {
+                    if (stop()) {
+                        stopped = true;
+                        return;
+                    }
+                    for (size_t i = begin * static_cast<size_t>(image.width);
+                         i < end * static_cast<size_t>(image.width); ++i) {
+                        const std::uint8_t* p = &image.rgba[i * 4];
+                        current.pixels[i] = Pack(ToOkLab(p[0], p[1], p[2]));
+                    }
+                });
+    if (stopped) return {};
+
     const int r = std::max(1, radius);
     const size_t bands = static_cast<size_t>((image.height + kBandRows - 1) / kBandRows);
-    std::atomic<bool> stopped{false};
-    ParallelFor(workers, bands, 1, [&](int, size_t begin, size_t end) {
-        for (size_t band = begin; band < end; ++band) {
-            if (cancel && cancel->load(std::memory_order_relaxed)) {
-                stopped = true;
-                return;
+    LabImage next = current;
+    for (int pass = 0; pass < passes; ++pass) {
+        ParallelFor(workers, bands, 1, [&](int, size_t begin, size_t end) {
+            for (size_t band = begin; band < end; ++band) {
+                if (stop()) {
+                    stopped = true;
+                    return;
+                }
+                const int y0 = static_cast<int>(band) * kBandRows;
+                FilterBand(current, opaque, r, y0, std::min(image.height, y0 + kBandRows), next);
             }
-            const int y0 = static_cast<int>(band) * kBandRows;
-            FilterBand(image, r, y0, std::min(image.height, y0 + kBandRows), out);
-        }
-    });
-    if (stopped) return {};
-    return out;
+        });
+        if (stopped) return {};
+        std::swap(current, next);
+    }
+    return current;
 }
 
 }  // namespace content

@@ -24,6 +24,7 @@ constexpr size_t kMaxFlatColours = 256;         // more distinct flat colours: a
 constexpr double kFlatCoverage = 0.85;          // share of pixels the flat colours must cover
 constexpr size_t kChunkRows = 16;               // rows per chunk of the parallel passes
 constexpr int kStripPasses = 3;                 // passes of the one-pixel strip clean-up
+constexpr int kSmoothingPasses = 2;             // passes of the edge-preserving smoothing
 
 bool Cancelled(const std::atomic<bool>* cancel) {
     return cancel && cancel->load(std::memory_order_relaxed);
@@ -128,8 +129,8 @@ void MergeGroups(std::vector<Group>& groups, std::vector<int>& groupOfCandidate,
 // Gives every unassigned opaque pixel the colour of an assigned neighbour (8-neighbourhood),
 // the one nearest to its own colour, one ring of pixels at a time: anti-aliased edge pixels
 // thus join the flat areas beside them.
-void FoldEdgePixels(const eng::Image& image, const std::vector<Lab>& paletteLab,
-                    std::vector<std::int16_t>& index) {
+bool FoldEdgePixels(const eng::Image& image, const std::vector<Lab>& paletteLab,
+                    std::vector<std::int16_t>& index, const std::atomic<bool>* cancel) {
     const int w = image.width, h = image.height;
     std::vector<std::uint8_t> queued(index.size(), 0);
     std::vector<int> frontier;
@@ -155,6 +156,7 @@ void FoldEdgePixels(const eng::Image& image, const std::vector<Lab>& paletteLab,
     std::vector<std::int16_t> choice;
     std::vector<int> next;
     while (!frontier.empty()) {
+        if (Cancelled(cancel)) return false;
         choice.assign(frontier.size(), kUnassigned);
         for (size_t i = 0; i < frontier.size(); ++i) {
             const int p = frontier[i];
@@ -197,10 +199,14 @@ void FoldEdgePixels(const eng::Image& image, const std::vector<Lab>& paletteLab,
         }
         frontier.swap(next);
     }
+    return true;
 }
 
-// The flat-art path; false when the image is not flat art.
-bool QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out) {
+enum class FlatOutcome { kFlat, kNotFlat, kCancelled };
+
+// The flat-art path, when the image is flat art.
+FlatOutcome QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out,
+                         const std::atomic<bool>* cancel) {
     const int w = image.width, h = image.height;
     const size_t n = out.PixelCount();
     std::vector<std::uint32_t> keys(n);
@@ -210,7 +216,7 @@ bool QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out) {
         keys[i] = p[3] >= kOpaqueAlpha ? KeyOf(p) : kNoKey;
         if (keys[i] != kNoKey) ++opaque;
     }
-    if (opaque == 0) return false;
+    if (opaque == 0) return FlatOutcome::kNotFlat;
 
     std::unordered_map<std::uint32_t, ColourStat> stats;
     for (int y = 0; y < h; ++y) {
@@ -228,7 +234,9 @@ bool QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out) {
                 ++s.interior;
             }
         }
-        if (stats.size() > 64 * kMaxFlatColours && y > h / 8) return false;  // clearly a photo
+        if (stats.size() > 64 * kMaxFlatColours && y > h / 8)
+            return FlatOutcome::kNotFlat;  // clearly a photo
+        if (y % 64 == 0 && Cancelled(cancel)) return FlatOutcome::kCancelled;
     }
 
     std::vector<std::pair<std::uint32_t, ColourStat>> candidates;
@@ -241,7 +249,7 @@ bool QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out) {
     }
     if (candidates.empty() || candidates.size() > kMaxFlatColours ||
         static_cast<double>(covered) < kFlatCoverage * static_cast<double>(opaque)) {
-        return false;
+        return FlatOutcome::kNotFlat;
     }
     std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
         return a.second.count != b.second.count ? a.second.count > b.second.count
@@ -275,7 +283,7 @@ bool QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out) {
             out.index[i] = it->second;
         }
     }
-    FoldEdgePixels(image, paletteLab, out.index);
+    if (!FoldEdgePixels(image, paletteLab, out.index, cancel)) return FlatOutcome::kCancelled;
     // Pixels cut off from every flat area (islands of blends among transparency).
     for (size_t i = 0; i < n; ++i) {
         if (out.index[i] == kUnassigned) {
@@ -283,7 +291,7 @@ bool QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out) {
                                                        image.rgba[i * 4 + 2]));
         }
     }
-    return true;
+    return FlatOutcome::kFlat;
 }
 
 // Replaces each opaque pixel's index by the most frequent one among its opaque 3 x 3
@@ -293,6 +301,7 @@ bool MajorityFilter(IndexedImage& img, int workers, const std::atomic<bool>* can
     const int w = img.width, h = img.height;
     const int colours = static_cast<int>(img.palette.size());
     const std::vector<std::int16_t> src = img.index;
+    const auto sw = static_cast<size_t>(w);
     std::atomic<bool> stopped{false};
     ParallelFor(workers, static_cast<size_t>(h), kChunkRows, [&](int, size_t begin, size_t end) {
         if (Stop(cancel, stopped)) return;
@@ -302,6 +311,13 @@ bool MajorityFilter(IndexedImage& img, int workers, const std::atomic<bool>* can
                 const size_t i =
                     static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
                 if (src[i] < 0) continue;
+                // Inside an area of one colour nothing changes.
+                if (x > 0 && x + 1 < w && y > 0 && y + 1 < h && src[i - 1] == src[i] &&
+                    src[i + 1] == src[i] && src[i - sw] == src[i] && src[i + sw] == src[i] &&
+                    src[i - sw - 1] == src[i] && src[i - sw + 1] == src[i] &&
+                    src[i + sw - 1] == src[i] && src[i + sw + 1] == src[i]) {
+                    continue;
+                }
                 std::array<std::int16_t, 9> seen{};
                 int seenCount = 0;
                 for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
@@ -357,15 +373,19 @@ struct Sample {
     double weight = 0;
 };
 
-std::vector<Sample> Histogram(const eng::Image& image, const LabImage& lab, int workers) {
+// Empty when cancelled.
+std::vector<Sample> Histogram(const eng::Image& image, const LabImage& lab, int workers,
+                              const std::atomic<bool>* cancel) {
     const int w = image.width, h = image.height;
     const size_t chunks = static_cast<size_t>(std::max(1, std::min(workers, 16)));
     const size_t rowsPerChunk = (static_cast<size_t>(h) + chunks - 1) / chunks;
     std::vector<std::vector<Bin>> partial(chunks);
+    std::atomic<bool> stopped{false};
     ParallelFor(workers, static_cast<size_t>(h), rowsPerChunk, [&](int, size_t begin, size_t end) {
         std::vector<Bin>& bins = partial[begin / rowsPerChunk];
         bins.assign(kBins, Bin{});
         for (size_t y = begin; y < end; ++y) {
+            if (y % 16 == 0 && Stop(cancel, stopped)) return;
             for (size_t x = 0; x < static_cast<size_t>(w); ++x) {
                 const size_t i = y * static_cast<size_t>(w) + x;
                 if (image.rgba[i * 4 + 3] < kOpaqueAlpha) continue;
@@ -378,6 +398,7 @@ std::vector<Sample> Histogram(const eng::Image& image, const LabImage& lab, int 
             }
         }
     });
+    if (stopped) return {};
     std::vector<Bin> total(kBins);
     for (const std::vector<Bin>& bins : partial) {
         for (size_t i = 0; i < bins.size(); ++i) {
@@ -467,14 +488,45 @@ std::vector<Lab> KMeans(const std::vector<Sample>& samples, size_t k, int worker
     return kept;
 }
 
+// Nearest(centres, lab) for many pixels: the centres' channels in separate arrays, so that
+// the distances to all of them are computed side by side.
+class NearestCentre {
+  public:
+    explicit NearestCentre(const std::vector<Lab>& centres) {
+        for (const Lab& c : centres) {
+            L_.push_back(c.L);
+            a_.push_back(c.a);
+            b_.push_back(c.b);
+        }
+    }
+    std::int16_t operator()(const Lab& p) const {
+        const size_t n = std::min(L_.size(), kMaxCentres);
+        std::array<float, kMaxCentres> d;
+        for (size_t i = 0; i < n; ++i) {
+            const float dL = L_[i] - p.L, da = a_[i] - p.a, db = b_[i] - p.b;
+            d[i] = dL * dL + da * da + db * db;
+        }
+        size_t best = 0;
+        for (size_t i = 1; i < n; ++i) {
+            if (d[i] < d[best]) best = i;
+        }
+        return static_cast<std::int16_t>(best);
+    }
+
+  private:
+    static constexpr size_t kMaxCentres = 256;  // the most colours a palette has
+    std::vector<float> L_, a_, b_;
+};
+
 // The photo path; false when cancelled.
 bool QuantizePhoto(const eng::Image& image, const QuantizeOptions& options, IndexedImage& out) {
     const int workers = std::max(1, options.workers);
     const std::atomic<bool>* cancel = options.cancel;
-    const LabImage lab =
-        KuwaharaFilter(image, PhotoSmoothingRadius(image.width, image.height), workers, cancel);
+    const LabImage lab = KuwaharaFilter(image, PhotoSmoothingRadius(image.width, image.height),
+                                        kSmoothingPasses, workers, cancel);
     if (lab.pixels.empty()) return false;
-    const std::vector<Sample> samples = Histogram(image, lab, workers);
+    const std::vector<Sample> samples = Histogram(image, lab, workers, cancel);
+    if (Cancelled(cancel)) return false;
     if (samples.empty()) return true;
     const size_t k = std::min(static_cast<size_t>(options.maxColors), samples.size());
     const std::vector<Lab> centres = KMeans(samples, k, workers, cancel);
@@ -482,6 +534,7 @@ bool QuantizePhoto(const eng::Image& image, const QuantizeOptions& options, Inde
     for (const Lab& c : centres) out.palette.push_back(FromOkLab(c));
 
     // Every pixel to its nearest centre.
+    const NearestCentre nearest(centres);
     const size_t w = static_cast<size_t>(image.width);
     out.index.assign(out.PixelCount(), kTransparent);
     std::atomic<bool> stopped{false};
@@ -490,7 +543,7 @@ bool QuantizePhoto(const eng::Image& image, const QuantizeOptions& options, Inde
                     if (Stop(cancel, stopped)) return;
                     for (size_t i = begin * w; i < end * w; ++i) {
                         if (image.rgba[i * 4 + 3] >= kOpaqueAlpha)
-                            out.index[i] = Nearest(centres, Unpack(lab.pixels[i]));
+                            out.index[i] = nearest(Unpack(lab.pixels[i]));
                     }
                 });
     if (stopped) return false;
@@ -523,8 +576,14 @@ QuantizeResult Quantize(const eng::Image& image, const QuantizeOptions& options)
         result.cancelled = true;
         return result;
     }
-    if (QuantizeFlat(image, maxColors, out)) {
+    const FlatOutcome flat = QuantizeFlat(image, maxColors, out, options.cancel);
+    if (flat == FlatOutcome::kFlat) {
         result.flat = true;
+        return result;
+    }
+    if (flat == FlatOutcome::kCancelled) {
+        result.indexed = {};
+        result.cancelled = true;
         return result;
     }
     out.palette.clear();
