@@ -6,7 +6,8 @@
 //   one;
 // - the quantiser alone on that downscaled photo;
 // - 4000 x 3000 and 4096 x 4096 photos compiled at full size, as `numbloom-picture
-//   compile` does.
+//   compile` does;
+// - how soon a cancelled compile returns.
 // Wall time is the real time; CPU time is the whole process's, every thread included.
 //
 // Besides the time per compile, each case reports the peak of live heap bytes during one
@@ -31,6 +32,8 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "bench/PhotoSource.h"
@@ -328,6 +331,52 @@ BENCHMARK(BM_QuantizePhoto)
     ->Iterations(3)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
+
+// How long a compile of the downscaled photo goes on after its cancel flag is set from
+// another thread, a little after the step named by the argument has begun (0 quantising,
+// 1 finding regions, 2 tracing, 3 building shapes).
+void BM_CancelLatency(benchmark::State& state) {
+    static const eng::Image fitted = [] {
+        auto image =
+            content::DecodeSourceImageToFit(Photo12MP(), "photo.jpg", content::kImportLongSide);
+        return image ? std::move(image).value() : eng::Image{};
+    }();
+    static constexpr const char* kStages[] = {"quantising", "finding regions", "tracing",
+                                              "building shapes"};
+    const std::string_view target = kStages[state.range(0)];
+    double worst = 0, total = 0;
+    for (auto _ : state) {
+        std::atomic<bool> cancel{false}, reached{false};
+        content::CompileOptions options;
+        options.cancel = &cancel;
+        std::chrono::steady_clock::time_point setAt;
+        std::thread canceller([&] {
+            while (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            setAt = std::chrono::steady_clock::now();
+            cancel = true;
+        });
+        auto picture =
+            content::CompilePicture(fitted, options, [&](std::string_view stage, double) {
+                if (stage == target) reached = true;
+            });
+        const auto returnedAt = std::chrono::steady_clock::now();
+        reached = true;
+        canceller.join();
+        if (picture) state.SkipWithError("finished before the cancel");
+        const double ms = std::chrono::duration<double, std::milli>(returnedAt - setAt).count();
+        worst = std::max(worst, ms);
+        total += ms;
+    }
+    state.counters["latency_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_CancelLatency)
+    ->DenseRange(0, 3)
+    ->ArgName("stage")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
 
 // A photo compiled at full size, one picture pixel per image pixel, as the command-line
 // tool compiles it.

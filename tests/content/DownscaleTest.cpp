@@ -31,9 +31,9 @@ TEST(Downscale, FitsTheLongerSideAndKeepsTheAspect) {
 
 TEST(Downscale, AveragesEachBlockWeightedByAlpha) {
     // 4 x 2 to 2 x 1: the left block averages two greys and two whites; the right block holds
-    // one opaque red and three transparent black pixels, which leave its colour red and make
+    // one opaque red and three transparent white pixels, which leave its colour red and make
     // it a quarter opaque.
-    eng::Image image(4, 2, {0, 0, 0, 0});
+    eng::Image image(4, 2, {255, 255, 255, 0});
     image.Set(0, 0, {100, 100, 100, 255});
     image.Set(1, 0, {255, 255, 255, 255});
     image.Set(0, 1, {100, 100, 100, 255});

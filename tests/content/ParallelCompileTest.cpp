@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 #include "bench/PhotoSource.h"
@@ -33,11 +34,13 @@ TEST(ParallelCompile, GivesTheSamePictureOnAnyNumberOfThreads) {
 }
 
 TEST(ParallelCompile, ACancelStopsTheCompileWithinAMoment) {
-    // Debug and sanitiser builds run several times slower; the bound is for an optimised one.
+    // About 100 ms on an idle machine (bench_compile measures it); the bound leaves room for
+    // a machine busy with other tests, and debug and sanitiser builds run several times
+    // slower.
 #ifdef NDEBUG
-    constexpr auto kWithin = std::chrono::milliseconds(100);
+    constexpr auto kWithin = std::chrono::milliseconds(300);
 #else
-    constexpr auto kWithin = std::chrono::milliseconds(500);
+    constexpr auto kWithin = std::chrono::milliseconds(1500);
 #endif
     std::atomic<bool> cancel{true};
     content::CompileOptions options;
@@ -46,21 +49,32 @@ TEST(ParallelCompile, ACancelStopsTheCompileWithinAMoment) {
     ASSERT_FALSE(before);
     EXPECT_EQ(before.error(), content::kCompileCancelled);
 
-    // Set at different moments of a photo's compile, so that it lands in different steps.
+    // Set from another thread a little after each step has begun.
     const eng::Image photo = nb::bench::PhotoLike(2048, 1536);
-    for (const int afterMs : {5, 60, 150, 250}) {
-        SCOPED_TRACE(afterMs);
+    const struct {
+        const char* stage;
+        int delayMs;
+    } moments[] = {
+        {"quantising", 10}, {"finding regions", 5}, {"tracing", 5}, {"building shapes", 20}};
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.stage);
         cancel = false;
+        std::atomic<bool> reached{false};
+        const content::CompileProgress progress = [&](std::string_view stage, double) {
+            if (stage == m.stage) reached = true;
+        };
         std::chrono::steady_clock::time_point setAt;
         std::thread canceller([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(afterMs));
+            while (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(m.delayMs));
             setAt = std::chrono::steady_clock::now();
             cancel = true;
         });
-        const auto picture = content::CompilePicture(photo, options);
+        const auto picture = content::CompilePicture(photo, options, progress);
         const auto returnedAt = std::chrono::steady_clock::now();
+        reached = true;  // lets the canceller go should the stage never have come
         canceller.join();
-        if (picture) continue;  // finished before the cancel came
+        ASSERT_FALSE(picture);
         EXPECT_EQ(picture.error(), content::kCompileCancelled);
         EXPECT_LT(returnedAt - setAt, kWithin);
     }

@@ -115,7 +115,8 @@ TEST(NarrowStrips, OnePixelStripsTakeTheNearerNeighbourAndWiderOnesStay) {
         {"ramp", {"0001234444"}, {"0004444444"}},
         // Transparency counts as different but is never taken.
         {"edge", {"..3..", "..3..", "..3.."}, {"..3..", "..3..", "..3.."}},
-        {"beside clear", {".3400", ".3400"}, {".4400", ".4400"}},
+        {"after clear", {".3400", ".3400"}, {".4400", ".4400"}},
+        {"before clear", {"0003.", "0003."}, {"0000.", "0000."}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
