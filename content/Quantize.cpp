@@ -488,34 +488,54 @@ std::vector<Lab> KMeans(const std::vector<Sample>& samples, size_t k, int worker
     return kept;
 }
 
-// Nearest(centres, lab) for many pixels: the centres' channels in separate arrays, so that
-// the distances to all of them are computed side by side.
+// Nearest(centres, lab) for many pixels, sped up by the pixel before: a centre nearer to
+// the pixel than the previous pixel's centre h lies within twice the pixel's distance to h
+// of h (by the triangle inequality), so only those centres, kept sorted by their distance
+// to h, are tried. The answer is the full search's, ties to the lower index included.
 class NearestCentre {
   public:
-    explicit NearestCentre(const std::vector<Lab>& centres) {
-        for (const Lab& c : centres) {
-            L_.push_back(c.L);
-            a_.push_back(c.a);
-            b_.push_back(c.b);
+    explicit NearestCentre(const std::vector<Lab>& centres) : centres_(centres) {
+        const size_t n = centres.size();
+        near_.resize(n);
+        for (size_t c = 0; c < n; ++c) {
+            for (size_t o = 0; o < n; ++o) {
+                if (o == c) continue;
+                const float half = 0.5f * std::sqrt(DistanceSquared(centres[c], centres[o]));
+                near_[c].push_back({half, static_cast<std::int16_t>(o)});
+            }
+            std::sort(near_[c].begin(), near_[c].end(), [](const Other& x, const Other& y) {
+                return x.halfDistance != y.halfDistance ? x.halfDistance < y.halfDistance
+                                                        : x.index < y.index;
+            });
         }
     }
-    std::int16_t operator()(const Lab& p) const {
-        const size_t n = std::min(L_.size(), kMaxCentres);
-        std::array<float, kMaxCentres> d;
-        for (size_t i = 0; i < n; ++i) {
-            const float dL = L_[i] - p.L, da = a_[i] - p.a, db = b_[i] - p.b;
-            d[i] = dL * dL + da * da + db * db;
+
+    std::int16_t operator()(const Lab& p) const { return Nearest(centres_, p); }
+
+    // hint: the centre of a pixel close by.
+    std::int16_t operator()(const Lab& p, std::int16_t hint) const {
+        std::int16_t best = hint;
+        float bestD = DistanceSquared(centres_[static_cast<size_t>(hint)], p);
+        // A little slack, so that rounding never leaves out a centre at the limit.
+        const float reach = std::sqrt(bestD) * 1.001f + 1e-6f;
+        for (const Other& o : near_[static_cast<size_t>(hint)]) {
+            if (o.halfDistance > reach) break;
+            const float d = DistanceSquared(centres_[static_cast<size_t>(o.index)], p);
+            if (d < bestD || (d == bestD && o.index < best)) {
+                bestD = d;
+                best = o.index;
+            }
         }
-        size_t best = 0;
-        for (size_t i = 1; i < n; ++i) {
-            if (d[i] < d[best]) best = i;
-        }
-        return static_cast<std::int16_t>(best);
+        return best;
     }
 
   private:
-    static constexpr size_t kMaxCentres = 256;  // the most colours a palette has
-    std::vector<float> L_, a_, b_;
+    struct Other {
+        float halfDistance;
+        std::int16_t index;
+    };
+    const std::vector<Lab>& centres_;
+    std::vector<std::vector<Other>> near_;  // per centre, the others nearest first
 };
 
 // The photo path; false when cancelled.
@@ -541,9 +561,14 @@ bool QuantizePhoto(const eng::Image& image, const QuantizeOptions& options, Inde
     ParallelFor(workers, static_cast<size_t>(image.height), kChunkRows,
                 [&](int, size_t begin, size_t end) {
                     if (Stop(cancel, stopped)) return;
-                    for (size_t i = begin * w; i < end * w; ++i) {
-                        if (image.rgba[i * 4 + 3] >= kOpaqueAlpha)
-                            out.index[i] = nearest(Unpack(lab.pixels[i]));
+                    for (size_t row = begin; row < end; ++row) {
+                        std::int16_t hint = -1;
+                        for (size_t i = row * w; i < (row + 1) * w; ++i) {
+                            if (image.rgba[i * 4 + 3] < kOpaqueAlpha) continue;
+                            const Lab c = Unpack(lab.pixels[i]);
+                            hint = hint < 0 ? nearest(c) : nearest(c, hint);
+                            out.index[i] = hint;
+                        }
                     }
                 });
     if (stopped) return false;
