@@ -27,11 +27,12 @@ struct Moments {
 };
 
 // The colour of every pixel of one row, with the opaque flag as n.
-void RowMoments(const LabImage& image, const std::vector<bool>& opaque, int y,
+// alpha: the source's alpha channel (every fourth byte).
+void RowMoments(const LabImage& image, const std::uint8_t* alpha, int y,
                 std::vector<Moments>& out) {
     const size_t start = static_cast<size_t>(y) * static_cast<size_t>(image.width);
     for (size_t x = 0; x < static_cast<size_t>(image.width); ++x) {
-        if (!opaque[start + x]) {
+        if (alpha[(start + x) * 4] < kOpaqueAlpha) {
             out[x] = {};
             continue;
         }
@@ -40,19 +41,25 @@ void RowMoments(const LabImage& image, const std::vector<bool>& opaque, int y,
     }
 }
 
-void FilterBand(const LabImage& image, const std::vector<bool>& opaque, int r, int y0, int y1,
-                LabImage& out) {
+// The buffers of one band, kept by each worker from band to band.
+struct BandScratch {
+    std::vector<Moments> pixels, horizontal, square;
+};
+
+void FilterBand(const LabImage& image, const std::uint8_t* alpha, int r, int y0, int y1,
+                BandScratch& scratch, LabImage& out) {
     const int w = image.width, h = image.height;
     // Window origins run from -r to w - 1 (x) and y0 - r to y1 - 1 (y); a window keeps only
     // the pixels inside the image.
     const int cols = w + r;
     const int firstRow = std::max(0, y0 - r), lastRow = std::min(h - 1, y1 - 1 + r);
-    std::vector<Moments> pixels(static_cast<size_t>(w));
+    std::vector<Moments>& pixels = scratch.pixels;
+    pixels.resize(static_cast<size_t>(w));
     // horizontal[sy - firstRow][x + r]: sums of row sy over x .. x + r.
-    std::vector<Moments> horizontal(static_cast<size_t>(lastRow - firstRow + 1) *
-                                    static_cast<size_t>(cols));
+    std::vector<Moments>& horizontal = scratch.horizontal;
+    horizontal.resize(static_cast<size_t>(lastRow - firstRow + 1) * static_cast<size_t>(cols));
     for (int sy = firstRow; sy <= lastRow; ++sy) {
-        RowMoments(image, opaque, sy, pixels);
+        RowMoments(image, alpha, sy, pixels);
         Moments* row = &horizontal[static_cast<size_t>(sy - firstRow) * static_cast<size_t>(cols)];
         for (int x = -r; x < w; ++x) {
             Moments m;
@@ -63,7 +70,8 @@ void FilterBand(const LabImage& image, const std::vector<bool>& opaque, int r, i
     }
     // square[oy - (y0 - r)][x + r]: sums over x .. x + r, oy .. oy + r.
     const int squareRows = y1 - y0 + r;
-    std::vector<Moments> square(static_cast<size_t>(squareRows) * static_cast<size_t>(cols));
+    std::vector<Moments>& square = scratch.square;
+    square.assign(static_cast<size_t>(squareRows) * static_cast<size_t>(cols), Moments{});
     for (int oy = y0 - r; oy < y1; ++oy) {
         Moments* row = &square[static_cast<size_t>(oy - (y0 - r)) * static_cast<size_t>(cols)];
         for (int sy = std::max(firstRow, oy); sy <= std::min(lastRow, oy + r); ++sy) {
@@ -80,7 +88,7 @@ void FilterBand(const LabImage& image, const std::vector<bool>& opaque, int r, i
         const size_t start = static_cast<size_t>(y) * static_cast<size_t>(w);
         PackedLab* dst = &out.pixels[start];
         for (int x = 0; x < w; ++x) {
-            if (!opaque[start + static_cast<size_t>(x)]) {
+            if (alpha[(start + static_cast<size_t>(x)) * 4] < kOpaqueAlpha) {
                 dst[x] = image.pixels[start + static_cast<size_t>(x)];
                 continue;
             }
@@ -107,14 +115,9 @@ void FilterBand(const LabImage& image, const std::vector<bool>& opaque, int r, i
 
 LabImage KuwaharaFilter(const eng::Image& image, int radius, int passes, int workers,
                         const std::atomic<bool>* cancel) {
-    const size_t n = static_cast<size_t>(image.width) * static_cast<size_t>(image.height);
     auto stop = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
-    LabImage current;
-    current.width = image.width;
-    current.height = image.height;
-    current.pixels.resize(n);
-    std::vector<bool> opaque(n);
-    for (size_t i = 0; i < n; ++i) opaque[i] = image.rgba[i * 4 + 3] >= kOpaqueAlpha;
+    const auto w = static_cast<size_t>(image.width);
+    LabImage current(image.width, image.height);
     std::atomic<bool> stopped{false};
     ParallelFor(workers, static_cast<size_t>(image.height), kBandRows,
                 [&](int, size_t begin, size_t end) {
@@ -122,8 +125,7 @@ LabImage KuwaharaFilter(const eng::Image& image, int radius, int passes, int wor
                         stopped = true;
                         return;
                     }
-                    for (size_t i = begin * static_cast<size_t>(image.width);
-                         i < end * static_cast<size_t>(image.width); ++i) {
+                    for (size_t i = begin * w; i < end * w; ++i) {
                         const std::uint8_t* p = &image.rgba[i * 4];
                         current.pixels[i] = Pack(ToOkLab(p[0], p[1], p[2]));
                     }
@@ -131,17 +133,20 @@ LabImage KuwaharaFilter(const eng::Image& image, int radius, int passes, int wor
     if (stopped) return {};
 
     const int r = std::max(1, radius);
+    const std::uint8_t* alpha = image.rgba.data() + 3;
     const size_t bands = static_cast<size_t>((image.height + kBandRows - 1) / kBandRows);
-    LabImage next = current;
+    LabImage next(image.width, image.height);  // every pixel is written by each pass
+    std::vector<BandScratch> scratch(static_cast<size_t>(std::max(1, workers)));
     for (int pass = 0; pass < passes; ++pass) {
-        ParallelFor(workers, bands, 1, [&](int, size_t begin, size_t end) {
+        ParallelFor(workers, bands, 1, [&](int worker, size_t begin, size_t end) {
             for (size_t band = begin; band < end; ++band) {
                 if (stop()) {
                     stopped = true;
                     return;
                 }
                 const int y0 = static_cast<int>(band) * kBandRows;
-                FilterBand(current, opaque, r, y0, std::min(image.height, y0 + kBandRows), next);
+                FilterBand(current, alpha, r, y0, std::min(image.height, y0 + kBandRows),
+                           scratch[static_cast<size_t>(worker)], next);
             }
         });
         if (stopped) return {};

@@ -3,7 +3,7 @@
 // the memory of floats, and far finer than any difference the eye or the quantiser sees.
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "content/OkLab.h"
 
@@ -11,10 +11,12 @@ namespace content {
 
 inline constexpr float kLabScale = 16384.0f;
 
+// Left uninitialised by default: large buffers of them are filled by parallel loops, and
+// touching the memory once beforehand (to zero it) would cost as much as filling it.
 struct PackedLab {
-    std::int16_t L = 0;
-    std::int16_t a = 0;
-    std::int16_t b = 0;
+    std::int16_t L;
+    std::int16_t a;
+    std::int16_t b;
 };
 
 inline PackedLab Pack(const Lab& c) {
@@ -31,7 +33,15 @@ inline Lab Unpack(PackedLab p) {
 struct LabImage {
     int width = 0;
     int height = 0;
-    std::vector<PackedLab> pixels;  // width * height, rows top-down
+    std::unique_ptr<PackedLab[]> pixels;  // width * height, rows top-down; null when empty
+
+    LabImage() = default;
+    // An image of that size whose pixels are still to be written.
+    LabImage(int w, int h)
+        : width(w),
+          height(h),
+          pixels(new PackedLab[static_cast<size_t>(w) * static_cast<size_t>(h)]) {}
+    bool Empty() const { return !pixels; }
 };
 
 }  // namespace content

@@ -544,7 +544,7 @@ bool QuantizePhoto(const eng::Image& image, const QuantizeOptions& options, Inde
     const std::atomic<bool>* cancel = options.cancel;
     const LabImage lab = KuwaharaFilter(image, PhotoSmoothingRadius(image.width, image.height),
                                         kSmoothingPasses, workers, cancel);
-    if (lab.pixels.empty()) return false;
+    if (lab.Empty()) return false;
     const std::vector<Sample> samples = Histogram(image, lab, workers, cancel);
     if (Cancelled(cancel)) return false;
     if (samples.empty()) return true;
