@@ -181,15 +181,48 @@ eng::Image PhotoLike() {
     return image;
 }
 
+// The wall time spent in each stage, summed over iterations: a stage lasts from its first
+// report to the next stage's.
+struct StageTimes {
+    std::map<std::string, double> total;
+    std::string current;
+    std::chrono::steady_clock::time_point since;
+
+    void Enter(std::string_view stage, std::chrono::steady_clock::time_point now) {
+        if (stage == current) return;
+        if (!current.empty()) {
+            std::string name = current;
+            for (char& c : name) c = c == ' ' ? '_' : c;
+            total[name] += std::chrono::duration<double>(now - since).count();
+        }
+        current = std::string(stage);
+        since = now;
+    }
+    // The mean wall time of each stage per iteration, as counters ms_<stage>.
+    void Report(benchmark::State& state) const {
+        for (const auto& [stage, seconds] : total) {
+            state.counters["ms_" + stage] =
+                1000.0 * seconds / static_cast<double>(state.iterations());
+        }
+    }
+};
+
 void RunCompile(benchmark::State& state, const eng::Image& image, int colours) {
     content::CompileOptions options;
     options.colors = colours;
     std::int64_t peak = 0;
     content::CompileStats stats;
+    StageTimes stages;
     for (auto _ : state) {
         const std::int64_t before = gLive.load();
         gPeak.store(before);
-        auto picture = content::CompilePicture(image, options, {}, &stats);
+        auto picture = content::CompilePicture(
+            image, options,
+            [&stages](std::string_view stage, double) {
+                stages.Enter(stage, std::chrono::steady_clock::now());
+            },
+            &stats);
+        stages.Enter("", std::chrono::steady_clock::now());
         if (!picture) state.SkipWithError(picture.error().c_str());
         benchmark::DoNotOptimize(picture);
         peak = std::max(peak, gPeak.load() - before);
@@ -200,6 +233,7 @@ void RunCompile(benchmark::State& state, const eng::Image& image, int colours) {
     state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
     state.counters["regions"] = stats.shapes;
     state.counters["flat"] = stats.flat ? 1 : 0;
+    stages.Report(state);
 }
 
 void BM_CompileFlatArt(benchmark::State& state) {
@@ -225,25 +259,6 @@ const std::vector<std::uint8_t>& Photo12MP() {
     static const std::vector<std::uint8_t> jpeg = PhotoJpeg(4000, 3000);
     return jpeg;
 }
-
-// The wall time spent in each stage, summed over iterations: a stage lasts from its first
-// report to the next stage's.
-struct StageTimes {
-    std::map<std::string, double> total;
-    std::string current;
-    std::chrono::steady_clock::time_point since;
-
-    void Enter(std::string_view stage, std::chrono::steady_clock::time_point now) {
-        if (stage == current) return;
-        if (!current.empty()) {
-            std::string name = current;
-            for (char& c : name) c = c == ' ' ? '_' : c;
-            total[name] += std::chrono::duration<double>(now - since).count();
-        }
-        current = std::string(stage);
-        since = now;
-    }
-};
 
 // A player's photo to a picture: decode, downscale to the import size, compile. With
 // scaled_decode, the JPEG is decoded at a smaller scale first (DecodeSourceImageToFit).
@@ -296,9 +311,7 @@ void BM_ImportPhoto12MP(benchmark::State& state) {
     state.counters["peak_heap_MB"] = double(peak) / (1024.0 * 1024.0);
     state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
     state.counters["regions"] = stats.shapes;
-    for (const auto& [stage, seconds] : stages.total) {
-        state.counters["ms_" + stage] = 1000.0 * seconds / static_cast<double>(state.iterations());
-    }
+    stages.Report(state);
 }
 BENCHMARK(BM_ImportPhoto12MP)
     ->Args({0, 0})
