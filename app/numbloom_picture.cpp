@@ -1,7 +1,7 @@
 // numbloom-picture: the content authors' tool for picture files.
 //
 //   numbloom-picture compile IN -o OUT [--colors N] [--min-region PX] [--outline PX]
-//                            [--painted FILE.png]
+//                            [--painted FILE.png] [--fit PX] [--threads N]
 //                                   turn a PNG, JPEG or SVG image into a picture file
 //   numbloom-picture check FILE     print every way the picture breaks what the game relies
 //                                   on (exit 1), or nothing (exit 0)
@@ -37,7 +37,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: numbloom-picture compile IN -o OUT [--colors N] [--min-region PX] [--outline PX]\n"
-    "                                [--painted FILE.png]\n"
+    "                                [--painted FILE.png] [--fit PX] [--threads N]\n"
     "       numbloom-picture check FILE\n"
     "       numbloom-picture inspect FILE\n"
     "       numbloom-picture preview FILE -o OUT.png [--filled] [--width PX] [--zoom SIZE]\n"
@@ -48,6 +48,10 @@ constexpr const char* kUsage =
     "              --outline PX      width of the lines between regions (default: the\n"
     "                                shorter side / 400, at least 1.5)\n"
     "              --painted FILE    also write the source at picture size as a PNG\n"
+    "              --fit PX          first bring the image down to at most PX pixels on its\n"
+    "                                longer side, as the game does with a player's image\n"
+    "                                (default: one picture pixel per image pixel)\n"
+    "              --threads N       threads to compile on (default 0: one per core)\n"
     "  check     print what breaks the picture's invariants (exit 1), or nothing (exit 0)\n"
     "  inspect   print the picture file as JSON\n"
     "  preview   draw the picture as the game does: white regions on black with their\n"
@@ -129,6 +133,7 @@ std::optional<double> ParseNumber(const std::string& text) {
 
 int Compile(const std::vector<std::string>& args) {
     std::string in, out, painted;
+    int fit = 0;
     content::CompileOptions options;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -153,6 +158,16 @@ int Compile(const std::vector<std::string>& args) {
             if (!v || !(*v >= 0 && *v <= 100))
                 return Fail("--outline takes a width in pixels from 0 to 100");
             options.outline = *v;
+        } else if (a == "--fit" && hasValue) {
+            const auto v = ParseInt(args[++i]);
+            if (!v || *v < 1 || *v > content::kMaxSourceSide)
+                return Fail("--fit takes a whole number of pixels from 1 to 16384");
+            fit = static_cast<int>(*v);
+        } else if (a == "--threads" && hasValue) {
+            const auto v = ParseInt(args[++i]);
+            if (!v || *v < 0 || *v > 256)
+                return Fail("--threads takes a whole number from 0 to 256");
+            options.threads = static_cast<int>(*v);
         } else if (!a.empty() && a[0] == '-') {
             return Usage();
         } else if (in.empty()) {
@@ -163,7 +178,8 @@ int Compile(const std::vector<std::string>& args) {
     }
     if (in.empty() || out.empty()) return Usage();
 
-    eng::Result<eng::Image> image = content::LoadSourceImage(in);
+    eng::Result<eng::Image> image =
+        fit > 0 ? content::LoadSourceImageToFit(in, fit) : content::LoadSourceImage(in);
     if (!image) return Fail(image.error());
 
     content::TerminalProgress progress(kTool + in, content::TerminalProgress::TerminalStderr());

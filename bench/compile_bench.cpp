@@ -1,12 +1,21 @@
-// The picture compiler on two generated 1024 x 1024 sources: flat art with about 300
-// regions (anti-aliased shapes in a few exact colours) and a photo-like image (smooth
-// gradients, soft blobs and grain) quantised to 16 colours.
+// The picture compiler on generated sources:
+// - 1024 x 1024 flat art with about 300 regions (anti-aliased shapes in a few exact
+//   colours) and a photo-like image (smooth gradients, soft blobs and grain), 16 colours;
+// - a 12-megapixel photograph-like JPEG (4000 x 3000) made into a picture the way the game
+//   imports one: decoded, downscaled to the import size and compiled, on every core and on
+//   one;
+// - the quantiser alone on that downscaled photo;
+// - 4000 x 3000 and 4096 x 4096 photos compiled at full size, as `numbloom-picture
+//   compile` does;
+// - how soon a cancelled compile returns.
+// Wall time is the real time; CPU time is the whole process's, every thread included.
 //
 // Besides the time per compile, each case reports the peak of live heap bytes during one
 // compile (counted by the replaced operator new below, which GEOS's allocations go through
 // too) and the process's maximum resident size so far.
 //
 //   build/default/bench/bench_compile
+//   build/default/bench/bench_compile --write-sources DIR   (the photos as JPEG files)
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -18,8 +27,23 @@
 #include <new>
 #include <numbers>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "bench/PhotoSource.h"
 #include "content/Compiler.h"
+#include "content/Downscale.h"
+#include "content/ParallelFor.h"
+#include "content/Quantize.h"
+#include "content/SourceImage.h"
 #include "engine/platform/Image.h"
+#include "engine/platform/ImageCodec.h"
 
 namespace {
 
@@ -157,15 +181,48 @@ eng::Image PhotoLike() {
     return image;
 }
 
+// The wall time spent in each stage, summed over iterations: a stage lasts from its first
+// report to the next stage's.
+struct StageTimes {
+    std::map<std::string, double> total;
+    std::string current;
+    std::chrono::steady_clock::time_point since;
+
+    void Enter(std::string_view stage, std::chrono::steady_clock::time_point now) {
+        if (stage == current) return;
+        if (!current.empty()) {
+            std::string name = current;
+            for (char& c : name) c = c == ' ' ? '_' : c;
+            total[name] += std::chrono::duration<double>(now - since).count();
+        }
+        current = std::string(stage);
+        since = now;
+    }
+    // The mean wall time of each stage per iteration, as counters ms_<stage>.
+    void Report(benchmark::State& state) const {
+        for (const auto& [stage, seconds] : total) {
+            state.counters["ms_" + stage] =
+                1000.0 * seconds / static_cast<double>(state.iterations());
+        }
+    }
+};
+
 void RunCompile(benchmark::State& state, const eng::Image& image, int colours) {
     content::CompileOptions options;
     options.colors = colours;
     std::int64_t peak = 0;
     content::CompileStats stats;
+    StageTimes stages;
     for (auto _ : state) {
         const std::int64_t before = gLive.load();
         gPeak.store(before);
-        auto picture = content::CompilePicture(image, options, {}, &stats);
+        auto picture = content::CompilePicture(
+            image, options,
+            [&stages](std::string_view stage, double) {
+                stages.Enter(stage, std::chrono::steady_clock::now());
+            },
+            &stats);
+        stages.Enter("", std::chrono::steady_clock::now());
         if (!picture) state.SkipWithError(picture.error().c_str());
         benchmark::DoNotOptimize(picture);
         peak = std::max(peak, gPeak.load() - before);
@@ -176,6 +233,7 @@ void RunCompile(benchmark::State& state, const eng::Image& image, int colours) {
     state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
     state.counters["regions"] = stats.shapes;
     state.counters["flat"] = stats.flat ? 1 : 0;
+    stages.Report(state);
 }
 
 void BM_CompileFlatArt(benchmark::State& state) {
@@ -190,6 +248,193 @@ void BM_CompilePhoto(benchmark::State& state) {
 }
 BENCHMARK(BM_CompilePhoto)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+constexpr int kJpegQuality = 90;
+
+std::vector<std::uint8_t> PhotoJpeg(int width, int height) {
+    auto jpeg = eng::EncodeJpeg(nb::bench::PhotoLike(width, height), kJpegQuality);
+    return jpeg ? std::move(jpeg).value() : std::vector<std::uint8_t>{};
+}
+
+const std::vector<std::uint8_t>& Photo12MP() {
+    static const std::vector<std::uint8_t> jpeg = PhotoJpeg(4000, 3000);
+    return jpeg;
+}
+
+// A player's photo to a picture: decode, downscale to the import size, compile. With
+// scaled_decode, the JPEG is decoded at a smaller scale first (DecodeSourceImageToFit).
+void BM_ImportPhoto12MP(benchmark::State& state) {
+    content::CompileOptions options;
+    options.threads = static_cast<int>(state.range(0));
+    const bool scaledDecode = state.range(1) != 0;
+    std::int64_t peak = 0;
+    content::CompileStats stats;
+    StageTimes stages;
+    Photo12MP();
+    for (auto _ : state) {
+        const std::int64_t before = gLive.load();
+        gPeak.store(before);
+        stages.Enter("decoding", std::chrono::steady_clock::now());
+        eng::Image fitted;
+        std::chrono::steady_clock::time_point decoded;
+        if (scaledDecode) {
+            auto image =
+                content::DecodeSourceImageToFit(Photo12MP(), "photo.jpg", content::kImportLongSide);
+            if (!image) {
+                state.SkipWithError(image.error().c_str());
+                break;
+            }
+            decoded = std::chrono::steady_clock::now();
+            fitted = std::move(image).value();
+        } else {
+            auto image = content::DecodeSourceImage(Photo12MP(), "photo.jpg");
+            if (!image) {
+                state.SkipWithError(image.error().c_str());
+                break;
+            }
+            decoded = std::chrono::steady_clock::now();
+            fitted = content::DownscaleToFit(*image, content::kImportLongSide);
+        }
+        stages.Enter("downscaling", decoded);
+        auto picture = content::CompilePicture(
+            fitted, options,
+            [&stages](std::string_view stage, double) {
+                stages.Enter(stage, std::chrono::steady_clock::now());
+            },
+            &stats);
+        stages.Enter("", std::chrono::steady_clock::now());
+        if (!picture) state.SkipWithError(picture.error().c_str());
+        benchmark::DoNotOptimize(picture);
+        peak = std::max(peak, gPeak.load() - before);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_heap_MB"] = double(peak) / (1024.0 * 1024.0);
+    state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["regions"] = stats.shapes;
+    stages.Report(state);
+}
+BENCHMARK(BM_ImportPhoto12MP)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->ArgNames({"threads", "scaled_decode"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// The quantiser alone, on the 12-megapixel photo downscaled to the import size.
+void BM_QuantizePhoto(benchmark::State& state) {
+    static const eng::Image fitted = [] {
+        auto image = content::DecodeSourceImage(Photo12MP(), "photo.jpg");
+        return image ? content::DownscaleToFit(*image, content::kImportLongSide) : eng::Image{};
+    }();
+    const content::QuantizeOptions options{
+        24, content::WorkerCount(static_cast<int>(state.range(0))), nullptr};
+    for (auto _ : state) {
+        content::QuantizeResult q = content::Quantize(fitted, options);
+        benchmark::DoNotOptimize(q);
+    }
+}
+BENCHMARK(BM_QuantizePhoto)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("threads")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// How long a compile of the downscaled photo goes on after its cancel flag is set from
+// another thread, a little after the step named by the argument has begun (0 quantising,
+// 1 finding regions, 2 tracing, 3 building shapes).
+void BM_CancelLatency(benchmark::State& state) {
+    static const eng::Image fitted = [] {
+        auto image =
+            content::DecodeSourceImageToFit(Photo12MP(), "photo.jpg", content::kImportLongSide);
+        return image ? std::move(image).value() : eng::Image{};
+    }();
+    static constexpr const char* kStages[] = {"quantising", "finding regions", "tracing",
+                                              "building shapes"};
+    const std::string_view target = kStages[state.range(0)];
+    double worst = 0, total = 0;
+    for (auto _ : state) {
+        std::atomic<bool> cancel{false}, reached{false};
+        content::CompileOptions options;
+        options.cancel = &cancel;
+        std::chrono::steady_clock::time_point setAt;
+        std::thread canceller([&] {
+            while (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            setAt = std::chrono::steady_clock::now();
+            cancel = true;
+        });
+        auto picture =
+            content::CompilePicture(fitted, options, [&](std::string_view stage, double) {
+                if (stage == target) reached = true;
+            });
+        const auto returnedAt = std::chrono::steady_clock::now();
+        reached = true;
+        canceller.join();
+        if (picture) state.SkipWithError("finished before the cancel");
+        const double ms = std::chrono::duration<double, std::milli>(returnedAt - setAt).count();
+        worst = std::max(worst, ms);
+        total += ms;
+    }
+    state.counters["latency_ms"] = total / static_cast<double>(state.iterations());
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(BM_CancelLatency)
+    ->DenseRange(0, 3)
+    ->ArgName("stage")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseRealTime();
+
+// A photo compiled at full size, one picture pixel per image pixel, as the command-line
+// tool compiles it.
+void BM_CompileFullSizePhoto(benchmark::State& state) {
+    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+    const eng::Image image = [&] {
+        auto decoded = content::DecodeSourceImage(PhotoJpeg(w, h), "photo.jpg");
+        return decoded ? std::move(decoded).value() : eng::Image{};
+    }();
+    RunCompile(state, image, 24);
+}
+BENCHMARK(BM_CompileFullSizePhoto)
+    ->Args({4000, 3000})
+    ->Args({4096, 4096})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+
+// Writes the generated photos as JPEG files, to time the command-line tool on them.
+int WriteSources(const std::string& dir) {
+    for (const auto& [w, h] :
+         {std::pair{4000, 3000}, std::pair{4096, 4096}, std::pair{2048, 1536}}) {
+        const std::string path =
+            dir + "/photo_" + std::to_string(w) + "x" + std::to_string(h) + ".jpg";
+        const std::vector<std::uint8_t> jpeg = PhotoJpeg(w, h);
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        if (!f || std::fwrite(jpeg.data(), 1, jpeg.size(), f) != jpeg.size()) {
+            std::fprintf(stderr, "%s: cannot write\n", path.c_str());
+            if (f) std::fclose(f);
+            return 1;
+        }
+        std::fclose(f);
+        std::printf("%s\n", path.c_str());
+    }
+    return 0;
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--write-sources") == 0) return WriteSources(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

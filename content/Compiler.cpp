@@ -1,10 +1,14 @@
 #include "content/Compiler.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 #include "content/Check.h"
 #include "content/Geos.h"
+#include "content/ParallelFor.h"
 #include "content/Quantize.h"
 #include "content/Regions.h"
 #include "content/ShapeBuilder.h"
@@ -76,7 +80,9 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
 
     if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
     Report(progress, "quantising", 0);
-    QuantizeResult quantized = Quantize(image, options.colors);
+    const int workers = WorkerCount(options.threads);
+    QuantizeResult quantized = Quantize(image, {options.colors, workers, options.cancel});
+    if (quantized.cancelled) return eng::Error(std::string(kCompileCancelled));
     stats.flat = quantized.flat;
     IndexedImage& indexed = quantized.indexed;
     if (indexed.palette.empty())
@@ -96,20 +102,57 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     indexed.index.clear();
     indexed.index.shrink_to_fit();
 
-    GeosContext geos;
-    ShapeBuildOptions buildOptions{image.width, image.height, stats.outline / 2};
+    // Shapes are built on every worker, each with its own GEOS context, largest regions
+    // first (so that no large one is left to run alone at the end), and kept in the order
+    // of the traced regions: the picture is the same on any number of threads. Only the
+    // calling thread reports progress.
+    const ShapeBuildOptions buildOptions{image.width, image.height, stats.outline / 2};
+    std::vector<size_t> order(traced.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return traced[a].pixelArea > traced[b].pixelArea; });
+    std::vector<std::optional<nb::Shape>> built(traced.size());
+    std::vector<ShapeBuildStats> workerStats(static_cast<size_t>(workers));
+    std::vector<std::unique_ptr<GeosContext>> contexts(static_cast<size_t>(workers));
+    std::atomic<size_t> done{0};
+    std::atomic<bool> stopped{false};
+    Report(progress, "building shapes", 0);
+    ParallelFor(workers, order.size(), 1, [&](int worker, size_t begin, size_t end) {
+        if (stopped.load(std::memory_order_relaxed)) return;
+        if (Cancelled(options)) {
+            stopped = true;
+            return;
+        }
+        std::unique_ptr<GeosContext>& geos = contexts[static_cast<size_t>(worker)];
+        if (!geos) geos = std::make_unique<GeosContext>();
+        for (size_t k = begin; k < end; ++k) {
+            const size_t i = order[k];
+            built[i] = BuildShape(*geos, traced[i], buildOptions,
+                                  workerStats[static_cast<size_t>(worker)]);
+        }
+        const size_t finished = done.fetch_add(end - begin) + (end - begin);
+        if (worker == 0) {
+            Report(progress, "building shapes", static_cast<double>(finished) / traced.size());
+        }
+    });
+    contexts.clear();
+    if (stopped) return eng::Error(std::string(kCompileCancelled));
     ShapeBuildStats buildStats;
+    for (const ShapeBuildStats& w : workerStats) {
+        buildStats.shrunkLess += w.shrunkLess;
+        buildStats.simplified += w.simplified;
+        buildStats.rejectedTriangles += w.rejectedTriangles;
+        buildStats.dropped += w.dropped;
+    }
     std::vector<nb::Shape> shapes;
     shapes.reserve(traced.size());
-    for (size_t i = 0; i < traced.size(); ++i) {
-        if (i % 16 == 0) {
-            if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
-            Report(progress, "building shapes", static_cast<double>(i) / traced.size());
-        }
-        if (auto shape = BuildShape(geos, traced[i], buildOptions, buildStats)) {
-            shapes.push_back(std::move(*shape));
-        }
+    for (std::optional<nb::Shape>& shape : built) {
+        if (shape) shapes.push_back(std::move(*shape));
     }
+    built.clear();
+    built.shrink_to_fit();
+    traced.clear();
+    traced.shrink_to_fit();
     Report(progress, "building shapes", 1);
 
     nb::ShapesData picture;

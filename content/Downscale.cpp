@@ -3,8 +3,35 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <vector>
+
+#include "content/ParallelFor.h"
 
 namespace content {
+namespace {
+
+// The source span [begin, end) output pixel i of n covers on a side of `length` pixels.
+struct Span {
+    int begin = 0;
+    int end = 0;
+};
+std::vector<Span> Spans(int length, int n) {
+    std::vector<Span> spans(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const int b = static_cast<int>(static_cast<std::int64_t>(i) * length / n);
+        const int e =
+            std::max(b + 1, static_cast<int>(static_cast<std::int64_t>(i + 1) * length / n));
+        spans[static_cast<size_t>(i)] = {b, e};
+    }
+    return spans;
+}
+
+// v / d rounded to the nearest whole number (halves up), for v >= 0 and d > 0.
+std::uint8_t RoundedQuotient(std::uint64_t v, std::uint64_t d) {
+    return static_cast<std::uint8_t>(std::min<std::uint64_t>(255, (2 * v + d) / (2 * d)));
+}
+
+}  // namespace
 
 eng::Image DownscaleToFit(const eng::Image& image, int longSide) {
     const int longest = std::max(image.width, image.height);
@@ -12,35 +39,37 @@ eng::Image DownscaleToFit(const eng::Image& image, int longSide) {
     const double scale = static_cast<double>(longSide) / longest;
     const int w = std::max(1, static_cast<int>(std::lround(image.width * scale)));
     const int h = std::max(1, static_cast<int>(std::lround(image.height * scale)));
+    const std::vector<Span> columns = Spans(image.width, w), rows = Spans(image.height, h);
     eng::Image out(w, h);
-    for (int y = 0; y < h; ++y) {
-        const int y0 = static_cast<int>(static_cast<std::int64_t>(y) * image.height / h);
-        const int y1 =
-            std::max(y0 + 1, static_cast<int>(static_cast<std::int64_t>(y + 1) * image.height / h));
-        for (int x = 0; x < w; ++x) {
-            const int x0 = static_cast<int>(static_cast<std::int64_t>(x) * image.width / w);
-            const int x1 = std::max(
-                x0 + 1, static_cast<int>(static_cast<std::int64_t>(x + 1) * image.width / w));
-            double r = 0, g = 0, b = 0, a = 0;
-            for (int sy = y0; sy < y1; ++sy) {
-                for (int sx = x0; sx < x1; ++sx) {
-                    const eng::Color32 c = image.At(sx, sy);
-                    r += c.r * c.a;
-                    g += c.g * c.a;
-                    b += c.b * c.a;
-                    a += c.a;
+    const size_t stride = static_cast<size_t>(image.width) * 4;
+    // Whole numbers throughout: sums of colour x alpha and of alpha are exact, so the result
+    // does not depend on how the rows are shared out.
+    ParallelFor(WorkerCount(0), static_cast<size_t>(h), 8, [&](int, size_t begin, size_t end) {
+        for (size_t y = begin; y < end; ++y) {
+            const Span rs = rows[y];
+            std::uint8_t* o = &out.rgba[y * static_cast<size_t>(w) * 4];
+            for (const Span& cs : columns) {
+                std::uint64_t r = 0, g = 0, b = 0, a = 0;
+                for (int sy = rs.begin; sy < rs.end; ++sy) {
+                    const std::uint8_t* p = &image.rgba[static_cast<size_t>(sy) * stride +
+                                                        static_cast<size_t>(cs.begin) * 4];
+                    for (int sx = cs.begin; sx < cs.end; ++sx, p += 4) {
+                        r += std::uint64_t{p[0]} * p[3];
+                        g += std::uint64_t{p[1]} * p[3];
+                        b += std::uint64_t{p[2]} * p[3];
+                        a += p[3];
+                    }
                 }
+                const auto n = static_cast<std::uint64_t>(rs.end - rs.begin) *
+                               static_cast<std::uint64_t>(cs.end - cs.begin);
+                o[0] = a > 0 ? RoundedQuotient(r, a) : 0;
+                o[1] = a > 0 ? RoundedQuotient(g, a) : 0;
+                o[2] = a > 0 ? RoundedQuotient(b, a) : 0;
+                o[3] = RoundedQuotient(a, n);
+                o += 4;
             }
-            const double n = static_cast<double>(y1 - y0) * (x1 - x0);
-            auto channel = [a](double v) {
-                return static_cast<std::uint8_t>(a > 0 ? std::clamp(std::lround(v / a), 0L, 255L)
-                                                       : 0);
-            };
-            out.Set(x, y,
-                    {channel(r), channel(g), channel(b),
-                     static_cast<std::uint8_t>(std::clamp(std::lround(a / n), 0L, 255L))});
         }
-    }
+    });
     return out;
 }
 

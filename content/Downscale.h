@@ -13,7 +13,7 @@ inline constexpr int kImportLongSide = 2048;
 // image scaled so that its longer side is at most longSide (aspect kept, each side at least
 // 1), by averaging the source pixels each output pixel covers (colour weighted by alpha, so
 // transparent pixels do not darken the edges). An image that already fits is returned as it
-// is.
+// is. Runs on every core; the result is the same as on one.
 eng::Image DownscaleToFit(const eng::Image& image, int longSide);
 
 }  // namespace content

@@ -5,7 +5,14 @@
 #include <limits>
 #include <unordered_map>
 
+#include <atomic>
+#include <cmath>
+
+#include "content/Kuwahara.h"
+#include "content/LabImage.h"
+#include "content/NarrowStrips.h"
 #include "content/OkLab.h"
+#include "content/ParallelFor.h"
 
 namespace content {
 namespace {
@@ -15,6 +22,18 @@ constexpr std::int16_t kUnassigned = -2;        // a pixel still to be given a c
 constexpr std::int64_t kMinInteriorPixels = 4;  // a colour with fewer is an edge blend
 constexpr size_t kMaxFlatColours = 256;         // more distinct flat colours: a photo
 constexpr double kFlatCoverage = 0.85;          // share of pixels the flat colours must cover
+constexpr size_t kChunkRows = 16;               // rows per chunk of the parallel passes
+constexpr int kStripPasses = 3;                 // passes of the one-pixel strip clean-up
+constexpr int kSmoothingPasses = 2;             // passes of the edge-preserving smoothing
+
+bool Cancelled(const std::atomic<bool>* cancel) {
+    return cancel && cancel->load(std::memory_order_relaxed);
+}
+// Whether a parallel pass is to stop: cancelled now, or already stopping.
+bool Stop(const std::atomic<bool>* cancel, std::atomic<bool>& stopped) {
+    if (Cancelled(cancel)) stopped = true;
+    return stopped.load(std::memory_order_relaxed);
+}
 
 std::uint32_t KeyOf(const std::uint8_t* p) {
     return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
@@ -110,8 +129,8 @@ void MergeGroups(std::vector<Group>& groups, std::vector<int>& groupOfCandidate,
 // Gives every unassigned opaque pixel the colour of an assigned neighbour (8-neighbourhood),
 // the one nearest to its own colour, one ring of pixels at a time: anti-aliased edge pixels
 // thus join the flat areas beside them.
-void FoldEdgePixels(const eng::Image& image, const std::vector<Lab>& paletteLab,
-                    std::vector<std::int16_t>& index) {
+bool FoldEdgePixels(const eng::Image& image, const std::vector<Lab>& paletteLab,
+                    std::vector<std::int16_t>& index, const std::atomic<bool>* cancel) {
     const int w = image.width, h = image.height;
     std::vector<std::uint8_t> queued(index.size(), 0);
     std::vector<int> frontier;
@@ -137,6 +156,7 @@ void FoldEdgePixels(const eng::Image& image, const std::vector<Lab>& paletteLab,
     std::vector<std::int16_t> choice;
     std::vector<int> next;
     while (!frontier.empty()) {
+        if (Cancelled(cancel)) return false;
         choice.assign(frontier.size(), kUnassigned);
         for (size_t i = 0; i < frontier.size(); ++i) {
             const int p = frontier[i];
@@ -179,10 +199,14 @@ void FoldEdgePixels(const eng::Image& image, const std::vector<Lab>& paletteLab,
         }
         frontier.swap(next);
     }
+    return true;
 }
 
-// The flat-art path; false when the image is not flat art.
-bool QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out) {
+enum class FlatOutcome { kFlat, kNotFlat, kCancelled };
+
+// The flat-art path, when the image is flat art.
+FlatOutcome QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out,
+                         const std::atomic<bool>* cancel) {
     const int w = image.width, h = image.height;
     const size_t n = out.PixelCount();
     std::vector<std::uint32_t> keys(n);
@@ -192,7 +216,7 @@ bool QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out) {
         keys[i] = p[3] >= kOpaqueAlpha ? KeyOf(p) : kNoKey;
         if (keys[i] != kNoKey) ++opaque;
     }
-    if (opaque == 0) return false;
+    if (opaque == 0) return FlatOutcome::kNotFlat;
 
     std::unordered_map<std::uint32_t, ColourStat> stats;
     for (int y = 0; y < h; ++y) {
@@ -210,7 +234,9 @@ bool QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out) {
                 ++s.interior;
             }
         }
-        if (stats.size() > 64 * kMaxFlatColours && y > h / 8) return false;  // clearly a photo
+        if (stats.size() > 64 * kMaxFlatColours && y > h / 8)
+            return FlatOutcome::kNotFlat;  // clearly a photo
+        if (y % 64 == 0 && Cancelled(cancel)) return FlatOutcome::kCancelled;
     }
 
     std::vector<std::pair<std::uint32_t, ColourStat>> candidates;
@@ -223,7 +249,7 @@ bool QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out) {
     }
     if (candidates.empty() || candidates.size() > kMaxFlatColours ||
         static_cast<double>(covered) < kFlatCoverage * static_cast<double>(opaque)) {
-        return false;
+        return FlatOutcome::kNotFlat;
     }
     std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
         return a.second.count != b.second.count ? a.second.count > b.second.count
@@ -257,7 +283,7 @@ bool QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out) {
             out.index[i] = it->second;
         }
     }
-    FoldEdgePixels(image, paletteLab, out.index);
+    if (!FoldEdgePixels(image, paletteLab, out.index, cancel)) return FlatOutcome::kCancelled;
     // Pixels cut off from every flat area (islands of blends among transparency).
     for (size_t i = 0; i < n; ++i) {
         if (out.index[i] == kUnassigned) {
@@ -265,129 +291,140 @@ bool QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& out) {
                                                        image.rgba[i * 4 + 2]));
         }
     }
-    return true;
+    return FlatOutcome::kFlat;
 }
 
 // Replaces each opaque pixel's index by the most frequent one among its opaque 3 x 3
-// neighbours when that one is held by at least five of them.
-void MajorityFilter(IndexedImage& img) {
+// neighbours when that one is held by at least five of them. Rows run in parallel, each
+// reading the unfiltered copy.
+bool MajorityFilter(IndexedImage& img, int workers, const std::atomic<bool>* cancel) {
     const int w = img.width, h = img.height;
     const int colours = static_cast<int>(img.palette.size());
-    std::vector<std::int16_t> src = img.index;
-    std::vector<int> votes(static_cast<size_t>(colours), 0);
-    for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const size_t i =
-                static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
-            if (src[i] < 0) continue;
-            std::array<std::int16_t, 9> seen{};
-            int seenCount = 0;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = x + dx, ny = y + dy;
-                    if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-                    const std::int16_t c = src[static_cast<size_t>(ny * w + nx)];
-                    if (c < 0) continue;
-                    if (votes[static_cast<size_t>(c)]++ == 0)
-                        seen[static_cast<size_t>(seenCount++)] = c;
+    const std::vector<std::int16_t> src = img.index;
+    const auto sw = static_cast<size_t>(w);
+    std::atomic<bool> stopped{false};
+    ParallelFor(workers, static_cast<size_t>(h), kChunkRows, [&](int, size_t begin, size_t end) {
+        if (Stop(cancel, stopped)) return;
+        std::vector<int> votes(static_cast<size_t>(colours), 0);
+        for (int y = static_cast<int>(begin); y < static_cast<int>(end); ++y) {
+            for (int x = 0; x < w; ++x) {
+                const size_t i =
+                    static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+                if (src[i] < 0) continue;
+                // Inside an area of one colour nothing changes.
+                if (x > 0 && x + 1 < w && y > 0 && y + 1 < h && src[i - 1] == src[i] &&
+                    src[i + 1] == src[i] && src[i - sw] == src[i] && src[i + sw] == src[i] &&
+                    src[i - sw - 1] == src[i] && src[i - sw + 1] == src[i] &&
+                    src[i + sw - 1] == src[i] && src[i + sw + 1] == src[i]) {
+                    continue;
                 }
-            }
-            std::int16_t best = src[i];
-            int bestVotes = 0;
-            for (int s = 0; s < seenCount; ++s) {
-                const std::int16_t c = seen[static_cast<size_t>(s)];
-                if (votes[static_cast<size_t>(c)] > bestVotes) {
-                    bestVotes = votes[static_cast<size_t>(c)];
-                    best = c;
+                std::array<std::int16_t, 9> seen{};
+                int seenCount = 0;
+                for (int ny = std::max(0, y - 1); ny <= std::min(h - 1, y + 1); ++ny) {
+                    const std::int16_t* row =
+                        &src[static_cast<size_t>(ny) * static_cast<size_t>(w)];
+                    for (int nx = std::max(0, x - 1); nx <= std::min(w - 1, x + 1); ++nx) {
+                        const std::int16_t c = row[nx];
+                        if (c < 0) continue;
+                        if (votes[static_cast<size_t>(c)]++ == 0)
+                            seen[static_cast<size_t>(seenCount++)] = c;
+                    }
                 }
-            }
-            if (bestVotes >= 5) img.index[i] = best;
-            for (int s = 0; s < seenCount; ++s)
-                votes[static_cast<size_t>(seen[static_cast<size_t>(s)])] = 0;
-        }
-    }
-}
-
-// A separable box blur of the colour channels (alpha kept), radius r, edges clamped.
-eng::Image BoxBlur(const eng::Image& src, int r) {
-    const int w = src.width, h = src.height;
-    eng::Image tmp = src, dst = src;
-    const int span = 2 * r + 1;
-    auto pass = [&](const eng::Image& in, eng::Image& out, bool horizontal) {
-        const int lines = horizontal ? h : w, length = horizontal ? w : h;
-        for (int line = 0; line < lines; ++line) {
-            auto at = [&](int i) {
-                const int c = std::clamp(i, 0, length - 1);
-                const int x = horizontal ? c : line, y = horizontal ? line : c;
-                return &in.rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) +
-                                 static_cast<size_t>(x)) *
-                                4];
-            };
-            int sum[3] = {0, 0, 0};
-            for (int i = -r; i <= r; ++i) {
-                for (int k = 0; k < 3; ++k) sum[k] += at(i)[k];
-            }
-            for (int i = 0; i < length; ++i) {
-                const int x = horizontal ? i : line, y = horizontal ? line : i;
-                std::uint8_t* o = &out.rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) +
-                                             static_cast<size_t>(x)) *
-                                            4];
-                for (int k = 0; k < 3; ++k) {
-                    o[k] = static_cast<std::uint8_t>((sum[k] + span / 2) / span);
-                    sum[k] += at(i + r + 1)[k] - at(i - r)[k];
+                std::int16_t best = src[i];
+                int bestVotes = 0;
+                for (int s = 0; s < seenCount; ++s) {
+                    const std::int16_t c = seen[static_cast<size_t>(s)];
+                    if (votes[static_cast<size_t>(c)] > bestVotes) {
+                        bestVotes = votes[static_cast<size_t>(c)];
+                        best = c;
+                    }
                 }
+                if (bestVotes >= 5) img.index[i] = best;
+                for (int s = 0; s < seenCount; ++s)
+                    votes[static_cast<size_t>(seen[static_cast<size_t>(s)])] = 0;
             }
         }
-    };
-    pass(src, tmp, true);
-    pass(tmp, dst, false);
-    return dst;
+    });
+    return !stopped;
 }
 
-// The photo path: the image smoothed (grain and texture would otherwise fray every region
-// boundary), then k-means in OKLab over a 15-bit colour histogram.
-void QuantizePhoto(const eng::Image& original, int maxColors, IndexedImage& out) {
-    const eng::Image image = BoxBlur(BoxBlur(original, 2), 2);
-    const size_t n = out.PixelCount();
-    constexpr size_t kBins = 1 << 15;
-    struct Bin {
-        std::int64_t count = 0;
-        std::int64_t r = 0, g = 0, b = 0;
-    };
-    std::vector<Bin> bins(kBins);
-    std::vector<std::uint16_t> binOfPixel(n, 0);
-    for (size_t i = 0; i < n; ++i) {
-        const std::uint8_t* p = &image.rgba[i * 4];
-        if (p[3] < kOpaqueAlpha) continue;
-        const auto bin =
-            static_cast<std::uint16_t>(((p[0] >> 3) << 10) | ((p[1] >> 3) << 5) | (p[2] >> 3));
-        binOfPixel[i] = bin;
-        Bin& b = bins[bin];
-        ++b.count;
-        b.r += p[0];
-        b.g += p[1];
-        b.b += p[2];
+// The colour histogram of the smoothed photo: 32 levels per OKLab channel, each bin with its
+// pixel count and the sum of its pixels' packed colours (integers, so the sums do not
+// depend on the order the threads add them in).
+constexpr int kLevels = 32;
+constexpr size_t kBins = kLevels * kLevels * kLevels;
+constexpr float kAbRange = 0.32f;  // OKLab a and b of sRGB colours lie within +-0.32
+
+struct Bin {
+    std::int64_t count = 0;
+    std::int64_t L = 0, a = 0, b = 0;
+};
+
+size_t BinOf(PackedLab p) {
+    auto level = [](float v) { return std::clamp(static_cast<int>(v * kLevels), 0, kLevels - 1); };
+    const int l = level(p.L / kLabScale);
+    const int a = level((p.a / kLabScale + kAbRange) / (2 * kAbRange));
+    const int b = level((p.b / kLabScale + kAbRange) / (2 * kAbRange));
+    return static_cast<size_t>((l * kLevels + a) * kLevels + b);
+}
+
+struct Sample {
+    Lab lab;
+    double weight = 0;
+};
+
+// Empty when cancelled.
+std::vector<Sample> Histogram(const eng::Image& image, const LabImage& lab, int workers,
+                              const std::atomic<bool>* cancel) {
+    const int w = image.width, h = image.height;
+    const size_t chunks = static_cast<size_t>(std::max(1, std::min(workers, 16)));
+    const size_t rowsPerChunk = (static_cast<size_t>(h) + chunks - 1) / chunks;
+    std::vector<std::vector<Bin>> partial(chunks);
+    std::atomic<bool> stopped{false};
+    ParallelFor(workers, static_cast<size_t>(h), rowsPerChunk, [&](int, size_t begin, size_t end) {
+        std::vector<Bin>& bins = partial[begin / rowsPerChunk];
+        bins.assign(kBins, Bin{});
+        for (size_t y = begin; y < end; ++y) {
+            if (y % 16 == 0 && Stop(cancel, stopped)) return;
+            for (size_t x = 0; x < static_cast<size_t>(w); ++x) {
+                const size_t i = y * static_cast<size_t>(w) + x;
+                if (image.rgba[i * 4 + 3] < kOpaqueAlpha) continue;
+                const PackedLab p = lab.pixels[i];
+                Bin& bin = bins[BinOf(p)];
+                ++bin.count;
+                bin.L += p.L;
+                bin.a += p.a;
+                bin.b += p.b;
+            }
+        }
+    });
+    if (stopped) return {};
+    std::vector<Bin> total(kBins);
+    for (const std::vector<Bin>& bins : partial) {
+        for (size_t i = 0; i < bins.size(); ++i) {
+            total[i].count += bins[i].count;
+            total[i].L += bins[i].L;
+            total[i].a += bins[i].a;
+            total[i].b += bins[i].b;
+        }
     }
-    struct Sample {
-        Lab lab;
-        double weight = 0;
-        std::uint16_t bin = 0;
-    };
     std::vector<Sample> samples;
-    for (size_t i = 0; i < kBins; ++i) {
-        const Bin& b = bins[i];
-        if (b.count == 0) continue;
-        const auto mean = [&](std::int64_t s) {
-            return static_cast<std::uint8_t>((s + b.count / 2) / b.count);
-        };
-        samples.push_back({ToOkLab(mean(b.r), mean(b.g), mean(b.b)), static_cast<double>(b.count),
-                           static_cast<std::uint16_t>(i)});
+    for (const Bin& bin : total) {
+        if (bin.count == 0) continue;
+        const double n = static_cast<double>(bin.count) * kLabScale;
+        samples.push_back({{static_cast<float>(bin.L / n), static_cast<float>(bin.a / n),
+                            static_cast<float>(bin.b / n)},
+                           static_cast<double>(bin.count)});
     }
-    if (samples.empty()) return;
-    const size_t k = std::min(static_cast<size_t>(maxColors), samples.size());
+    return samples;
+}
 
-    // Deterministic k-means++ seeding: the heaviest colour first, then each time the colour
-    // with the largest weight x squared distance to the centres so far.
+// k-means over the histogram's samples (weighted by pixel count), seeded deterministically
+// in the manner of k-means++: the heaviest colour first, then each time the colour with the
+// largest weight x squared distance to the centres so far. Assignments run in parallel;
+// the sums are made in sample order, so the centres do not depend on the thread count.
+std::vector<Lab> KMeans(const std::vector<Sample>& samples, size_t k, int workers,
+                        const std::atomic<bool>* cancel) {
     std::vector<Lab> centres;
     std::vector<double> nearestD(samples.size(), std::numeric_limits<double>::max());
     size_t first = 0;
@@ -413,12 +450,17 @@ void QuantizePhoto(const eng::Image& original, int maxColors, IndexedImage& out)
 
     std::vector<std::int16_t> cluster(samples.size(), 0);
     for (int iteration = 0; iteration < 40; ++iteration) {
-        bool changed = false;
-        for (size_t i = 0; i < samples.size(); ++i) {
-            const std::int16_t c = Nearest(centres, samples[i].lab);
-            if (c != cluster[i]) changed = true;
-            cluster[i] = c;
-        }
+        if (cancel && cancel->load(std::memory_order_relaxed)) return {};
+        std::atomic<bool> changed{false};
+        ParallelFor(workers, samples.size(), 2048, [&](int, size_t begin, size_t end) {
+            bool moved = false;
+            for (size_t i = begin; i < end; ++i) {
+                const std::int16_t c = Nearest(centres, samples[i].lab);
+                if (c != cluster[i]) moved = true;
+                cluster[i] = c;
+            }
+            if (moved) changed = true;
+        });
         std::vector<double> sL(centres.size(), 0), sa(centres.size(), 0), sb(centres.size(), 0),
             sw(centres.size(), 0);
         for (size_t i = 0; i < samples.size(); ++i) {
@@ -436,46 +478,148 @@ void QuantizePhoto(const eng::Image& original, int maxColors, IndexedImage& out)
         }
         if (!changed && iteration > 0) break;
     }
-
-    // Drop clusters that ended up empty and map histogram bins to palette entries.
-    std::vector<double> used(centres.size(), 0);
-    for (size_t i = 0; i < samples.size(); ++i)
-        used[static_cast<size_t>(cluster[i])] += samples[i].weight;
-    std::vector<std::int16_t> compact(centres.size(), -1);
+    // Only centres some sample is nearest to stay.
+    std::vector<bool> used(centres.size(), false);
+    for (const Sample& s : samples) used[static_cast<size_t>(Nearest(centres, s.lab))] = true;
+    std::vector<Lab> kept;
     for (size_t c = 0; c < centres.size(); ++c) {
-        if (used[c] > 0) {
-            compact[c] = static_cast<std::int16_t>(out.palette.size());
-            out.palette.push_back(FromOkLab(centres[c]));
+        if (used[c]) kept.push_back(centres[c]);
+    }
+    return kept;
+}
+
+// Nearest(centres, lab) for many pixels, sped up by the pixel before: a centre nearer to
+// the pixel than the previous pixel's centre h lies within twice the pixel's distance to h
+// of h (by the triangle inequality), so only those centres, kept sorted by their distance
+// to h, are tried. The answer is the full search's, ties to the lower index included.
+class NearestCentre {
+  public:
+    explicit NearestCentre(const std::vector<Lab>& centres) : centres_(centres) {
+        const size_t n = centres.size();
+        near_.resize(n);
+        for (size_t c = 0; c < n; ++c) {
+            for (size_t o = 0; o < n; ++o) {
+                if (o == c) continue;
+                const float half = 0.5f * std::sqrt(DistanceSquared(centres[c], centres[o]));
+                near_[c].push_back({half, static_cast<std::int16_t>(o)});
+            }
+            std::sort(near_[c].begin(), near_[c].end(), [](const Other& x, const Other& y) {
+                return x.halfDistance != y.halfDistance ? x.halfDistance < y.halfDistance
+                                                        : x.index < y.index;
+            });
         }
     }
-    std::vector<std::int16_t> paletteOfBin(kBins, 0);
-    for (size_t i = 0; i < samples.size(); ++i) {
-        paletteOfBin[samples[i].bin] = compact[static_cast<size_t>(cluster[i])];
+
+    std::int16_t operator()(const Lab& p) const { return Nearest(centres_, p); }
+
+    // hint: the centre of a pixel close by.
+    std::int16_t operator()(const Lab& p, std::int16_t hint) const {
+        std::int16_t best = hint;
+        float bestD = DistanceSquared(centres_[static_cast<size_t>(hint)], p);
+        // A little slack, so that rounding never leaves out a centre at the limit.
+        const float reach = std::sqrt(bestD) * 1.001f + 1e-6f;
+        for (const Other& o : near_[static_cast<size_t>(hint)]) {
+            if (o.halfDistance > reach) break;
+            const float d = DistanceSquared(centres_[static_cast<size_t>(o.index)], p);
+            if (d < bestD || (d == bestD && o.index < best)) {
+                bestD = d;
+                best = o.index;
+            }
+        }
+        return best;
     }
-    out.index.assign(n, kTransparent);
-    for (size_t i = 0; i < n; ++i) {
-        if (image.rgba[i * 4 + 3] >= kOpaqueAlpha) out.index[i] = paletteOfBin[binOfPixel[i]];
-    }
-    MajorityFilter(out);
-    MajorityFilter(out);
+
+  private:
+    struct Other {
+        float halfDistance;
+        std::int16_t index;
+    };
+    const std::vector<Lab>& centres_;
+    std::vector<std::vector<Other>> near_;  // per centre, the others nearest first
+};
+
+// The photo path; false when cancelled.
+bool QuantizePhoto(const eng::Image& image, const QuantizeOptions& options, IndexedImage& out) {
+    const int workers = std::max(1, options.workers);
+    const std::atomic<bool>* cancel = options.cancel;
+    const LabImage lab = KuwaharaFilter(image, PhotoSmoothingRadius(image.width, image.height),
+                                        kSmoothingPasses, workers, cancel);
+    if (lab.Empty()) return false;
+    const std::vector<Sample> samples = Histogram(image, lab, workers, cancel);
+    if (Cancelled(cancel)) return false;
+    if (samples.empty()) return true;
+    const size_t k = std::min(static_cast<size_t>(options.maxColors), samples.size());
+    const std::vector<Lab> centres = KMeans(samples, k, workers, cancel);
+    if (centres.empty()) return false;
+    for (const Lab& c : centres) out.palette.push_back(FromOkLab(c));
+
+    // Every pixel to its nearest centre.
+    const NearestCentre nearest(centres);
+    const size_t w = static_cast<size_t>(image.width);
+    out.index.assign(out.PixelCount(), kTransparent);
+    std::atomic<bool> stopped{false};
+    ParallelFor(workers, static_cast<size_t>(image.height), kChunkRows,
+                [&](int, size_t begin, size_t end) {
+                    if (Stop(cancel, stopped)) return;
+                    for (size_t row = begin; row < end; ++row) {
+                        std::int16_t hint = -1;
+                        for (size_t i = row * w; i < (row + 1) * w; ++i) {
+                            if (image.rgba[i * 4 + 3] < kOpaqueAlpha) continue;
+                            const Lab c = Unpack(lab.pixels[i]);
+                            hint = hint < 0 ? nearest(c) : nearest(c, hint);
+                            out.index[i] = hint;
+                        }
+                    }
+                });
+    if (stopped) return false;
+    if (!MajorityFilter(out, workers, cancel) || !MajorityFilter(out, workers, cancel))
+        return false;
+    CleanNarrowStrips(out, kStripPasses, workers, cancel);
+    return !(cancel && cancel->load(std::memory_order_relaxed));
 }
 
 }  // namespace
 
+int PhotoSmoothingRadius(int width, int height) {
+    return std::clamp(static_cast<int>(std::lround(std::min(width, height) / 512.0)), 2, 6);
+}
+
 QuantizeResult Quantize(const eng::Image& image, int maxColors) {
+    QuantizeOptions options;
+    options.maxColors = maxColors;
+    return Quantize(image, options);
+}
+
+QuantizeResult Quantize(const eng::Image& image, const QuantizeOptions& options) {
     QuantizeResult result;
     IndexedImage& out = result.indexed;
     out.width = image.width;
     out.height = image.height;
-    maxColors = std::max(1, maxColors);
+    const int maxColors = std::max(1, options.maxColors);
     if (image.Empty()) return result;
-    if (QuantizeFlat(image, maxColors, out)) {
+    if (Cancelled(options.cancel)) {
+        result.cancelled = true;
+        return result;
+    }
+    const FlatOutcome flat = QuantizeFlat(image, maxColors, out, options.cancel);
+    if (flat == FlatOutcome::kFlat) {
         result.flat = true;
+        return result;
+    }
+    if (flat == FlatOutcome::kCancelled) {
+        result.indexed = {};
+        result.cancelled = true;
         return result;
     }
     out.palette.clear();
     out.index.clear();
-    QuantizePhoto(image, maxColors, out);
+    QuantizeOptions photo = options;
+    photo.maxColors = maxColors;
+    if (!QuantizePhoto(image, photo, out)) {
+        result.indexed = {};
+        result.cancelled = true;
+        return result;
+    }
     if (out.index.empty()) out.index.assign(out.PixelCount(), kTransparent);
     return result;
 }

@@ -3,6 +3,7 @@
 #include <librsvg/rsvg.h>
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/Downscale.h"
 #include "engine/platform/ImageCodec.h"
 
 namespace content {
@@ -52,7 +54,20 @@ struct GObjectUnref {
     void operator()(gpointer p) const { g_object_unref(p); }
 };
 
-eng::Result<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes) {
+// The size an image of w x h is brought down to for a longer side of at most longSide
+// (as DownscaleToFit computes it); the size itself when it fits or longSide is 0.
+void FitSize(std::int64_t w, std::int64_t h, int longSide, std::int64_t& fitW, std::int64_t& fitH) {
+    fitW = w;
+    fitH = h;
+    const std::int64_t longest = std::max(w, h);
+    if (longSide <= 0 || longest <= longSide) return;
+    const double scale = static_cast<double>(longSide) / static_cast<double>(longest);
+    fitW = std::max<std::int64_t>(1, std::llround(static_cast<double>(w) * scale));
+    fitH = std::max<std::int64_t>(1, std::llround(static_cast<double>(h) * scale));
+}
+
+// Renders an SVG at its intrinsic size, or scaled down to fit longSide when that is set.
+eng::Result<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes, int longSide) {
     GError* gerror = nullptr;
     std::unique_ptr<RsvgHandle, GObjectUnref> handle(
         rsvg_handle_new_from_data(bytes.data(), bytes.size(), &gerror));
@@ -77,8 +92,9 @@ eng::Result<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes) {
         h = viewBox.height;
     }
     if (!std::isfinite(w) || !std::isfinite(h)) return eng::Error("the SVG's size is not a number");
-    const auto width = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(w, 1e9))));
-    const auto height = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(h, 1e9))));
+    std::int64_t width = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(w, 1e9))));
+    std::int64_t height = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(h, 1e9))));
+    if (width > 0 && height > 0) FitSize(width, height, longSide, width, height);
     if (eng::Status size = CheckSourceSize(width, height); !size) return eng::Error(size.error());
 
     cairo_surface_t* surface = cairo_image_surface_create(
@@ -151,8 +167,9 @@ eng::Status CheckSourceSize(std::int64_t width, std::int64_t height) {
 
 namespace {
 
-// The image of bytes by its kind, with the reason alone as the error.
-eng::Result<eng::Image> DecodeByKind(std::span<const std::uint8_t> bytes) {
+// The image of bytes by its kind, with the reason alone as the error; with longSide set, a
+// JPEG is decoded at a scale that still covers its fitted size, an SVG rendered at it.
+eng::Result<eng::Image> DecodeByKind(std::span<const std::uint8_t> bytes, int longSide) {
     std::int64_t w = 0, h = 0;
     if (bytes.empty()) return eng::Error("the file is empty");
     if (eng::LooksLikePng(bytes)) {
@@ -162,31 +179,57 @@ eng::Result<eng::Image> DecodeByKind(std::span<const std::uint8_t> bytes) {
     }
     if (eng::LooksLikeJpeg(bytes)) {
         if (!JpegSize(bytes, w, h)) return eng::Error("a damaged JPEG file (no readable header)");
+        if (longSide > 0) {
+            // The decoded size is checked once decoded; the decoder refuses more than
+            // 16384 on a side by itself.
+            std::int64_t fitW = 0, fitH = 0;
+            FitSize(w, h, longSide, fitW, fitH);
+            return eng::DecodeImageAtLeast(bytes, static_cast<int>(fitW), static_cast<int>(fitH));
+        }
         if (eng::Status size = CheckSourceSize(w, h); !size) return eng::Error(size.error());
         return eng::DecodeImage(bytes);
     }
-    if (LooksLikeSvg(bytes)) return RenderSvg(bytes);
+    if (LooksLikeSvg(bytes)) return RenderSvg(bytes, longSide);
     return eng::Error("not a PNG, JPEG or SVG image");
+}
+
+eng::Result<eng::Image> Decode(std::span<const std::uint8_t> bytes, const std::string& name,
+                               int longSide) {
+    eng::Result<eng::Image> image = DecodeByKind(bytes, longSide);
+    if (!image) return eng::Error(name + ": " + OneLine(image.error()));
+    if (eng::Status size = CheckSourceSize(image->width, image->height); !size)
+        return eng::Error(name + ": " + size.error());
+    if (longSide > 0) return DownscaleToFit(*image, longSide);
+    return image;
+}
+
+eng::Result<eng::Image> Load(const std::string& path, int longSide) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return eng::Error(path + ": cannot open (" + std::strerror(errno) + ")");
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    if (in.bad()) return eng::Error(path + ": cannot read (" + std::strerror(errno) + ")");
+    return Decode(bytes, path, longSide);
 }
 
 }  // namespace
 
 eng::Result<eng::Image> DecodeSourceImage(std::span<const std::uint8_t> bytes,
                                           const std::string& name) {
-    eng::Result<eng::Image> image = DecodeByKind(bytes);
-    if (!image) return eng::Error(name + ": " + OneLine(image.error()));
-    if (eng::Status size = CheckSourceSize(image->width, image->height); !size)
-        return eng::Error(name + ": " + size.error());
-    return image;
+    return Decode(bytes, name, 0);
 }
 
 eng::Result<eng::Image> LoadSourceImage(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return eng::Error(path + ": cannot open (" + std::strerror(errno) + ")");
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) return eng::Error(path + ": cannot read (" + std::strerror(errno) + ")");
-    return DecodeSourceImage(bytes, path);
+    return Load(path, 0);
+}
+
+eng::Result<eng::Image> DecodeSourceImageToFit(std::span<const std::uint8_t> bytes,
+                                               const std::string& name, int longSide) {
+    return Decode(bytes, name, std::max(1, longSide));
+}
+
+eng::Result<eng::Image> LoadSourceImageToFit(const std::string& path, int longSide) {
+    return Load(path, std::max(1, longSide));
 }
 
 }  // namespace content

@@ -27,6 +27,16 @@ eng::Result<eng::Image> LoadSourceImage(const std::string& path);
 eng::Result<eng::Image> DecodeSourceImage(std::span<const std::uint8_t> bytes,
                                           const std::string& name);
 
+// As LoadSourceImage and DecodeSourceImage, for a compile of at most longSide pixels on the
+// image's longer side (a player's own image): the result is brought down to that size by
+// DownscaleToFit (content/Downscale.h). A JPEG is decoded directly at the smallest of
+// libjpeg-turbo's scales that still covers the target size, and an SVG is rendered at the
+// target size, so neither takes its full size in memory and the size limits apply to what
+// is decoded: a photo larger than the limits is accepted when its scaled decode fits them.
+eng::Result<eng::Image> LoadSourceImageToFit(const std::string& path, int longSide);
+eng::Result<eng::Image> DecodeSourceImageToFit(std::span<const std::uint8_t> bytes,
+                                               const std::string& name, int longSide);
+
 // Refuses sizes the compiler cannot take (zero, or larger than the limits above); the
 // error text is the reason only.
 eng::Status CheckSourceSize(std::int64_t width, std::int64_t height);

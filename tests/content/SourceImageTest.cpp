@@ -62,6 +62,34 @@ TEST(SourceImage, DecodesPngsAndRendersSvgsAtTheirSize) {
     EXPECT_EQ(viewBoxOnly->height, 48);
 }
 
+TEST(SourceImage, DecodesToFitTheImportSize) {
+    // A JPEG is decoded at a smaller scale and brought down the rest of the way; an SVG is
+    // rendered at the fitted size; a source that already fits stays as it is.
+    const eng::Image wide = content::testing::Draw(3000, 1000, [](double x, double) {
+        return x < 1500 ? content::testing::kRed : content::testing::kBlue;
+    });
+    const auto jpeg = content::DecodeSourceImageToFit(*eng::EncodeJpeg(wide, 90), "wide.jpg", 2048);
+    ASSERT_TRUE(jpeg) << jpeg.error();
+    EXPECT_EQ(jpeg->width, 2048);
+    EXPECT_EQ(jpeg->height, 683);
+    EXPECT_NEAR(jpeg->At(500, 300).r, 220, 8);
+    EXPECT_NEAR(jpeg->At(1500, 300).b, 200, 8);
+
+    const auto svg = content::DecodeSourceImageToFit(
+        Bytes("<svg xmlns='http://www.w3.org/2000/svg' width='20000' height='10000'>"
+              "<rect x='10000' y='0' width='10000' height='10000' fill='#ff0000'/></svg>"),
+        "huge.svg", 2048);
+    ASSERT_TRUE(svg) << svg.error();
+    EXPECT_EQ(svg->width, 2048);
+    EXPECT_EQ(svg->height, 1024);
+    EXPECT_EQ(svg->At(1500, 500), (eng::Color32{255, 0, 0, 255}));
+
+    const eng::Image small = content::testing::RingWithHole();
+    const auto png = content::DecodeSourceImageToFit(*eng::EncodePng(small), "ring.png", 2048);
+    ASSERT_TRUE(png) << png.error();
+    EXPECT_EQ(png->rgba, small.rgba);
+}
+
 TEST(SourceImage, RefusesBadInputWithOneLineNamingTheFile) {
     struct Case {
         const char* name;

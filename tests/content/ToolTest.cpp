@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -119,6 +120,20 @@ TEST_F(ToolTest, BadInputIsOneErrorLineAndNoOutputFile) {
     }
 }
 
+TEST_F(ToolTest, FitBringsTheImageDownBeforeCompiling) {
+    const fs::path in =
+        Input("ring.png", *eng::EncodePng(content::testing::Draw(256, 128, [](double x, double y) {
+                  return std::hypot(x - 128, y - 64) < 40 ? content::testing::kRed
+                                                          : content::testing::kWhite;
+              })));
+    const ToolRun fitted = Tool("compile " + in.string() + " -o " + Out("a.bytes").string() +
+                                " --fit 128 --threads 2");
+    ASSERT_EQ(fitted.status, 0) << fitted.err;
+    EXPECT_NE(fitted.out.find(": 128 x 64, 2 colours"), std::string::npos) << fitted.out;
+    const ToolRun whole = Tool("compile " + in.string() + " -o " + Out("b.bytes").string());
+    EXPECT_NE(whole.out.find(": 256 x 128, 2 colours"), std::string::npos) << whole.out;
+}
+
 TEST_F(ToolTest, AnOutputThatCannotBeWrittenLeavesNoPartialFile) {
     const fs::path in = Input("ring.png", *eng::EncodePng(content::testing::RingWithHole()));
     const ToolRun r = Tool("compile " + in.string() + " -o " + Out("ring.bytes").string() +
@@ -180,9 +195,13 @@ TEST_F(ToolTest, AWrongCommandLineShowsTheUsage) {
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("usage: numbloom-picture"), std::string::npos);
     }
-    const ToolRun badValue = Tool("compile a.png -o b --colors lots");
-    EXPECT_EQ(badValue.status, 1);
-    EXPECT_NE(badValue.err.find("--colors"), std::string::npos);
+    for (const char* option : {"--colors lots", "--fit 0", "--threads -1"}) {
+        SCOPED_TRACE(option);
+        const ToolRun badValue = Tool(std::string("compile a.png -o b ") + option);
+        EXPECT_EQ(badValue.status, 1);
+        EXPECT_NE(badValue.err.find(std::string(option).substr(0, 5)), std::string::npos)
+            << badValue.err;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+// Compiling on several threads: the same picture, byte for byte, as on one; and a cancel
+// that stops a compile within a moment.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string_view>
+#include <thread>
+
+#include "bench/PhotoSource.h"
+#include "content/Compiler.h"
+#include "game/data/PictureFile.h"
+#include "tests/content/ContentFixtures.h"
+
+namespace {
+
+std::vector<std::uint8_t> CompiledBytes(const eng::Image& image, int threads) {
+    content::CompileOptions options;
+    options.threads = threads;
+    auto picture = content::CompilePicture(image, options);
+    EXPECT_TRUE(picture) << picture.error();
+    return picture ? nb::WritePictureFile(*picture) : std::vector<std::uint8_t>{};
+}
+
+TEST(ParallelCompile, GivesTheSamePictureOnAnyNumberOfThreads) {
+    for (const eng::Image& image :
+         {nb::bench::PhotoLike(400, 300), content::testing::AntiAliasedDisc()}) {
+        const std::vector<std::uint8_t> one = CompiledBytes(image, 1);
+        ASSERT_FALSE(one.empty());
+        EXPECT_EQ(CompiledBytes(image, 4), one);
+        EXPECT_EQ(CompiledBytes(image, 0), one);
+    }
+}
+
+TEST(ParallelCompile, ACancelStopsTheCompileWithinAMoment) {
+    // About 100 ms on an idle machine (bench_compile measures it); the bound leaves room for
+    // a machine busy with other tests, and debug and sanitiser builds run several times
+    // slower.
+#ifdef NDEBUG
+    constexpr auto kWithin = std::chrono::milliseconds(300);
+#else
+    constexpr auto kWithin = std::chrono::milliseconds(1500);
+#endif
+    std::atomic<bool> cancel{true};
+    content::CompileOptions options;
+    options.cancel = &cancel;
+    const auto before = content::CompilePicture(content::testing::RingWithHole(), options);
+    ASSERT_FALSE(before);
+    EXPECT_EQ(before.error(), content::kCompileCancelled);
+
+    // Set from another thread a little after each step has begun.
+    const eng::Image photo = nb::bench::PhotoLike(2048, 1536);
+    const struct {
+        const char* stage;
+        int delayMs;
+    } moments[] = {
+        {"quantising", 10}, {"finding regions", 5}, {"tracing", 5}, {"building shapes", 20}};
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.stage);
+        cancel = false;
+        std::atomic<bool> reached{false};
+        const content::CompileProgress progress = [&](std::string_view stage, double) {
+            if (stage == m.stage) reached = true;
+        };
+        std::chrono::steady_clock::time_point setAt;
+        std::thread canceller([&] {
+            while (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(m.delayMs));
+            setAt = std::chrono::steady_clock::now();
+            cancel = true;
+        });
+        const auto picture = content::CompilePicture(photo, options, progress);
+        const auto returnedAt = std::chrono::steady_clock::now();
+        reached = true;  // lets the canceller go should the stage never have come
+        canceller.join();
+        ASSERT_FALSE(picture);
+        EXPECT_EQ(picture.error(), content::kCompileCancelled);
+        EXPECT_LT(returnedAt - setAt, kWithin);
+    }
+}
+
+}  // namespace
