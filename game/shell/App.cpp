@@ -127,6 +127,7 @@ class Program {
         if (options_.headless) {
             services_->links = eng::Links::ForHeadless();
             services_->shareSheet = eng::ShareSheet::ForHeadless();
+            services_->filePicker = eng::FilePicker::ForDesktop(true);
         }
         return true;
     }
@@ -162,7 +163,11 @@ class Program {
                         options_.frameTime.value_or(eng::FrameClock::kDefaultFrameTime))
                   : eng::FrameClock::RealTime());
         engine_->SetServices(services_.get());
-        inputHook_ = engine_->AddFrameHook(eng::FramePhase::Input, [this] { input_.Update(); });
+        // The file chooser's answer arrives with the frame's input.
+        inputHook_ = engine_->AddFrameHook(eng::FramePhase::Input, [this] {
+            input_.Update();
+            if (services_->filePicker) services_->filePicker->Poll();
+        });
         engine_->RegisterSystem<eng::Input>(&input_);
         tweens_ = std::make_unique<eng::TweenSystem>(*engine_);
         // The interface exists before any of its objects wakes.
