@@ -19,7 +19,7 @@ Level LevelOf(PictureDetail detail) {
         case PictureDetail::Medium:
             return {20, 2000};
         case PictureDetail::Detailed:
-            return {30, 5000};
+            return {30, 4000};
     }
     return {20, 2000};
 }
