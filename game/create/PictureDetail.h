@@ -9,7 +9,7 @@
 //   Detailed   30        1/4000 of the image      at least 786 px (about 28 x 28)
 //
 // Measured on photographs brought down to 2048 x 1536: Easy 60-160 regions, Medium 180-400,
-// Detailed 500-960.
+// Detailed 350-820.
 
 #include "content/Compiler.h"
 
