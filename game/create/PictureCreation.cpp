@@ -89,12 +89,6 @@ void PictureCreation::Create(Job& job, OwnPictures& store, eng::Image source, Pi
         }
         return;
     }
-    if (job.cancel.load()) {
-        eng::Log::Info("own picture: creation cancelled");
-        job.Finish(eng::Error(std::string(content::kCompileCancelled)));
-        return;
-    }
-    job.Advance(kStoringStart);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     eng::Log::Info("own picture: compiled " + std::to_string(source.width) + "x" +
@@ -102,6 +96,13 @@ void PictureCreation::Create(Job& job, OwnPictures& store, eng::Image source, Pi
                    std::to_string(compiled->shapes.size()) + " regions and " +
                    std::to_string(compiled->colors.size()) + " colours in " +
                    std::to_string(static_cast<int>(seconds * 1000)) + " ms");
+
+    if (job.cancel.load()) {
+        eng::Log::Info("own picture: creation cancelled");
+        job.Finish(eng::Error(std::string(content::kCompileCancelled)));
+        return;
+    }
+    job.Advance(kStoringStart);
 
     const eng::Image thumbnail = content::DownscaleToFit(source, kOwnThumbnailLongSide);
     source = eng::Image();

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "content/Compiler.h"
+#include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
 #include "game/create/PictureCreation.h"
@@ -26,6 +27,21 @@ eng::Image Drawing(int w, int h) {
             const int dx = x - w / 2, dy = y - h / 2;
             const bool disc = dx * dx + dy * dy < (h / 4) * (h / 4);
             image.Set(x, y, disc ? eng::Color32{250, 250, 250, 255} : bands[x * 4 / w]);
+        }
+    }
+    return image;
+}
+
+// Thousands of regions: 16 x 16 cells in colours picked by a hash.
+eng::Image Patchwork(int w, int h) {
+    eng::Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t n = static_cast<std::uint32_t>((y / 16) * 977 + (x / 16)) * 2654435761u;
+            n ^= n >> 13;
+            image.Set(x, y,
+                      {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+                       static_cast<std::uint8_t>(n >> 16), 255});
         }
     }
     return image;
@@ -104,6 +120,29 @@ TEST(PictureCreation, ACancelledCreationStoresNothing) {
     ASSERT_TRUE(creation.Start(Drawing(200, 200), PictureDetail::Easy, "small"));
     result = PollUntilDone(creation);
     ASSERT_TRUE(result && *result);
+}
+
+TEST(PictureCreation, CancellingStopsTheCompileHalfWay) {
+    eng::testing::TempDir dir;
+    OwnPictures store(dir.Path().string());
+    ASSERT_TRUE(store.Load());
+    PictureCreation creation(store);
+    eng::MemoryLog log;
+    ASSERT_TRUE(creation.Start(Patchwork(1024, 768), PictureDetail::Detailed, "patchwork"));
+    // Past the colours, into the regions and shapes: a long way from done.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    float progress = 0;
+    while ((progress = creation.Progress()) < 0.35f && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_GE(progress, 0.35f);
+    ASSERT_LT(progress, 1.0f);
+    creation.Cancel();
+    std::optional<eng::Result<OwnPicture>> result = PollUntilDone(creation);
+    ASSERT_TRUE(result);
+    ASSERT_FALSE(*result);
+    EXPECT_EQ(result->error(), content::kCompileCancelled);
+    EXPECT_FALSE(log.Contains("own picture: compiled"));  // the compile itself stopped
+    EXPECT_TRUE(store.Pictures().empty());
 }
 
 TEST(PictureCreation, AStoreThatCannotBeWrittenGivesASentenceAndListsNothing) {

@@ -40,11 +40,11 @@ TEST(PlayerImage, EachBadInputHasItsOwnSentence) {
     cutPng.resize(cutPng.size() / 2);
     std::vector<std::uint8_t> cutJpeg = Jpeg(TwoColours(200, 200));
     cutJpeg.resize(cutJpeg.size() / 3);
-    // A PNG header claiming 20,000 x 20,000 pixels: refused before anything is decoded.
+    // A PNG header claiming 10,000 x 6,000 pixels: within the decoder's sides, but too many
+    // pixels to decode whole; refused before anything is decoded.
     std::vector<std::uint8_t> hugePng = Png(TwoColours(64, 64));
-    const std::uint8_t side[4] = {0x00, 0x00, 0x4E, 0x20};
-    std::memcpy(hugePng.data() + 16, side, 4);
-    std::memcpy(hugePng.data() + 20, side, 4);
+    const std::uint8_t size[8] = {0x00, 0x00, 0x27, 0x10, 0x00, 0x00, 0x17, 0x70};
+    std::memcpy(hugePng.data() + 16, size, 8);
 
     struct Case {
         const char* name;

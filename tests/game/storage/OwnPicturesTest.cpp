@@ -109,6 +109,7 @@ TEST_F(OwnPicturesTest, ADamagedIndexIsKeptAsideAndNewIdsStartAboveEveryFile) {
         EXPECT_NE(loaded.error().find("index.json.damaged"), std::string::npos) << loaded.error();
         EXPECT_TRUE(store.Pictures().empty());
         EXPECT_EQ(eng::ReadTextFile(dir / "My Pictures/index.json.damaged").value_or(""), text);
+        EXPECT_FALSE(eng::Exists(dir / "My Pictures/index.json"));
         // The files of the lost list are kept, and their ids are not given again.
         EXPECT_TRUE(eng::Exists(dir / "My Pictures/1"));
         eng::Result<OwnPicture> added = store.Add(SmallPicture(), thumbnail_, "new", 1);
