@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/ChildProcess.h"
+#include "engine/platform/PortalChooser.h"
 #include "engine/platform/ThreadedFilePicker.h"
 #include "engine/platform/ZenityChooser.h"
 
@@ -34,6 +35,7 @@ class HeadlessFilePicker final : public FilePicker {
 std::unique_ptr<FilePicker> FilePicker::ForDesktop(bool headless) {
     if (headless) return std::make_unique<HeadlessFilePicker>();
     std::vector<std::unique_ptr<FileChooser>> choosers;
+    choosers.push_back(std::make_unique<PortalChooser>());
     if (std::optional<std::filesystem::path> zenity = FindProgram("zenity"))
         choosers.push_back(std::make_unique<ZenityChooser>(*zenity));
     return std::make_unique<ThreadedFilePicker>(std::move(choosers));
