@@ -65,6 +65,10 @@ std::optional<Size> JpegSize(std::span<const std::uint8_t> bytes) {
             ++at;
             continue;
         }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // markers without a length
+            at += 2;
+            continue;
+        }
         const std::uint32_t length = BigEndian16(bytes.data() + at + 2);
         if (length < 2) return std::nullopt;
         // SOF0..SOF15, except DHT (C4), JPG (C8) and DAC (CC).

@@ -90,6 +90,8 @@ TEST(PlayerImage, LargeImagesAreBroughtDownToTheCompilersSize) {
     const Case cases[] = {
         // A 12-megapixel photo: decoded at a reduced scale, then averaged down.
         {"photo.jpg", Jpeg(TwoColours(4000, 3000)), 2048, 1536},
+        // Above the 25 million pixels the compiler takes from a file of its own.
+        {"camera.jpg", Jpeg(TwoColours(6400, 4800)), 2048, 1536},
         {"tall.png", Png(TwoColours(1000, 3000)), 683, 2048},
         {"small.png", Png(TwoColours(300, 200)), 300, 200},
         {"edge.png", Png(TwoColours(64, 64)), 64, 64},
