@@ -1,16 +1,22 @@
 #include "engine/platform/FilePicker.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
+#include "engine/platform/ChildProcess.h"
+#include "engine/platform/PortalChooser.h"
+#include "engine/platform/ThreadedFilePicker.h"
+#include "engine/platform/ZenityChooser.h"
 
 namespace eng {
 
 namespace {
 
-// Placeholder until the desktop chooser is written: every request answers nothing.
-class NoFilePicker : public FilePicker {
+// A run without a window has no dialog to show: every request answers nothing.
+class HeadlessFilePicker final : public FilePicker {
   public:
     void PickImage(Answer answer) override {
-        Log::Info("file picker: no chooser on this desktop");
+        Log::Info("file picker: no chooser in a headless run");
         pending_ = std::move(answer);
     }
     void Poll() override {
@@ -26,8 +32,13 @@ class NoFilePicker : public FilePicker {
 
 }  // namespace
 
-std::unique_ptr<FilePicker> FilePicker::ForDesktop(bool) {
-    return std::make_unique<NoFilePicker>();
+std::unique_ptr<FilePicker> FilePicker::ForDesktop(bool headless) {
+    if (headless) return std::make_unique<HeadlessFilePicker>();
+    std::vector<std::unique_ptr<FileChooser>> choosers;
+    choosers.push_back(std::make_unique<PortalChooser>());
+    if (std::optional<std::filesystem::path> zenity = FindProgram("zenity"))
+        choosers.push_back(std::make_unique<ZenityChooser>(*zenity));
+    return std::make_unique<ThreadedFilePicker>(std::move(choosers));
 }
 
 }  // namespace eng

@@ -1,0 +1,159 @@
+// A player's own picture from a photo, timed the way the game makes it: ReadPlayerImage
+// (header, scaled JPEG decode, downscale to the compile size) and a PictureCreation (the
+// compile on its worker, then the picture file, thumbnail and index written), polled the way
+// the frame loop polls it. Prints wall and CPU time of each step; run it under
+// `/usr/bin/time -v` for the peak memory.
+//
+//   bench_own_picture [IMAGE] [--detail easy|medium|detailed] [--keep]
+//
+// --keep leaves the data folder with the stored picture (its path is printed) for a look
+// with `numbloom-picture preview`.
+//
+// Without IMAGE it writes a generated 4000 x 3000 photo-like JPEG (sky, sun, hills, fields,
+// soft blobs and grain) to own-picture-photo.jpg in the current folder and uses that.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/ImageCodec.h"
+#include "game/create/PictureCreation.h"
+
+namespace {
+
+double Unit(std::uint32_t n) {
+    n ^= n >> 16;
+    n *= 0x7feb352dU;
+    n ^= n >> 15;
+    n *= 0x846ca68bU;
+    n ^= n >> 16;
+    return double(n) / 4294967296.0;
+}
+
+eng::Image PhotoLike(int width, int height) {
+    eng::Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const double u = double(x) / width, v = double(y) / height;
+            const double hill = 0.55 + 0.08 * std::sin(u * 7.0) + 0.05 * std::sin(u * 17.0 + 1.3);
+            double r, g, b;
+            if (v < hill) {
+                r = 90 + 120 * v;
+                g = 150 + 80 * v;
+                b = 235 - 30 * v;
+                const double sun = std::exp(-(std::pow(u - 0.75, 2) + std::pow(v - 0.2, 2)) * 60);
+                r += 140 * sun;
+                g += 110 * sun;
+                b -= 60 * sun;
+            } else {
+                const double shade = 0.6 + 0.4 * std::sin(u * 30 + v * 12) * std::sin(v * 25);
+                r = 60 + 70 * shade + 40 * std::sin(u * 5);
+                g = 110 + 80 * shade;
+                b = 40 + 30 * shade;
+            }
+            for (int k = 0; k < 9; ++k) {
+                const double bx = Unit(100 + k), by = 0.5 + 0.45 * Unit(200 + k);
+                const double w = std::exp(-(std::pow(u - bx, 2) + std::pow(v - by, 2)) * 600);
+                r = r * (1 - w) + (40 + 20 * k) * w;
+                g = g * (1 - w) + 70 * w;
+                b = b * (1 - w) + (30 + 10 * k) * w;
+            }
+            const double grain = (Unit(std::uint32_t(y * width + x)) - 0.5) * 24;
+            auto q = [&](double c) { return std::uint8_t(std::clamp(c + grain, 0.0, 255.0)); };
+            image.Set(x, y, {q(r), q(g), q(b), 255});
+        }
+    }
+    return image;
+}
+
+double CpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+double Since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string path;
+    nb::PictureDetail detail = nb::PictureDetail::Medium;
+    bool keep = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--keep") {
+            keep = true;
+        } else if (arg == "--detail" && i + 1 < argc) {
+            const std::string level = argv[++i];
+            detail = level == "easy"       ? nb::PictureDetail::Easy
+                     : level == "detailed" ? nb::PictureDetail::Detailed
+                                           : nb::PictureDetail::Medium;
+        } else {
+            path = arg;
+        }
+    }
+    if (path.empty()) {
+        path = "own-picture-photo.jpg";
+        if (!eng::Exists(path)) {
+            auto jpeg = eng::EncodeJpeg(PhotoLike(4000, 3000), 90);
+            if (!jpeg || !eng::WriteFileAtomic(path, *jpeg)) {
+                std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                return 1;
+            }
+        }
+    }
+
+    const std::filesystem::path data =
+        std::filesystem::temp_directory_path() / ("nb-own-picture-" + std::to_string(::getpid()));
+    nb::OwnPictures store(data.string());
+    (void)store.Load();
+
+    const auto start = std::chrono::steady_clock::now();
+    const double cpu0 = CpuSeconds();
+    eng::Result<eng::Image> image = nb::ReadPlayerImage(path);
+    if (!image) {
+        std::fprintf(stderr, "%s\n", image.error().c_str());
+        return 1;
+    }
+    const double readSeconds = Since(start), readCpu = CpuSeconds() - cpu0;
+    const int width = image->width, height = image->height;
+
+    nb::PictureCreation creation(store);
+    const auto created = std::chrono::steady_clock::now();
+    const double cpu1 = CpuSeconds();
+    creation.Start(std::move(image).value(), detail, "photo");
+    std::optional<eng::Result<nb::OwnPicture>> result;
+    while (!(result = creation.Poll())) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const double createSeconds = Since(created), createCpu = CpuSeconds() - cpu1;
+    if (!*result) {
+        std::fprintf(stderr, "%s\n", result->error().c_str());
+        return 1;
+    }
+    auto bytes = eng::ReadFile(store.PicturePath((*result)->id));
+    std::printf("image %s -> %d x %d\n", path.c_str(), width, height);
+    std::printf("read:   %.3f s wall, %.3f s CPU\n", readSeconds, readCpu);
+    std::printf("create: %.3f s wall, %.3f s CPU (compile, thumbnail, files)\n", createSeconds,
+                createCpu);
+    std::printf("total:  %.3f s wall, %.3f s CPU; picture file %zu bytes\n", Since(start),
+                CpuSeconds() - cpu0, bytes ? bytes->size() : 0);
+    if (keep) {
+        std::printf("kept: %s\n", store.PicturePath((*result)->id).c_str());
+    } else {
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+    return 0;
+}

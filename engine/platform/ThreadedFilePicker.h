@@ -1,0 +1,60 @@
+#pragma once
+// ThreadedFilePicker: a FilePicker over desktop choosers that block while their dialog is
+// open (a D-Bus call that waits for its answer, a helper program). Each request runs on a
+// thread of its own; the answer waits for the next Poll on the main thread.
+//
+// The choosers are tried in order: one that fails (not installed, no desktop portal
+// running) logs one line and hands over to the next; when none can open, the answer is
+// nothing. Only one chooser is open at a time: a request while one is open is answered
+// nothing at once. Destroying the picker closes an open chooser (Abort) and waits for it.
+
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Result.h"
+#include "engine/platform/FilePicker.h"
+
+namespace eng {
+
+// One way of asking the desktop for a file.
+class FileChooser {
+  public:
+    virtual ~FileChooser() = default;
+    // Shown in log lines ("zenity", "desktop portal").
+    virtual std::string_view Name() const = 0;
+    // Blocks until the player has chosen (the path) or closed the dialog (nothing); an error
+    // when the chooser cannot be opened here.
+    virtual Result<std::optional<std::string>> Choose() = 0;
+    // From another thread: closes an open dialog (Choose then returns soon), or keeps the
+    // next Choose from opening one.
+    virtual void Abort() = 0;
+};
+
+class ThreadedFilePicker final : public FilePicker {
+  public:
+    explicit ThreadedFilePicker(std::vector<std::unique_ptr<FileChooser>> choosers);
+    ~ThreadedFilePicker() override;
+    ThreadedFilePicker(const ThreadedFilePicker&) = delete;
+    ThreadedFilePicker& operator=(const ThreadedFilePicker&) = delete;
+
+    void PickImage(Answer answer) override;
+    void Poll() override;
+
+  private:
+    void Ask();  // the request's thread
+
+    std::vector<std::unique_ptr<FileChooser>> choosers_;
+    std::thread thread_;
+    Answer pending_;   // main thread: the open request's answer
+    Answer refused_;   // main thread: a request made while one was open
+    std::mutex lock_;  // guards the fields below, shared with the request's thread
+    bool answered_ = false;
+    std::optional<std::string> path_;
+};
+
+}  // namespace eng

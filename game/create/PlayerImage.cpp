@@ -1,0 +1,185 @@
+#include "game/create/PlayerImage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "content/Downscale.h"
+#include "content/Quantize.h"
+#include "content/SourceImage.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/ImageCodec.h"
+
+namespace nb {
+
+namespace {
+
+constexpr std::string_view kNotAnImage =
+    "This file is not an image: choose a PNG, JPEG or SVG picture.";
+constexpr std::string_view kDamaged = "This image is damaged and cannot be opened.";
+constexpr std::string_view kTooSmall =
+    "This image is too small: a picture needs at least 64 pixels on each side.";
+constexpr std::string_view kTooNarrow = "This image is too long and narrow to make a picture from.";
+constexpr std::string_view kTooLarge = "This image is too large to open.";
+constexpr std::string_view kTransparent =
+    "This image is fully transparent: there is nothing to colour.";
+constexpr std::string_view kGone =
+    "The image is no longer there: it was moved or deleted while it was opened.";
+constexpr std::string_view kUnreadable = "The image could not be read.";
+
+// The largest side the engine's decoders take.
+constexpr int kMaxDecodedSide = 16384;
+
+struct Size {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+
+std::uint32_t BigEndian16(const std::uint8_t* p) {
+    return (std::uint32_t{p[0]} << 8) | std::uint32_t{p[1]};
+}
+
+std::uint32_t BigEndian32(const std::uint8_t* p) {
+    return (BigEndian16(p) << 16) | BigEndian16(p + 2);
+}
+
+// The size in a PNG's IHDR chunk, which follows the 8-byte signature.
+std::optional<Size> PngSize(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() < 24 ||
+        std::string_view(reinterpret_cast<const char*>(bytes.data()) + 12, 4) != "IHDR")
+        return std::nullopt;
+    return Size{BigEndian32(bytes.data() + 16), BigEndian32(bytes.data() + 20)};
+}
+
+// The size in a JPEG's start-of-frame segment, found by walking the marker segments.
+std::optional<Size> JpegSize(std::span<const std::uint8_t> bytes) {
+    std::size_t at = 2;  // after the start-of-image marker
+    while (at + 4 <= bytes.size()) {
+        if (bytes[at] != 0xFF) return std::nullopt;
+        const std::uint8_t marker = bytes[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // markers without a length
+            at += 2;
+            continue;
+        }
+        const std::uint32_t length = BigEndian16(bytes.data() + at + 2);
+        if (length < 2) return std::nullopt;
+        // SOF0..SOF15, except DHT (C4), JPG (C8) and DAC (CC).
+        const bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (at + 9 > bytes.size() || length < 7) return std::nullopt;
+            return Size{BigEndian16(bytes.data() + at + 7), BigEndian16(bytes.data() + at + 5)};
+        }
+        if (marker == 0xDA || marker == 0xD9) return std::nullopt;  // scan data before a frame
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
+bool LooksLikeSvg(std::span<const std::uint8_t> bytes) {
+    const std::size_t n = std::min<std::size_t>(bytes.size(), 4096);
+    return std::string_view(reinterpret_cast<const char*>(bytes.data()), n).find("<svg") !=
+           std::string_view::npos;
+}
+
+// The size that image's width x height is brought down to before compiling.
+Size FittedSize(Size size) {
+    const std::int64_t longest = std::max(size.width, size.height);
+    if (longest <= content::kImportLongSide) return size;
+    const double scale = static_cast<double>(content::kImportLongSide) / longest;
+    return {std::max<std::int64_t>(1, std::llround(size.width * scale)),
+            std::max<std::int64_t>(1, std::llround(size.height * scale))};
+}
+
+bool HasColour(const eng::Image& image) {
+    for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+        if (image.rgba[i] >= content::kOpaqueAlpha) return true;
+    }
+    return false;
+}
+
+// Bad input: the sentence for the player, and the reason in the log.
+eng::Error Refuse(const std::string& path, std::string_view sentence, std::string_view reason) {
+    eng::Log::Warning("own picture: " + path + ": " + std::string(reason));
+    return eng::Error(std::string(sentence));
+}
+
+eng::Result<eng::Image> Decode(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const bool png = eng::LooksLikePng(bytes);
+    const bool jpeg = eng::LooksLikeJpeg(bytes);
+    if (!png && !jpeg) {
+        if (!LooksLikeSvg(bytes)) return Refuse(path, kNotAnImage, "not a PNG, JPEG or SVG file");
+        eng::Result<eng::Image> svg = content::DecodeSourceImage(bytes, "the SVG");
+        if (!svg) {
+            const bool large = svg.error().find("too large") != std::string::npos;
+            return Refuse(path, large ? kTooLarge : kDamaged, svg.error());
+        }
+        return svg;
+    }
+
+    const std::optional<Size> size = png ? PngSize(bytes) : JpegSize(bytes);
+    if (!size) return Refuse(path, kDamaged, "no readable image header");
+    const std::string sizeText = std::to_string(size->width) + " x " + std::to_string(size->height);
+    if (size->width <= 0 || size->height <= 0)
+        return Refuse(path, kDamaged, "an image of " + sizeText + " pixels");
+    if (size->width < kMinPlayerImageSide || size->height < kMinPlayerImageSide)
+        return Refuse(path, kTooSmall, sizeText + " pixels");
+    if (size->width > kMaxDecodedSide || size->height > kMaxDecodedSide ||
+        (png && size->width * size->height > kMaxPlayerPngPixels))
+        return Refuse(path, kTooLarge, sizeText + " pixels");
+
+    const Size fitted = FittedSize(*size);
+    eng::Result<eng::Image> decoded =
+        jpeg ? eng::DecodeImageAtLeast(bytes, static_cast<int>(fitted.width),
+                                       static_cast<int>(fitted.height))
+             : eng::DecodeImage(bytes);
+    if (!decoded) return Refuse(path, kDamaged, decoded.error());
+    return decoded;
+}
+
+}  // namespace
+
+eng::Result<eng::Image> ReadPlayerImage(const std::string& path) {
+    eng::Result<std::vector<std::uint8_t>> bytes = eng::ReadFile(path);
+    if (!bytes) return Refuse(path, eng::Exists(path) ? kUnreadable : kGone, bytes.error());
+    if (bytes->empty()) return Refuse(path, kNotAnImage, "the file is empty");
+
+    eng::Result<eng::Image> decoded = Decode(path, *bytes);
+    bytes->clear();
+    bytes->shrink_to_fit();
+    if (!decoded) {
+        // A file replaced or cut short while it was read fails to decode; say what happened.
+        if (!eng::Exists(path)) return Refuse(path, kGone, "removed while it was read");
+        return eng::Error(decoded.error());
+    }
+    if (decoded->width < kMinPlayerImageSide || decoded->height < kMinPlayerImageSide)
+        return Refuse(
+            path, kTooSmall,
+            std::to_string(decoded->width) + " x " + std::to_string(decoded->height) + " pixels");
+
+    eng::Image image;
+    {
+        // The full-size pixels go as soon as the downscaled copy exists.
+        eng::Image full = std::move(decoded).value();
+        image = std::max(full.width, full.height) <= content::kImportLongSide
+                    ? std::move(full)
+                    : content::DownscaleToFit(full, content::kImportLongSide);
+    }
+    if (image.width < kMinPlayerImageSide || image.height < kMinPlayerImageSide)
+        return Refuse(path, kTooNarrow,
+                      std::to_string(image.width) + " x " + std::to_string(image.height) +
+                          " pixels once brought down to " +
+                          std::to_string(content::kImportLongSide) + " on the long side");
+    if (!HasColour(image)) return Refuse(path, kTransparent, "no pixel is opaque");
+    return image;
+}
+
+}  // namespace nb

@@ -1,0 +1,163 @@
+// A creation end to end: the compile on its worker, the picture stored and read back by
+// the game's reader, the result given once; cancelling; and a store that cannot be written.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "content/Compiler.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/ImageCodec.h"
+#include "game/create/PictureCreation.h"
+#include "game/data/LoadWorker.h"
+#include "tests/engine/platform/TempDir.h"
+
+namespace nb {
+namespace {
+
+// Flat art: four coloured bands with a disc across them.
+eng::Image Drawing(int w, int h) {
+    const eng::Color32 bands[] = {
+        {230, 60, 50, 255}, {250, 200, 40, 255}, {60, 160, 80, 255}, {50, 90, 200, 255}};
+    eng::Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int dx = x - w / 2, dy = y - h / 2;
+            const bool disc = dx * dx + dy * dy < (h / 4) * (h / 4);
+            image.Set(x, y, disc ? eng::Color32{250, 250, 250, 255} : bands[x * 4 / w]);
+        }
+    }
+    return image;
+}
+
+// Thousands of regions: 16 x 16 cells in colours picked by a hash.
+eng::Image Patchwork(int w, int h) {
+    eng::Image image(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            std::uint32_t n = static_cast<std::uint32_t>((y / 16) * 977 + (x / 16)) * 2654435761u;
+            n ^= n >> 13;
+            image.Set(x, y,
+                      {static_cast<std::uint8_t>(n), static_cast<std::uint8_t>(n >> 8),
+                       static_cast<std::uint8_t>(n >> 16), 255});
+        }
+    }
+    return image;
+}
+
+// Polls like the frame loop until the creation answers (at most a minute).
+std::optional<eng::Result<OwnPicture>> PollUntilDone(PictureCreation& creation) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (auto result = creation.Poll()) return result;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return std::nullopt;
+}
+
+TEST(PictureCreation, CompilesOnAWorkerStoresThePictureAndAnswersOnce) {
+    eng::testing::TempDir dir;
+    OwnPictures store(dir.Path().string());
+    ASSERT_TRUE(store.Load());
+    PictureCreation creation(store);
+    EXPECT_FALSE(creation.Running());
+    EXPECT_FALSE(creation.Poll());
+
+    ASSERT_TRUE(creation.Start(Drawing(600, 400), PictureDetail::Medium, "bands"));
+    EXPECT_TRUE(creation.Running());
+    EXPECT_FALSE(creation.Start(Drawing(100, 100), PictureDetail::Easy, "second"));
+    std::optional<eng::Result<OwnPicture>> result = PollUntilDone(creation);
+    ASSERT_TRUE(result);
+    ASSERT_TRUE(*result) << result->error();
+    EXPECT_FALSE(creation.Running());
+    EXPECT_FALSE(creation.Poll());  // exactly once
+
+    const OwnPicture& made = **result;
+    EXPECT_EQ(made.name, "bands");
+    EXPECT_GT(made.createdAt, 1'700'000'000);
+    ASSERT_NE(store.Find(made.id), nullptr);  // listed as soon as it is given
+
+    eng::Result<std::vector<std::uint8_t>> bytes = eng::ReadFile(store.PicturePath(made.id));
+    ASSERT_TRUE(bytes);
+    eng::Result<std::shared_ptr<ShapesData>> picture = ReadPicture(*bytes);
+    ASSERT_TRUE(picture) << picture.error();
+    EXPECT_EQ((*picture)->imageWidth, 600);
+    EXPECT_EQ((*picture)->imageHeight, 400);
+    EXPECT_GE((*picture)->shapes.size(), 5u);  // four bands, the disc across the middle two
+    EXPECT_EQ((*picture)->colors.size(), 5u);
+
+    eng::Result<std::vector<std::uint8_t>> png = eng::ReadFile(store.ThumbnailPath(made.id));
+    ASSERT_TRUE(png);
+    eng::Result<eng::Image> thumbnail = eng::DecodeImage(*png);
+    ASSERT_TRUE(thumbnail);
+    EXPECT_EQ(thumbnail->width, kOwnThumbnailLongSide);
+    EXPECT_EQ(thumbnail->height, 171);
+
+    // Another store of the same folder sees it too.
+    OwnPictures reloaded(dir.Path().string());
+    ASSERT_TRUE(reloaded.Load());
+    ASSERT_EQ(reloaded.Pictures().size(), 1u);
+    EXPECT_EQ(reloaded.Pictures()[0].id, made.id);
+}
+
+TEST(PictureCreation, ACancelledCreationStoresNothing) {
+    eng::testing::TempDir dir;
+    OwnPictures store(dir.Path().string());
+    ASSERT_TRUE(store.Load());
+    PictureCreation creation(store);
+    ASSERT_TRUE(creation.Start(Drawing(1600, 1200), PictureDetail::Detailed, "big"));
+    creation.Cancel();
+    std::optional<eng::Result<OwnPicture>> result = PollUntilDone(creation);
+    ASSERT_TRUE(result);
+    ASSERT_FALSE(*result);
+    EXPECT_EQ(result->error(), content::kCompileCancelled);
+    EXPECT_TRUE(store.Pictures().empty());
+    EXPECT_TRUE(eng::ListFiles(store.Folder(), "").empty());
+
+    // The next creation runs normally.
+    ASSERT_TRUE(creation.Start(Drawing(200, 200), PictureDetail::Easy, "small"));
+    result = PollUntilDone(creation);
+    ASSERT_TRUE(result && *result);
+}
+
+TEST(PictureCreation, CancellingStopsTheCompileHalfWay) {
+    eng::testing::TempDir dir;
+    OwnPictures store(dir.Path().string());
+    ASSERT_TRUE(store.Load());
+    PictureCreation creation(store);
+    eng::MemoryLog log;
+    ASSERT_TRUE(creation.Start(Patchwork(1024, 768), PictureDetail::Detailed, "patchwork"));
+    // Past the colours, into the regions and shapes: a long way from done.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    float progress = 0;
+    while ((progress = creation.Progress()) < 0.35f && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_GE(progress, 0.35f);
+    ASSERT_LT(progress, 1.0f);
+    creation.Cancel();
+    std::optional<eng::Result<OwnPicture>> result = PollUntilDone(creation);
+    ASSERT_TRUE(result);
+    ASSERT_FALSE(*result);
+    EXPECT_EQ(result->error(), content::kCompileCancelled);
+    EXPECT_FALSE(log.Contains("own picture: compiled"));  // the compile itself stopped
+    EXPECT_TRUE(store.Pictures().empty());
+}
+
+TEST(PictureCreation, AStoreThatCannotBeWrittenGivesASentenceAndListsNothing) {
+    eng::testing::TempDir dir;
+    dir.Write("My Pictures", "a file where the folder should be");
+    OwnPictures store(dir.Path().string());
+    ASSERT_TRUE(store.Load());
+    PictureCreation creation(store);
+    ASSERT_TRUE(creation.Start(Drawing(200, 200), PictureDetail::Easy, "cat"));
+    std::optional<eng::Result<OwnPicture>> result = PollUntilDone(creation);
+    ASSERT_TRUE(result);
+    ASSERT_FALSE(*result);
+    EXPECT_NE(result->error().find("could not be saved"), std::string::npos) << result->error();
+    EXPECT_TRUE(store.Pictures().empty());
+}
+
+}  // namespace
+}  // namespace nb
