@@ -194,7 +194,7 @@ void GameManager::LoadImage() {
         first.SetActive(true);
     }
     const std::int32_t start =
-        std::clamp<std::int32_t>(GlobaleInfo::SelectedCategoryId, 0, categories - 1);
+        std::clamp<std::int32_t>(PageOf(GlobaleInfo::SelectedCategoryId), 0, categories - 1);
     if (auto* album = tabs.GetChild(static_cast<std::size_t>(start)).GetComponent<SetAlbume>())
         album->Call();
     eng::Log::Info("library: starts on category " + std::to_string(start));

@@ -8,10 +8,12 @@
 // page, fits the screen to the safe area and opens the category chosen last.
 //
 // Structure it builds and relies on:
-// After the catalogue's categories comes "My Pictures" (ImageManager::OwnCategoryId): its
-// first tile is "+ New picture", then the player's own pictures, newest first, read from
-// the store in the data folder (OwnPictures). In that category an entry's position is not
-// its image id (the picture's id in the store); PositionOf finds it.
+// After the catalogue's categories comes "My Pictures": its first tile is "+ New picture",
+// then the player's own pictures, newest first, read from the store in the data folder
+// (OwnPictures). Its category id is the fixed ImageManager::kOwnCategoryId while its tab,
+// page and levelDatas entry come last, after the catalogue's; PageOf turns a category id into
+// that position. In that category an entry's position is not its image id (the picture's id
+// in the store); PositionOf finds it.
 //
 //   CategoryScroll content   one tab per category (child = category id)
 //   PagesParent              page "Category c" per category at x = page width * c; once
@@ -133,7 +135,10 @@ class GameManager : public eng::Component {
     void NewPicture();
     // Lists a picture just stored, first after the "+" tile, and shows its tile at once.
     void AddOwnPicture(const OwnPicture& picture);
-    // The position of picture (c, i) in levelDatas[c], or -1.
+    // The tab, page and levelDatas position of category id c: c itself for the catalogue's
+    // categories, the last one for My Pictures.
+    std::int32_t PageOf(std::int32_t c) const;
+    // The position of picture (c, i) in levelDatas[PageOf(c)], or -1.
     std::int32_t PositionOf(std::int32_t c, std::int32_t i) const;
 
     // --- leaving for the colouring screen ---
@@ -166,13 +171,14 @@ class GameManager : public eng::Component {
     // Reads the artwork state of a picture entry into it and lists it in My Work; true when
     // it was listed.
     bool ReadArtworkState(LevelData& level, const std::string& specialImage);
-    // The My Pictures category: tab, page, the "+" tile and the store's pictures.
-    void LoadOwnPictures(std::int32_t c, int& pictures, int& listed);
+    // The My Pictures category: tab, page (at position page), the "+" tile and the store's
+    // pictures.
+    void LoadOwnPictures(std::int32_t page, int& pictures, int& listed);
     std::shared_ptr<LevelData> OwnEntry(std::int32_t c, const OwnPicture& picture) const;
     // Removes own picture i from the store and its tile from the page; false when the store
     // could not remove it (logged).
     bool RemoveOwnPicture(std::int32_t i);
-    // Page c shows levelDatas[c] again after entries came or went.
+    // Category c's page shows its entries again after entries came or went.
     void RefreshPage(std::int32_t c);
     std::shared_ptr<eng::Texture> ResourceTexture(const std::string& path);
     std::shared_ptr<eng::Texture> FullArtwork(std::int32_t c, std::int32_t i, bool completed);

@@ -16,7 +16,7 @@ void GameManager::StarColoring(std::int32_t catID, std::int32_t imgID) {
     const std::int32_t at = PositionOf(catID, imgID);
     if (at < 0) return;
     const LevelData& entry =
-        *levelDatas[static_cast<std::size_t>(catID)][static_cast<std::size_t>(at)];
+        *levelDatas[static_cast<std::size_t>(PageOf(catID))][static_cast<std::size_t>(at)];
     GlobaleInfo::PathName = entry.ResourcesPath;
     if (entry.LevelFileData) GlobaleInfo::shapesData = entry.LevelFileData;
     eng::Log::Info("library: colour " + std::to_string(catID) + "_" + std::to_string(imgID) +

@@ -120,19 +120,21 @@ void GameManager::ShowSharePanel(eng::Texture* tex2D, bool Completed) {
 bool GameManager::ResetEntry(std::int32_t c, std::int32_t i) {
     const std::int32_t at = PositionOf(c, i);
     if (at < 0) return false;
-    auto& list = levelDatas[static_cast<std::size_t>(c)];
+    const std::int32_t page = PageOf(c);
+    auto& list = levelDatas[static_cast<std::size_t>(page)];
     LevelData& entry = *list[static_cast<std::size_t>(at)];
     entry.Completed = false;
     entry.Modified = false;
     entry.texture.reset();
     artwork_.erase(ArtworkFiles::UnfinishedName(c, i));
     artwork_.erase(ArtworkFiles::FinishedName(c, i));
-    if (!PagesParent || static_cast<std::size_t>(c) >= PagesParent->gameObject().ChildCount())
+    if (!PagesParent || static_cast<std::size_t>(page) >= PagesParent->gameObject().ChildCount())
         return false;
-    eng::GameObject& page = PagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
+    eng::GameObject& pageObject =
+        PagesParent->gameObject().GetChild(static_cast<std::size_t>(page));
     const auto slot = static_cast<std::size_t>(at) + 1;
-    if (page.ChildCount() <= slot) return false;
-    eng::GameObject& placeholder = page.GetChild(slot);
+    if (pageObject.ChildCount() <= slot) return false;
+    eng::GameObject& placeholder = pageObject.GetChild(slot);
     if (placeholder.ChildCount() == 0) return false;
     auto* item = placeholder.GetChild(0).GetComponent<LevelListItem>();
     if (!item) return false;

@@ -18,6 +18,12 @@ std::int32_t GameManager::OwnCategoryId() const {
     return ImageManager::instance ? ImageManager::instance->OwnCategoryId() : -1;
 }
 
+std::int32_t GameManager::PageOf(std::int32_t c) const {
+    if (c >= 0 && c == OwnCategoryId() && ImageManager::instance)
+        return static_cast<std::int32_t>(ImageManager::instance->CategoriesList.size());
+    return c;
+}
+
 std::shared_ptr<LevelData> GameManager::OwnEntry(std::int32_t c, const OwnPicture& picture) const {
     auto level = std::make_shared<LevelData>();
     level->CategoryID = c;
@@ -31,8 +37,9 @@ std::shared_ptr<LevelData> GameManager::OwnEntry(std::int32_t c, const OwnPictur
     return level;
 }
 
-void GameManager::LoadOwnPictures(std::int32_t c, int& pictures, int& listed) {
-    AddCategory(c, std::string(ImageManager::kOwnCategoryName));
+void GameManager::LoadOwnPictures(std::int32_t page, int& pictures, int& listed) {
+    AddCategory(page, std::string(ImageManager::kOwnCategoryName));
+    const std::int32_t c = OwnCategoryId();
     LevelList list;
     auto plus = std::make_shared<LevelData>();
     plus->CategoryID = c;
@@ -55,8 +62,9 @@ void GameManager::LoadOwnPictures(std::int32_t c, int& pictures, int& listed) {
 }
 
 std::int32_t GameManager::PositionOf(std::int32_t c, std::int32_t i) const {
-    if (c < 0 || static_cast<std::size_t>(c) >= levelDatas.size()) return -1;
-    const LevelList& list = levelDatas[static_cast<std::size_t>(c)];
+    const std::int32_t page = PageOf(c);
+    if (page < 0 || static_cast<std::size_t>(page) >= levelDatas.size()) return -1;
+    const LevelList& list = levelDatas[static_cast<std::size_t>(page)];
     // In the catalogue's categories the position is the id.
     if (i >= 0 && static_cast<std::size_t>(i) < list.size() &&
         list[static_cast<std::size_t>(i)]->ImageID == i &&
@@ -74,8 +82,9 @@ void GameManager::NewPicture() {
 
 void GameManager::AddOwnPicture(const OwnPicture& picture) {
     const std::int32_t c = OwnCategoryId();
-    if (!ownPictures_ || c < 0 || static_cast<std::size_t>(c) >= levelDatas.size()) return;
-    LevelList& list = levelDatas[static_cast<std::size_t>(c)];
+    const std::int32_t page = PageOf(c);
+    if (!ownPictures_ || page < 0 || static_cast<std::size_t>(page) >= levelDatas.size()) return;
+    LevelList& list = levelDatas[static_cast<std::size_t>(page)];
     if (PositionOf(c, picture.id) >= 0) return;
     list.insert(
         list.begin() + std::min<std::ptrdiff_t>(1, static_cast<std::ptrdiff_t>(list.size())),
@@ -93,7 +102,7 @@ bool GameManager::RemoveOwnPicture(std::int32_t i) {
     }
     const std::int32_t at = PositionOf(c, i);
     if (at >= 0) {
-        LevelList& list = levelDatas[static_cast<std::size_t>(c)];
+        LevelList& list = levelDatas[static_cast<std::size_t>(PageOf(c))];
         list.erase(list.begin() + at);
         RefreshPage(c);
     }
@@ -102,8 +111,9 @@ bool GameManager::RemoveOwnPicture(std::int32_t i) {
 }
 
 void GameManager::RefreshPage(std::int32_t c) {
-    if (ListHandler* handler = HandlerOf(c))
-        handler->ReplaceDataObjects(levelDatas[static_cast<std::size_t>(c)]);
+    const std::int32_t page = PageOf(c);
+    if (ListHandler* handler = HandlerOf(page))
+        handler->ReplaceDataObjects(levelDatas[static_cast<std::size_t>(page)]);
 }
 
 }  // namespace nb

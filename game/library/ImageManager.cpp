@@ -112,6 +112,9 @@ eng::Status ImageManager::Parse(std::string_view text) {
     std::vector<MoreGame> games;
     const json* list = ReadArray(root, "CategoriesList", error);
     if (!list) return eng::Error(error);
+    if (list->size() > kMaxCategories)
+        return eng::Error("\"CategoriesList\" has more than " + std::to_string(kMaxCategories) +
+                          " categories");
     for (const json& j : *list) {
         Categories c;
         if (!ReadCategory(j, c, error)) return eng::Error(error);

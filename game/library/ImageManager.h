@@ -8,6 +8,7 @@
 // One catalogue serves the whole run: the first ImageManager that wakes publishes itself in
 // `instance` and survives screen changes; a later one stays idle (not destroyed, no message).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -81,8 +82,14 @@ class ImageManager : public eng::Component {
     // The resource path of the picture file: "Special/<FilePath>" for a special picture,
     // else "<CategoryName>/<FilePath>"; empty for a link tile or an unknown entry.
     std::string PicturePath(std::int32_t categoryId, std::int32_t imageId) const;
-    // The category id of the player's own pictures.
-    std::int32_t OwnCategoryId() const { return static_cast<std::int32_t>(CategoriesList.size()); }
+    // The category id of the player's own pictures: fixed, and above every catalogue
+    // position, so that their artwork and progress (named by category and image id) stay
+    // theirs when a later catalogue has more categories. Its tab comes after the
+    // catalogue's.
+    static constexpr std::int32_t kOwnCategoryId = 1000;
+    // The most categories a catalogue may have: their ids stay below kOwnCategoryId.
+    static constexpr std::size_t kMaxCategories = kOwnCategoryId;
+    std::int32_t OwnCategoryId() const { return kOwnCategoryId; }
     // The tab text of category id c: its CategoryName, kOwnCategoryName for the own
     // category; empty for any other id.
     std::string CategoryNameOf(std::int32_t c) const;

@@ -243,9 +243,12 @@ class Program {
         }
         const ImageManager& catalogue = *ImageManager::instance;
         // The catalogue's categories, and My Pictures after them.
-        const std::int32_t category =
+        // A position one past the catalogue's is My Pictures.
+        std::int32_t category =
             IdOf(request.category, catalogue.CategoriesList.size() + 1,
                  [&](const std::string& name) { return catalogue.CategoryIdOf(name); });
+        if (category == static_cast<std::int32_t>(catalogue.CategoriesList.size()))
+            category = catalogue.OwnCategoryId();
         std::int32_t image = -1;
         std::string path;
         if (category == catalogue.OwnCategoryId()) {

@@ -98,8 +98,10 @@ class CreationSheet : public ::testing::Test {
 };
 
 TEST_F(CreationSheet, MyPicturesIsTheLastTabAndItsPlusTileAsksForAnImage) {
+    // A fixed id, whatever the catalogue's size; its page comes after the catalogue's two.
     const std::int32_t own = manager.OwnCategoryId();
-    EXPECT_EQ(own, 2);  // after the catalogue's two
+    EXPECT_EQ(own, ImageManager::kOwnCategoryId);
+    EXPECT_EQ(manager.PageOf(own), 2);
     ASSERT_EQ(manager.levelDatas.size(), 3u);
     EXPECT_TRUE(manager.levelDatas[2].at(0)->NewPicture);
     auto& tabs = manager.CategoryScroll->Content()->gameObject();
@@ -107,9 +109,9 @@ TEST_F(CreationSheet, MyPicturesIsTheLastTabAndItsPlusTileAsksForAnImage) {
     EXPECT_NE(tabs.GetChild(2).GetComponentInChildren<eng::Text>(), nullptr);
     EXPECT_EQ(tabs.GetChild(2).GetComponentInChildren<eng::Text>()->GetText(), "My Pictures");
 
-    manager.LoadCategory(own);
+    manager.LoadCategory(manager.PageOf(own));
     world.engine.StepFrames(40);
-    LevelListItem* plus = TileAt(own, 0);
+    LevelListItem* plus = TileAt(manager.PageOf(own), 0);
     ASSERT_NE(plus, nullptr);
     EXPECT_TRUE(plus->newPictureIndicator->ActiveSelf());
     EXPECT_FALSE(plus->isLoading);  // no picture file behind it
@@ -136,7 +138,7 @@ TEST_F(CreationSheet, MyPicturesIsTheLastTabAndItsPlusTileAsksForAnImage) {
 }
 
 TEST_F(CreationSheet, ACreatedPictureIsListedAndOpensOnTheColouringScreen) {
-    manager.LoadCategory(manager.OwnCategoryId());
+    manager.LoadCategory(manager.PageOf(manager.OwnCategoryId()));
     world.engine.StepFrames(40);
     sheet.Open("/photos/my cat.png");
     WaitWhileReading();
@@ -169,7 +171,7 @@ TEST_F(CreationSheet, ACreatedPictureIsListedAndOpensOnTheColouringScreen) {
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->ImageID, 7);
     EXPECT_TRUE(TileAt(2, 0)->isNewPicture);
-    EXPECT_EQ(GlobaleInfo::SelectedCategoryId, 2);
+    EXPECT_EQ(GlobaleInfo::SelectedCategoryId, ImageManager::kOwnCategoryId);
     EXPECT_EQ(GlobaleInfo::SelectedImageId, 7);
     const auto expected = std::filesystem::absolute(manager.OwnStore()->PicturePath(7));
     EXPECT_EQ(GlobaleInfo::PathName, expected.string());

@@ -21,7 +21,9 @@ namespace {
 constexpr const char* kCatalogue = R"({
   "CategoriesList": [ { "CategoryName": "Animals", "coloringImage": [ { "FilePath": "cat" } ] } ]
 })";
-constexpr std::int32_t kOwn = 1;  // after the one category
+// My Pictures' category id names its artwork; its page comes after the one category.
+constexpr std::int32_t kOwn = ImageManager::kOwnCategoryId;
+constexpr std::int32_t kOwnPage = 1;
 
 // Stores a picture as a creation would; nothing when the store keeps no pictures.
 std::optional<OwnPicture> Store(const std::string& dataFolder, const std::string& name,
@@ -52,7 +54,7 @@ TEST(MyPictures, ListedNewestFirstWithTheirArtworkInMyWork) {
     ASSERT_TRUE(files.WriteUnfinished(kOwn, older->id, eng::Image(30, 40, {1, 2, 3, 255})));
     GameManager& m = world.Open();
 
-    const auto& own = m.levelDatas.at(kOwn);
+    const auto& own = m.levelDatas.at(kOwnPage);
     ASSERT_EQ(own.size(), 3u);
     EXPECT_TRUE(own[0]->NewPicture);
     EXPECT_EQ(own[1]->ImageID, newer->id);
@@ -61,7 +63,8 @@ TEST(MyPictures, ListedNewestFirstWithTheirArtworkInMyWork) {
     EXPECT_EQ(
         own[2]->ResourcesPath,
         std::filesystem::absolute(OwnPictures(world.DataFolder()).PicturePath(older->id)).string());
-    EXPECT_EQ(WorkNames(m), (std::vector<std::string>{"Work_1_" + std::to_string(older->id)}));
+    EXPECT_EQ(WorkNames(m), (std::vector<std::string>{"Work_" + std::to_string(kOwn) + "_" +
+                                                      std::to_string(older->id)}));
 }
 
 TEST(MyPictures, TheDetailPanelDeletesAPictureOfOnesOwnWithItsArtwork) {
@@ -73,7 +76,7 @@ TEST(MyPictures, TheDetailPanelDeletesAPictureOfOnesOwnWithItsArtwork) {
     ASSERT_TRUE(files.EnsureFolder());
     ASSERT_TRUE(files.WriteUnfinished(kOwn, id, eng::Image(30, 40, {1, 2, 3, 255})));
     GameManager& m = world.Open();
-    m.LoadCategory(kOwn);
+    m.LoadCategory(kOwnPage);
     world.engine.StepFrames(40);
 
     GlobaleInfo::SelectedCategoryId = kOwn;
@@ -86,7 +89,7 @@ TEST(MyPictures, TheDetailPanelDeletesAPictureOfOnesOwnWithItsArtwork) {
     OwnPictures reread(world.DataFolder());
     ASSERT_TRUE(reread.Load());
     EXPECT_EQ(reread.Find(id), nullptr);
-    EXPECT_EQ(m.levelDatas.at(kOwn).size(), 1u);  // the "+" tile alone
+    EXPECT_EQ(m.levelDatas.at(kOwnPage).size(), 1u);  // the "+" tile alone
     EXPECT_TRUE(WorkNames(m).empty());
     EXPECT_FALSE(m.sharePanel->gameObject().ActiveSelf());
 
