@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <thread>
 
 namespace nb {
 
@@ -34,7 +35,8 @@ content::CompileOptions CompileOptionsFor(PictureDetail detail, int width, int h
     options.colors = level.colors;
     // Never below 16 pixels: a region must hold a legible number once zoomed in.
     options.minRegion = static_cast<int>(std::max<std::int64_t>(16, area / level.areaPerRegion));
-    options.threads = 0;
+    // Every core but one: the main thread keeps drawing the sheet and its progress bar.
+    options.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
     return options;
 }
 
