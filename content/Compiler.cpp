@@ -5,6 +5,7 @@
 
 #include "content/Check.h"
 #include "content/Geos.h"
+#include "content/NumberSize.h"
 #include "content/Quantize.h"
 #include "content/Regions.h"
 #include "content/ShapeBuilder.h"
@@ -25,6 +26,17 @@ namespace {
 
 void Report(const CompileProgress& progress, std::string_view stage, double fraction) {
     if (progress) progress(stage, fraction);
+}
+
+// How many outline widths across a region must be to stay a region of its own.
+constexpr double kSliverOutlines = 2;
+
+// Caps the labels of coloured shapes relative to their median (content/NumberSize.h).
+int CapLabels(std::vector<nb::Shape>& shapes) {
+    std::vector<std::int32_t*> sizes;
+    for (nb::Shape& s : shapes)
+        if (s.colorIndex >= 0) sizes.push_back(&s.numberSize);
+    return CapNumberSizes(std::move(sizes));
 }
 
 bool Cancelled(const CompileOptions& options) {
@@ -84,9 +96,13 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
 
     if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
     Report(progress, "finding regions", 0);
-    const AbsorbStats absorbed = AbsorbSmallRegions(indexed, stats.minRegion);
-    stats.regionsFound = absorbed.regionsBefore;
-    stats.regionsKept = absorbed.regionsAfter;
+    // A region must keep an outline's width of colour once the shrink has taken an
+    // outline's width from it; a narrower one would vanish or become a hair.
+    const DissolveStats dissolved =
+        DissolveSmallRegions(indexed, {stats.minRegion, kSliverOutlines * stats.outline});
+    stats.regionsFound = dissolved.regionsBefore;
+    stats.regionsKept = dissolved.regionsAfter;
+    stats.slivers = dissolved.slivers;
 
     if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
     Report(progress, "tracing", 0);
@@ -97,7 +113,8 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     indexed.index.shrink_to_fit();
 
     GeosContext geos;
-    ShapeBuildOptions buildOptions{image.width, image.height, stats.outline / 2};
+    ShapeBuildOptions buildOptions{image.width, image.height, stats.outline / 2, kMaxShapeVertices,
+                                   static_cast<double>(stats.minRegion)};
     ShapeBuildStats buildStats;
     std::vector<nb::Shape> shapes;
     shapes.reserve(traced.size());
@@ -106,11 +123,11 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
             if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
             Report(progress, "building shapes", static_cast<double>(i) / traced.size());
         }
-        if (auto shape = BuildShape(geos, traced[i], buildOptions, buildStats)) {
-            shapes.push_back(std::move(*shape));
-        }
+        for (nb::Shape& shape : BuildShapes(geos, traced[i], buildOptions, buildStats))
+            shapes.push_back(std::move(shape));
     }
     Report(progress, "building shapes", 1);
+    stats.labelsCapped = CapLabels(shapes);
 
     nb::ShapesData picture;
     picture.imageWidth = image.width;
@@ -127,6 +144,9 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     stats.simplified = buildStats.simplified;
     stats.rejectedTriangles = buildStats.rejectedTriangles;
     stats.dropped = buildStats.dropped;
+    stats.extraPieces = buildStats.extraPieces;
+    stats.droppedPieces = buildStats.droppedPieces;
+    stats.labelsSpilling = buildStats.labelsSpilling;
     if (statsOut) *statsOut = stats;
     return picture;
 }

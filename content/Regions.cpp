@@ -1,11 +1,11 @@
 #include "content/Regions.h"
 
 #include <algorithm>
-#include <functional>
+#include <cmath>
+#include <cstdint>
 #include <limits>
-#include <queue>
-#include <unordered_map>
 
+#include "content/DistanceField.h"
 #include "content/OkLab.h"
 
 namespace content {
@@ -41,154 +41,141 @@ int LabelRegions(const IndexedImage& image, std::vector<int>& labels) {
     return count;
 }
 
+std::vector<float> RegionWidths(const std::vector<int>& labels, int count, int width, int height) {
+    // Edge pixels: on the picture's edge, or with a 4-neighbour of another region.
+    std::vector<std::uint8_t> edge(labels.size(), 0);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const size_t i =
+                static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x);
+            const int l = labels[i];
+            edge[i] = x == 0 || y == 0 || x + 1 == width || y + 1 == height || labels[i - 1] != l ||
+                      labels[i + 1] != l || labels[i - static_cast<size_t>(width)] != l ||
+                      labels[i + static_cast<size_t>(width)] != l;
+        }
+    }
+    const std::vector<float> d2 = SquaredDistanceToFeatures(edge, width, height);
+    std::vector<float> deepest(static_cast<size_t>(count), 0.0f);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        float& m = deepest[static_cast<size_t>(labels[i])];
+        m = std::max(m, d2[i]);
+    }
+    for (float& m : deepest) m = 2 * std::sqrt(m) + 1;
+    return deepest;
+}
+
 namespace {
 
-struct Region {
-    std::int64_t size = 0;
-    std::int16_t colour = 0;
-    bool alive = true;
-    std::unordered_map<int, int> borders;  // neighbour region -> shared border length
-};
-
-class Absorber {
+// How far apart two palette entries look; a transparent entry is as far as can be from any
+// colour, so a coloured neighbour wins a tie against a transparent one.
+class ColourDistances {
   public:
-    Absorber(const IndexedImage& image, int regionCount, const std::vector<int>& labels)
-        : regions_(static_cast<size_t>(regionCount)), parent_(static_cast<size_t>(regionCount)) {
-        for (const eng::Color32& c : image.palette) lab_.push_back(ToOkLab(c));
-        for (size_t i = 0; i < parent_.size(); ++i) parent_[i] = static_cast<int>(i);
-        const int w = image.width, h = image.height;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                const size_t i =
-                    static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
-                Region& r = regions_[static_cast<size_t>(labels[i])];
-                ++r.size;
-                r.colour = image.index[i];
-                if (x + 1 < w && labels[i + 1] != labels[i]) AddBorder(labels[i], labels[i + 1]);
-                if (y + 1 < h && labels[i + static_cast<size_t>(w)] != labels[i]) {
-                    AddBorder(labels[i], labels[i + static_cast<size_t>(w)]);
-                }
-            }
-        }
+    explicit ColourDistances(const std::vector<eng::Color32>& palette) {
+        for (const eng::Color32& c : palette) lab_.push_back(ToOkLab(c));
     }
-
-    void Run(std::int64_t minRegion) {
-        using Entry = std::pair<std::int64_t, int>;
-        std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-        for (size_t i = 0; i < regions_.size(); ++i) {
-            if (regions_[i].size < minRegion) queue.emplace(regions_[i].size, static_cast<int>(i));
-        }
-        while (!queue.empty()) {
-            const auto [size, id] = queue.top();
-            queue.pop();
-            Region& r = regions_[static_cast<size_t>(id)];
-            if (!r.alive || r.size != size || r.size >= minRegion) continue;
-            const int into = BestNeighbour(id);
-            if (into < 0) continue;
-            MergeWithCascade(id, into);
-            const Region& target = regions_[static_cast<size_t>(into)];
-            if (target.size < minRegion) queue.emplace(target.size, into);
-        }
-    }
-
-    int Find(int id) {
-        while (parent_[static_cast<size_t>(id)] != id) {
-            parent_[static_cast<size_t>(id)] =
-                parent_[static_cast<size_t>(parent_[static_cast<size_t>(id)])];
-            id = parent_[static_cast<size_t>(id)];
-        }
-        return id;
-    }
-    std::int16_t ColourOf(int id) { return regions_[static_cast<size_t>(Find(id))].colour; }
-    int AliveCount() const {
-        return static_cast<int>(std::count_if(regions_.begin(), regions_.end(),
-                                              [](const Region& r) { return r.alive; }));
-    }
-
-  private:
-    void AddBorder(int a, int b) {
-        ++regions_[static_cast<size_t>(a)].borders[b];
-        ++regions_[static_cast<size_t>(b)].borders[a];
-    }
-
-    float ColourDistance(std::int16_t a, std::int16_t b) const {
+    float operator()(std::int16_t a, std::int16_t b) const {
         if (a < 0 || b < 0) return a == b ? 0.0f : std::numeric_limits<float>::max();
         return DistanceSquared(lab_[static_cast<size_t>(a)], lab_[static_cast<size_t>(b)]);
     }
 
-    int BestNeighbour(int id) const {
-        const Region& r = regions_[static_cast<size_t>(id)];
-        int best = -1, bestBorder = 0;
-        float bestDistance = 0;
-        for (const auto& [n, border] : r.borders) {
-            const float d = ColourDistance(r.colour, regions_[static_cast<size_t>(n)].colour);
-            const bool better =
-                border > bestBorder ||
-                (border == bestBorder && (d < bestDistance || (d == bestDistance && n < best)));
-            if (best < 0 || better) {
-                best = n;
-                bestBorder = border;
-                bestDistance = d;
-            }
-        }
-        return best;
-    }
-
-    // Merges `from` into `into`, then every neighbour of `from` that has into's colour,
-    // since they now touch one region of their own colour.
-    void MergeWithCascade(int from, int into) {
-        std::vector<int> work{from};
-        const std::int16_t colour = regions_[static_cast<size_t>(into)].colour;
-        while (!work.empty()) {
-            const int r = work.back();
-            work.pop_back();
-            if (!regions_[static_cast<size_t>(r)].alive || r == into) continue;
-            for (const auto& [n, border] : regions_[static_cast<size_t>(r)].borders) {
-                if (n != into && regions_[static_cast<size_t>(n)].colour == colour)
-                    work.push_back(n);
-            }
-            Merge(r, into);
-        }
-    }
-
-    void Merge(int from, int into) {
-        Region& f = regions_[static_cast<size_t>(from)];
-        Region& t = regions_[static_cast<size_t>(into)];
-        for (const auto& [n, border] : f.borders) {
-            Region& nr = regions_[static_cast<size_t>(n)];
-            nr.borders.erase(from);
-            if (n == into) continue;
-            t.borders[n] += border;
-            nr.borders[into] += border;
-        }
-        t.size += f.size;
-        f.borders.clear();
-        f.alive = false;
-        f.size = 0;
-        parent_[static_cast<size_t>(from)] = into;
-    }
-
-    std::vector<Region> regions_;
-    std::vector<int> parent_;
+  private:
     std::vector<Lab> lab_;
 };
 
 }  // namespace
 
-AbsorbStats AbsorbSmallRegions(IndexedImage& image, int minRegion) {
-    AbsorbStats stats;
+DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& options) {
+    DissolveStats stats;
+    const int w = image.width, h = image.height;
     std::vector<int> labels;
     const int count = LabelRegions(image, labels);
-    stats.regionsBefore = count;
-    stats.regionsAfter = count;
-    if (minRegion <= 1 || count <= 1) return stats;
-    Absorber absorber(image, count, labels);
-    absorber.Run(minRegion);
-    std::vector<std::int16_t> colourOf(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) colourOf[static_cast<size_t>(i)] = absorber.ColourOf(i);
+    stats.regionsBefore = stats.regionsAfter = count;
+    if (count <= 1) return stats;
+
+    std::vector<std::int64_t> size(static_cast<size_t>(count), 0);
+    for (const int l : labels) ++size[static_cast<size_t>(l)];
+    const std::vector<float> widths =
+        options.minWidth > 0 ? RegionWidths(labels, count, w, h) : std::vector<float>();
+    std::vector<bool> stays(static_cast<size_t>(count), true);
+    bool any = false, all = true;
+    for (size_t r = 0; r < stays.size(); ++r) {
+        if (size[r] < options.minRegion) {
+            stays[r] = false;
+            ++stats.small;
+        } else if (!widths.empty() && widths[r] < options.minWidth) {
+            stays[r] = false;
+            ++stats.slivers;
+        }
+        any = any || stays[r];
+        all = all && stays[r];
+    }
+    if (all) return stats;
+    if (!any) {
+        const auto largest = std::max_element(size.begin(), size.end()) - size.begin();
+        stays[static_cast<size_t>(largest)] = true;
+    }
+
+    // Grow the regions that stay into the dissolved pixels one ring at a time. A pixel
+    // reached from several regions in the same ring takes the one whose colour is nearest
+    // its own; the choices of a ring are made before any of them is applied.
+    const ColourDistances distance(image.palette);
+    std::vector<std::int16_t> colour = image.index;  // the pixels' own colours
+    std::vector<int> owner(labels.size(), -1);       // region a pixel ends in
     for (size_t i = 0; i < labels.size(); ++i)
-        image.index[i] = colourOf[static_cast<size_t>(labels[i])];
-    stats.regionsAfter = absorber.AliveCount();
+        if (stays[static_cast<size_t>(labels[i])]) owner[i] = labels[i];
+    auto neighbours = [w, h](size_t i, auto&& visit) {
+        const int x = static_cast<int>(i % static_cast<size_t>(w));
+        const int y = static_cast<int>(i / static_cast<size_t>(w));
+        if (x > 0) visit(i - 1);
+        if (x + 1 < w) visit(i + 1);
+        if (y > 0) visit(i - static_cast<size_t>(w));
+        if (y + 1 < h) visit(i + static_cast<size_t>(w));
+    };
+    std::vector<size_t> ring;
+    std::vector<std::uint8_t> queued(labels.size(), 0);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        if (owner[i] >= 0) continue;
+        bool reached = false;
+        neighbours(i, [&](size_t q) { reached = reached || owner[q] >= 0; });
+        if (reached) {
+            ring.push_back(i);
+            queued[i] = 1;
+        }
+    }
+    std::vector<std::pair<size_t, size_t>> chosen;  // pixel, the neighbour it follows
+    std::vector<size_t> next;
+    while (!ring.empty()) {
+        chosen.clear();
+        for (const size_t i : ring) {
+            size_t best = i;
+            float bestDistance = 0;
+            neighbours(i, [&](size_t q) {
+                if (owner[q] < 0) return;
+                const float d = distance(colour[i], image.index[q]);
+                if (best == i || d < bestDistance ||
+                    (d == bestDistance && owner[q] < owner[best])) {
+                    best = q;
+                    bestDistance = d;
+                }
+            });
+            chosen.emplace_back(i, best);
+        }
+        next.clear();
+        for (const auto& [i, from] : chosen) {
+            owner[i] = owner[from];
+            image.index[i] = image.index[from];
+        }
+        for (const auto& [i, from] : chosen) {
+            neighbours(i, [&](size_t q) {
+                if (owner[q] < 0 && !queued[q]) {
+                    queued[q] = 1;
+                    next.push_back(q);
+                }
+            });
+        }
+        ring.swap(next);
+    }
+    stats.regionsAfter = LabelRegions(image, labels);
     return stats;
 }
 

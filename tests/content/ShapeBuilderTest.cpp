@@ -39,17 +39,17 @@ TEST(ShapeBuilder, SimplifiesAShapeThatWouldExceedTheVertexLimit) {
     content::ShapeBuildStats stats;
     content::ShapeBuildOptions options{200, 200, 1.0};
     const content::TracedRegion region = WavyDisc(100, 100, 60, 2000);
-    const auto full = content::BuildShape(geos, region, options, stats);
-    ASSERT_TRUE(full);
-    ASSERT_GT(full->vertices.size(), 300u);
+    const auto full = content::BuildShapes(geos, region, options, stats);
+    ASSERT_EQ(full.size(), 1u);
+    ASSERT_GT(full[0].vertices.size(), 300u);
     EXPECT_EQ(stats.simplified, 0);
 
     options.maxVertices = 300;
-    const auto limited = content::BuildShape(geos, region, options, stats);
-    ASSERT_TRUE(limited);
-    EXPECT_LE(limited->vertices.size(), 300u);
+    const auto limited = content::BuildShapes(geos, region, options, stats);
+    ASSERT_EQ(limited.size(), 1u);
+    EXPECT_LE(limited[0].vertices.size(), 300u);
     EXPECT_EQ(stats.simplified, 1);
-    EXPECT_TRUE(content::CheckPicture(OneShapePicture(*limited, 200, 200)).empty());
+    EXPECT_TRUE(content::CheckPicture(OneShapePicture(limited[0], 200, 200)).empty());
 }
 
 TEST(ShapeBuilder, ShrinksByTheGivenAmountAndLeavesHolesOpen) {
@@ -58,8 +58,9 @@ TEST(ShapeBuilder, ShrinksByTheGivenAmountAndLeavesHolesOpen) {
     content::TracedRegion square;
     square.outer = {{10, 10}, {50, 10}, {50, 50}, {10, 50}};
     square.holes = {{{20, 20}, {40, 20}, {40, 40}, {20, 40}}};
-    const auto shape = content::BuildShape(geos, square, {60, 60, 2.0}, stats);
-    ASSERT_TRUE(shape);
+    const auto shapes = content::BuildShapes(geos, square, {60, 60, 2.0}, stats);
+    ASSERT_EQ(shapes.size(), 1u);
+    const nb::Shape* shape = &shapes[0];
     EXPECT_EQ(shape->bounds, nb::Shape::ShapeBounds(12, 12, 47, 47));
     struct Probe {
         float x, y;
@@ -78,10 +79,10 @@ TEST(ShapeBuilder, ARegionTooThinForTheShrinkIsShrunkLessRatherThanLost) {
     content::ShapeBuildStats stats;
     content::TracedRegion strip;
     strip.outer = {{0, 10}, {80, 10}, {80, 12}, {0, 12}};  // two pixels high
-    const auto shape = content::BuildShape(geos, strip, {80, 40, 1.5}, stats);
-    ASSERT_TRUE(shape);
+    const auto shapes = content::BuildShapes(geos, strip, {80, 40, 1.5}, stats);
+    ASSERT_EQ(shapes.size(), 1u);
     EXPECT_EQ(stats.shrunkLess, 1);
-    EXPECT_TRUE(content::CheckPicture(OneShapePicture(*shape, 80, 40)).empty());
+    EXPECT_TRUE(content::CheckPicture(OneShapePicture(shapes[0], 80, 40)).empty());
 }
 
 TEST(ShapeBuilder, ClipsOutlinesToThePicture) {
@@ -89,9 +90,9 @@ TEST(ShapeBuilder, ClipsOutlinesToThePicture) {
     content::ShapeBuildStats stats;
     content::TracedRegion beyond;
     beyond.outer = {{-5, -5}, {25, -5}, {25, 25}, {-5, 25}};
-    const auto shape = content::BuildShape(geos, beyond, {20, 20, 0.0}, stats);
-    ASSERT_TRUE(shape);
-    EXPECT_EQ(shape->bounds, nb::Shape::ShapeBounds(0, 0, 19, 19));
+    const auto shapes = content::BuildShapes(geos, beyond, {20, 20, 0.0}, stats);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(shapes[0].bounds, nb::Shape::ShapeBounds(0, 0, 19, 19));
 }
 
 TEST(NumberSize, FollowsTheInscribedCircleInCanvasUnits) {
