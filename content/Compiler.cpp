@@ -30,6 +30,8 @@ void Report(const CompileProgress& progress, std::string_view stage, double frac
 
 // How many outline widths across a region must be to stay a region of its own.
 constexpr double kSliverOutlines = 2;
+// How many outline widths a neck of a shrunk region must be not to be cut.
+constexpr double kNeckOutlines = 1;
 
 // Caps the labels of coloured shapes relative to their median (content/NumberSize.h).
 int CapLabels(std::vector<nb::Shape>& shapes) {
@@ -97,12 +99,20 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
     Report(progress, "finding regions", 0);
     // A region must keep an outline's width of colour once the shrink has taken an
-    // outline's width from it; a narrower one would vanish or become a hair.
-    const DissolveStats dissolved =
-        DissolveSmallRegions(indexed, {stats.minRegion, kSliverOutlines * stats.outline});
+    // outline's width from it (a narrower one would vanish or become a hair), and room for
+    // its number at the smallest size labels are drawn at.
+    const bool roomForLabels = options.labelRoom == LabelRoom::kAlways ||
+                               (options.labelRoom == LabelRoom::kPhotos && !stats.flat);
+    const double labelRoom =
+        roomForLabels
+            ? DrawnLabelSidePx(kMinDrawnLabel, image.width, image.height) + stats.outline + 1
+            : 0.0;
+    const DissolveStats dissolved = DissolveSmallRegions(
+        indexed, {stats.minRegion, kSliverOutlines * stats.outline, labelRoom});
     stats.regionsFound = dissolved.regionsBefore;
     stats.regionsKept = dissolved.regionsAfter;
     stats.slivers = dissolved.slivers;
+    stats.cramped = dissolved.cramped;
 
     if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
     Report(progress, "tracing", 0);
@@ -113,8 +123,12 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     indexed.index.shrink_to_fit();
 
     GeosContext geos;
-    ShapeBuildOptions buildOptions{image.width, image.height, stats.outline / 2, kMaxShapeVertices,
-                                   static_cast<double>(stats.minRegion)};
+    ShapeBuildOptions buildOptions{image.width,
+                                   image.height,
+                                   stats.outline / 2,
+                                   kMaxShapeVertices,
+                                   static_cast<double>(stats.minRegion),
+                                   kNeckOutlines * stats.outline};
     ShapeBuildStats buildStats;
     std::vector<nb::Shape> shapes;
     shapes.reserve(traced.size());

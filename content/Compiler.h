@@ -2,9 +2,9 @@
 // The picture compiler: an image in, a picture (the game's model) out.
 //
 //   quantise   at most `colors` colours, compared in OKLab (content/Quantize.h)
-//   regions    4-connected regions; those under `minRegion` pixels or under two outline
-//              widths across are dissolved into their neighbours pixel by pixel
-//              (content/Regions.h)
+//   regions    4-connected regions; those under `minRegion` pixels, under two outline
+//              widths across, or (photos) without room for their number are dissolved
+//              into their neighbours pixel by pixel (content/Regions.h)
 //   trace      each region's outline with its holes, by potrace (content/Trace.h)
 //   shapes     shrink by outline / 2, one shape per visible piece, triangulate, label
 //              (content/ShapeBuilder.h); labels capped relative to their median
@@ -26,11 +26,17 @@
 
 namespace content {
 
+// Which pictures lose the regions that have no room for their number at the smallest size
+// the colouring screen draws labels at. Flat art keeps its small details by default: its
+// author sees the labels that spill in `check` and can draw them larger.
+enum class LabelRoom { kPhotos, kAlways, kNever };
+
 struct CompileOptions {
     int colors = 24;      // most palette colours; flat art with fewer keeps all of its own
     int minRegion = -1;   // smallest region in pixels; -1: DefaultMinRegion of the image
     double outline = -1;  // width of the lines between regions in pixels; -1: DefaultOutline
     int threads = 0;      // worker threads for the parallel steps; 0: one per core
+    LabelRoom labelRoom = LabelRoom::kPhotos;
     // Set from another thread to stop the compile early; it then fails with
     // kCompileCancelled.
     const std::atomic<bool>* cancel = nullptr;
@@ -53,6 +59,7 @@ struct CompileStats {
     int regionsFound = 0;  // 4-connected regions after quantising
     int regionsKept = 0;   // after dissolving small ones and slivers
     int slivers = 0;       // regions dissolved for being too thin
+    int cramped = 0;       // regions dissolved for having no room for their number
     int shapes = 0;        // shapes written
     int shrunkLess = 0;    // regions too thin for the full shrink
     int simplified = 0;    // regions simplified to fit 65,535 vertices

@@ -64,6 +64,46 @@ std::vector<float> RegionWidths(const std::vector<int>& labels, int count, int w
     return deepest;
 }
 
+std::vector<bool> RegionsHoldingSquare(const std::vector<int>& labels, int count, int width,
+                                       int height, double side) {
+    // The square centred on a pixel centre spans that pixel and k more on every side.
+    const int k = std::max(0, static_cast<int>(std::ceil(side / 2 - 0.5)));
+    const auto w = static_cast<size_t>(width), h = static_cast<size_t>(height);
+    // Along each row: the pixel has k more of its region on its left and on its right.
+    std::vector<std::uint8_t> row(labels.size(), 0);
+    std::vector<int> left(w);
+    for (size_t y = 0; y < h; ++y) {
+        const int* line = &labels[y * w];
+        for (size_t x = 0; x < w; ++x)
+            left[x] = x > 0 && line[x - 1] == line[x] ? left[x - 1] + 1 : 0;
+        int right = 0;
+        for (size_t x = w; x-- > 0;) {
+            right = x + 1 < w && line[x + 1] == line[x] ? right + 1 : 0;
+            row[y * w + x] = left[x] >= k && right >= k;
+        }
+    }
+    // Down each column: k more such pixels of the region above and below.
+    std::vector<bool> holds(static_cast<size_t>(count), false);
+    std::vector<int> up(h);
+    for (size_t x = 0; x < w; ++x) {
+        for (size_t y = 0; y < h; ++y) {
+            const size_t i = y * w + x;
+            up[y] = !row[i]                                             ? -1
+                    : y > 0 && row[i - w] && labels[i - w] == labels[i] ? up[y - 1] + 1
+                                                                        : 0;
+        }
+        int down = -1;
+        for (size_t y = h; y-- > 0;) {
+            const size_t i = y * w + x;
+            down = !row[i]                                                 ? -1
+                   : y + 1 < h && row[i + w] && labels[i + w] == labels[i] ? down + 1
+                                                                           : 0;
+            if (up[y] >= k && down >= k) holds[static_cast<size_t>(labels[i])] = true;
+        }
+    }
+    return holds;
+}
+
 namespace {
 
 // How far apart two palette entries look; a transparent entry is as far as can be from any
@@ -84,43 +124,16 @@ class ColourDistances {
 
 }  // namespace
 
-DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& options) {
-    DissolveStats stats;
+namespace {
+
+// Grows the regions that stay into the pixels of the others one ring at a time. A pixel
+// reached from several regions in the same ring takes the one whose colour is nearest its
+// own; the choices of a ring are made before any of them is applied.
+void GrowInto(IndexedImage& image, const std::vector<int>& labels, const std::vector<bool>& stays,
+              const ColourDistances& distance) {
     const int w = image.width, h = image.height;
-    std::vector<int> labels;
-    const int count = LabelRegions(image, labels);
-    stats.regionsBefore = stats.regionsAfter = count;
-    if (count <= 1) return stats;
-
-    std::vector<std::int64_t> size(static_cast<size_t>(count), 0);
-    for (const int l : labels) ++size[static_cast<size_t>(l)];
-    const std::vector<float> widths =
-        options.minWidth > 0 ? RegionWidths(labels, count, w, h) : std::vector<float>();
-    std::vector<bool> stays(static_cast<size_t>(count), true);
-    bool any = false, all = true;
-    for (size_t r = 0; r < stays.size(); ++r) {
-        if (size[r] < options.minRegion) {
-            stays[r] = false;
-            ++stats.small;
-        } else if (!widths.empty() && widths[r] < options.minWidth) {
-            stays[r] = false;
-            ++stats.slivers;
-        }
-        any = any || stays[r];
-        all = all && stays[r];
-    }
-    if (all) return stats;
-    if (!any) {
-        const auto largest = std::max_element(size.begin(), size.end()) - size.begin();
-        stays[static_cast<size_t>(largest)] = true;
-    }
-
-    // Grow the regions that stay into the dissolved pixels one ring at a time. A pixel
-    // reached from several regions in the same ring takes the one whose colour is nearest
-    // its own; the choices of a ring are made before any of them is applied.
-    const ColourDistances distance(image.palette);
-    std::vector<std::int16_t> colour = image.index;  // the pixels' own colours
-    std::vector<int> owner(labels.size(), -1);       // region a pixel ends in
+    const std::vector<std::int16_t> colour = image.index;  // the pixels' own colours
+    std::vector<int> owner(labels.size(), -1);             // region a pixel ends in
     for (size_t i = 0; i < labels.size(); ++i)
         if (stays[static_cast<size_t>(labels[i])]) owner[i] = labels[i];
     auto neighbours = [w, h](size_t i, auto&& visit) {
@@ -175,8 +188,93 @@ DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& o
         }
         ring.swap(next);
     }
-    stats.regionsAfter = LabelRegions(image, labels);
-    return stats;
+}
+
+// Rounds of dissolving before every region still failing goes at once.
+constexpr int kDissolveRounds = 6;
+
+enum class Failing : std::uint8_t { kNo, kSmall, kSliver, kCramped };
+
+}  // namespace
+
+DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& options) {
+    DissolveStats stats;
+    const int w = image.width, h = image.height;
+    const ColourDistances distance(image.palette);
+    std::vector<int> labels;
+    for (int round = 0;; ++round) {
+        const int count = LabelRegions(image, labels);
+        if (round == 0) stats.regionsBefore = count;
+        stats.regionsAfter = count;
+        if (count <= 1) return stats;
+
+        const auto n = static_cast<size_t>(count);
+        std::vector<std::int64_t> size(n, 0);
+        std::vector<std::int16_t> regionColour(n);
+        for (size_t i = 0; i < labels.size(); ++i) {
+            ++size[static_cast<size_t>(labels[i])];
+            regionColour[static_cast<size_t>(labels[i])] = image.index[i];
+        }
+        const std::vector<float> widths =
+            options.minWidth > 0 ? RegionWidths(labels, count, w, h) : std::vector<float>();
+        const std::vector<bool> roomy =
+            options.labelRoom > 0 ? RegionsHoldingSquare(labels, count, w, h, options.labelRoom)
+                                  : std::vector<bool>();
+        std::vector<Failing> failing(n, Failing::kNo);
+        bool any = false;
+        for (size_t r = 0; r < n; ++r) {
+            if (size[r] < options.minRegion)
+                failing[r] = Failing::kSmall;
+            else if (!widths.empty() && widths[r] < options.minWidth)
+                failing[r] = Failing::kSliver;
+            else if (!roomy.empty() && !roomy[r] && regionColour[r] >= 0)
+                failing[r] = Failing::kCramped;
+            any = any || failing[r] != Failing::kNo;
+        }
+        if (!any) return stats;
+
+        // Smallest first: a region goes this round unless a smaller failing region touches
+        // it, which may yet make it large enough. In the last round every failing one goes.
+        std::vector<bool> stays(n, true);
+        std::vector<bool> waits(n, false);
+        if (round + 1 < kDissolveRounds) {
+            auto compare = [&](int a, int b) {
+                const auto ua = static_cast<size_t>(a), ub = static_cast<size_t>(b);
+                if (failing[ua] == Failing::kNo || failing[ub] == Failing::kNo) return;
+                const bool aSmaller = size[ua] < size[ub] || (size[ua] == size[ub] && a < b);
+                waits[aSmaller ? ub : ua] = true;
+            };
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const size_t i =
+                        static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+                    if (x + 1 < w && labels[i + 1] != labels[i]) compare(labels[i], labels[i + 1]);
+                    if (y + 1 < h && labels[i + static_cast<size_t>(w)] != labels[i])
+                        compare(labels[i], labels[i + static_cast<size_t>(w)]);
+                }
+            }
+        }
+        bool anyStays = false;
+        for (size_t r = 0; r < n; ++r) {
+            if (failing[r] == Failing::kNo || waits[r]) {
+                anyStays = true;
+                continue;
+            }
+            stays[r] = false;
+            stats.small += failing[r] == Failing::kSmall ? 1 : 0;
+            stats.slivers += failing[r] == Failing::kSliver ? 1 : 0;
+            stats.cramped += failing[r] == Failing::kCramped ? 1 : 0;
+        }
+        if (!anyStays) {
+            const auto largest = std::max_element(size.begin(), size.end()) - size.begin();
+            stays[static_cast<size_t>(largest)] = true;
+        }
+        GrowInto(image, labels, stays, distance);
+        if (!anyStays) {
+            stats.regionsAfter = LabelRegions(image, labels);
+            return stats;
+        }
+    }
 }
 
 }  // namespace content

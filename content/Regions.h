@@ -22,9 +22,17 @@ int LabelRegions(const IndexedImage& image, std::vector<int>& labels);
 // the outline runs along it too. labels and count as LabelRegions gives them.
 std::vector<float> RegionWidths(const std::vector<int>& labels, int count, int width, int height);
 
+// Which regions hold a square of side `side` pixels somewhere (centred on a pixel centre,
+// wholly within the region's pixels). labels and count as LabelRegions gives them.
+std::vector<bool> RegionsHoldingSquare(const std::vector<int>& labels, int count, int width,
+                                       int height, double side);
+
 struct DissolveOptions {
     int minRegion = 0;    // regions of fewer pixels are dissolved
     double minWidth = 0;  // regions narrower than this at their widest are dissolved
+    // Coloured regions that hold no square of this side (pixels) are dissolved: room for
+    // their number. 0: no such rule.
+    double labelRoom = 0;
 };
 
 struct DissolveStats {
@@ -32,13 +40,15 @@ struct DissolveStats {
     int regionsAfter = 0;
     int small = 0;    // regions dissolved for their size
     int slivers = 0;  // regions of enough pixels dissolved for being too thin
+    int cramped = 0;  // regions wide enough dissolved for having no room for their number
 };
 
-// Dissolves every region smaller than minRegion pixels or narrower than minWidth into the
-// regions around it, pixel by pixel: each of its pixels takes the colour of the nearest
-// region that stays (by steps between 4-neighbours), ties going to the colour nearest the
-// pixel's own (a coloured region before a transparent one). The regions that stay only
-// grow, and each stays connected. When no region would stay, the largest one does.
+// Dissolves every region smaller than minRegion pixels, narrower than minWidth, or
+// (coloured) without room for a labelRoom square into the regions around it, pixel by pixel: each
+// of its pixels takes the colour of the nearest region that stays (by steps between 4-neighbours),
+// ties going to the colour nearest the pixel's own (a coloured region before a transparent one).
+// The regions that stay only grow, and each stays connected. When no region would stay, the largest
+// one does.
 DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& options);
 
 }  // namespace content

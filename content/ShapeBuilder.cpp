@@ -97,6 +97,19 @@ Circle InscribedCircle(const GeosContext& geos, const GEOSGeometry* g) {
     return c;
 }
 
+// g without its parts narrower than options.neckWidth: shrunk by half that width and grown
+// back, within g.
+GeomPtr CutNecks(const GeosContext& geos, GeomPtr g, const ShapeBuildOptions& options) {
+    const double r = options.neckWidth / 2;
+    GeomPtr thinner = Shrink(geos, g.get(), r);
+    if (!thinner || GEOSisEmpty_r(geos.handle(), thinner.get()) == 1) return g;
+    GeomPtr grown = geos.Own(GEOSBufferWithStyle_r(geos.handle(), thinner.get(), r, 2,
+                                                   GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 3.0));
+    if (!grown) return g;
+    GeomPtr within = geos.Own(GEOSIntersection_r(geos.handle(), grown.get(), g.get()));
+    return within ? std::move(within) : std::move(g);
+}
+
 // The integer picture point for the label: the nearest one to the inscribed circle's
 // centre that lies in the mesh, preferring a point where the label's square (side `side`)
 // lies wholly inside the region, then one strictly inside the region's outline. `fits`
@@ -346,7 +359,12 @@ std::vector<nb::Shape> BuildShapes(const GeosContext& geos, const TracedRegion& 
     GeomPtr last;
     for (size_t i = 0; i < std::size(amounts); ++i) {
         if (i > 0 && amounts[i] == amounts[i - 1]) continue;
-        GeomPtr drawable = KeepDrawableParts(geos, Shrink(geos, outline.get(), amounts[i]));
+        GeomPtr shrunk = Shrink(geos, outline.get(), amounts[i]);
+        // At the full shrink, necks narrower than the neck width are cut: what is left of
+        // them is a hairline the player cannot see as joining two pieces.
+        if (i == 0 && shrunk && options.neckWidth > 0)
+            shrunk = CutNecks(geos, std::move(shrunk), options);
+        GeomPtr drawable = KeepDrawableParts(geos, std::move(shrunk));
         if (!drawable) continue;
         std::vector<nb::Shape> shapes = PieceShapes(geos, drawable.get(), region, options, stats);
         if (!shapes.empty()) {

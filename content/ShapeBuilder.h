@@ -28,6 +28,7 @@ struct ShapeBuildOptions {
     double shrink = 1.0;                     // inward offset in pixels: half the outline width
     size_t maxVertices = kMaxShapeVertices;  // a larger mesh is simplified until it fits
     double minPieceArea = 0;  // px^2: a smaller piece without room for a label is left out
+    double neckWidth = 0;     // px: narrower necks of the shrunk outline are cut
 };
 
 // What happened while building, summed over shapes.
