@@ -7,6 +7,7 @@
 #include "content/Geos.h"
 #include "content/NumberSize.h"
 #include "content/Quantize.h"
+#include "content/RegionRules.h"
 #include "content/Regions.h"
 #include "content/ShapeBuilder.h"
 #include "content/Trace.h"
@@ -27,11 +28,6 @@ namespace {
 void Report(const CompileProgress& progress, std::string_view stage, double fraction) {
     if (progress) progress(stage, fraction);
 }
-
-// How many outline widths across a region must be to stay a region of its own.
-constexpr double kSliverOutlines = 2;
-// How many outline widths a neck of a shrunk region must be not to be cut.
-constexpr double kNeckOutlines = 1;
 
 // Caps the labels of coloured shapes relative to their median (content/NumberSize.h).
 int CapLabels(std::vector<nb::Shape>& shapes) {
@@ -98,17 +94,14 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
 
     if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
     Report(progress, "finding regions", 0);
-    // A region must keep an outline's width of colour once the shrink has taken an
-    // outline's width from it (a narrower one would vanish or become a hair), and room for
-    // its number at the smallest size labels are drawn at.
-    const bool roomForLabels = options.labelRoom == LabelRoom::kAlways ||
-                               (options.labelRoom == LabelRoom::kPhotos && !stats.flat);
-    const double labelRoom =
-        roomForLabels
-            ? DrawnLabelSidePx(kMinDrawnLabel, image.width, image.height) + stats.outline + 1
-            : 0.0;
+    const LabelRoomRule roomRule = options.labelRoom == LabelRoom::kAlways ? LabelRoomRule::kWhole
+                                   : options.labelRoom == LabelRoom::kNever || stats.flat
+                                       ? LabelRoomRule::kNone
+                                       : LabelRoomRule::kPhoto;
+    const RegionRules rules =
+        RegionRulesFor(image.width, image.height, stats.outline, !stats.flat, roomRule);
     const DissolveStats dissolved = DissolveSmallRegions(
-        indexed, {stats.minRegion, kSliverOutlines * stats.outline, labelRoom});
+        indexed, {stats.minRegion, rules.minWidth, rules.labelRoom, rules.thinParts});
     stats.regionsFound = dissolved.regionsBefore;
     stats.regionsKept = dissolved.regionsAfter;
     stats.slivers = dissolved.slivers;
@@ -128,7 +121,8 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
                                    stats.outline / 2,
                                    kMaxShapeVertices,
                                    static_cast<double>(stats.minRegion),
-                                   kNeckOutlines * stats.outline};
+                                   rules.minWidth - stats.outline,
+                                   rules.neckWidth};
     ShapeBuildStats buildStats;
     std::vector<nb::Shape> shapes;
     shapes.reserve(traced.size());

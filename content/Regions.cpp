@@ -129,13 +129,10 @@ namespace {
 // Grows the regions that stay into the pixels of the others one ring at a time. A pixel
 // reached from several regions in the same ring takes the one whose colour is nearest its
 // own; the choices of a ring are made before any of them is applied.
-void GrowInto(IndexedImage& image, const std::vector<int>& labels, const std::vector<bool>& stays,
-              const ColourDistances& distance) {
+// owner: per pixel, the region it stays in, or -1 for a pixel to hand to the nearest one.
+void GrowInto(IndexedImage& image, std::vector<int> owner, const ColourDistances& distance) {
     const int w = image.width, h = image.height;
     const std::vector<std::int16_t> colour = image.index;  // the pixels' own colours
-    std::vector<int> owner(labels.size(), -1);             // region a pixel ends in
-    for (size_t i = 0; i < labels.size(); ++i)
-        if (stays[static_cast<size_t>(labels[i])]) owner[i] = labels[i];
     auto neighbours = [w, h](size_t i, auto&& visit) {
         const int x = static_cast<int>(i % static_cast<size_t>(w));
         const int y = static_cast<int>(i / static_cast<size_t>(w));
@@ -145,8 +142,8 @@ void GrowInto(IndexedImage& image, const std::vector<int>& labels, const std::ve
         if (y + 1 < h) visit(i + static_cast<size_t>(w));
     };
     std::vector<size_t> ring;
-    std::vector<std::uint8_t> queued(labels.size(), 0);
-    for (size_t i = 0; i < labels.size(); ++i) {
+    std::vector<std::uint8_t> queued(owner.size(), 0);
+    for (size_t i = 0; i < owner.size(); ++i) {
         if (owner[i] >= 0) continue;
         bool reached = false;
         neighbours(i, [&](size_t q) { reached = reached || owner[q] >= 0; });
@@ -190,6 +187,62 @@ void GrowInto(IndexedImage& image, const std::vector<int>& labels, const std::ve
     }
 }
 
+// Hands the pixels of every region's parts narrower than 2 x radius to the regions around
+// them: a pixel stays when it lies within radius of a pixel at least radius deep in its
+// region (an opening by a disc).
+void DissolveThinParts(IndexedImage& image, double radius, const ColourDistances& distance) {
+    const int w = image.width, h = image.height;
+    std::vector<int> labels;
+    const int count = LabelRegions(image, labels);
+    std::vector<std::uint8_t> edge(labels.size(), 0);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const size_t i =
+                static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+            const int l = labels[i];
+            edge[i] = x == 0 || y == 0 || x + 1 == w || y + 1 == h || labels[i - 1] != l ||
+                      labels[i + 1] != l || labels[i - static_cast<size_t>(w)] != l ||
+                      labels[i + static_cast<size_t>(w)] != l;
+        }
+    }
+    const std::vector<float> d2 = SquaredDistanceToFeatures(edge, w, h);
+    // Deep pixels: as wide as 2 x radius around them (2 d + 1 >= 2 radius).
+    const double deepFrom = std::max(0.0, radius - 0.5);
+    const auto deep = [&](size_t i) { return d2[i] >= deepFrom * deepFrom; };
+    std::vector<int> owner(labels.size(), -1);
+    const int reach = static_cast<int>(std::floor(radius));
+    const double r2 = radius * radius;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const size_t i =
+                static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+            if (!deep(i)) continue;
+            owner[i] = labels[i];
+            // Only deep pixels on the rim of the deep area reach pixels that are not deep.
+            const bool rim = x == 0 || y == 0 || x + 1 == w || y + 1 == h || !deep(i - 1) ||
+                             !deep(i + 1) || !deep(i - static_cast<size_t>(w)) ||
+                             !deep(i + static_cast<size_t>(w));
+            if (!rim) continue;
+            for (int dy = -reach; dy <= reach; ++dy) {
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int u = x + dx, v = y + dy;
+                    if (u < 0 || v < 0 || u >= w || v >= h || dx * dx + dy * dy > r2) continue;
+                    const size_t q =
+                        static_cast<size_t>(v) * static_cast<size_t>(w) + static_cast<size_t>(u);
+                    if (labels[q] == labels[i]) owner[q] = labels[q];
+                }
+            }
+        }
+    }
+    // A region without a deep pixel is left whole: the other rules decide about it.
+    std::vector<bool> hasDeep(static_cast<size_t>(count), false);
+    for (size_t i = 0; i < owner.size(); ++i)
+        if (owner[i] >= 0) hasDeep[static_cast<size_t>(labels[i])] = true;
+    for (size_t i = 0; i < owner.size(); ++i)
+        if (!hasDeep[static_cast<size_t>(labels[i])]) owner[i] = labels[i];
+    GrowInto(image, std::move(owner), distance);
+}
+
 // Rounds of dissolving before every region still failing goes at once.
 constexpr int kDissolveRounds = 6;
 
@@ -201,6 +254,7 @@ DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& o
     DissolveStats stats;
     const int w = image.width, h = image.height;
     const ColourDistances distance(image.palette);
+    if (options.thinParts > 0) DissolveThinParts(image, options.thinParts / 2, distance);
     std::vector<int> labels;
     for (int round = 0;; ++round) {
         const int count = LabelRegions(image, labels);
@@ -269,7 +323,10 @@ DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& o
             const auto largest = std::max_element(size.begin(), size.end()) - size.begin();
             stays[static_cast<size_t>(largest)] = true;
         }
-        GrowInto(image, labels, stays, distance);
+        std::vector<int> owner(labels.size(), -1);
+        for (size_t i = 0; i < labels.size(); ++i)
+            if (stays[static_cast<size_t>(labels[i])]) owner[i] = labels[i];
+        GrowInto(image, std::move(owner), distance);
         if (!anyStays) {
             stats.regionsAfter = LabelRegions(image, labels);
             return stats;

@@ -33,6 +33,9 @@ struct DissolveOptions {
     // Coloured regions that hold no square of this side (pixels) are dissolved: room for
     // their number. 0: no such rule.
     double labelRoom = 0;
+    // Parts of regions narrower than this go to the regions around them first, pixel by
+    // pixel, as whole regions do. 0: none.
+    double thinParts = 0;
 };
 
 struct DissolveStats {

@@ -241,13 +241,15 @@ std::optional<nb::Shape> MakeShape(const GeosContext& geos, const GEOSGeometry* 
     return shape;
 }
 
-// Room for a label's square at the smallest drawn size: the square fits around the centre
-// of a circle whose radius is half its diagonal.
-bool HasRoomForALabel(const GeosContext& geos, const GEOSGeometry* piece,
-                      const ShapeBuildOptions& options) {
+// A piece is worth a shape of its own when a label's square at the smallest drawn size fits
+// around the centre of its inscribed circle, or when it is large enough and no sliver.
+bool Visible(const GeosContext& geos, const GEOSGeometry* piece, double area,
+             const ShapeBuildOptions& options) {
     const double side =
         DrawnLabelSidePx(kMinDrawnLabel, options.pictureWidth, options.pictureHeight);
-    return InscribedCircle(geos, piece).radius >= side * std::sqrt(0.5);
+    const double radius = InscribedCircle(geos, piece).radius;
+    if (radius >= side * std::sqrt(0.5)) return true;
+    return area >= options.minPieceArea && 2 * radius >= options.minPieceWidth;
 }
 
 // The shapes of the pieces of drawable worth keeping, largest first; none when no piece
@@ -272,7 +274,7 @@ std::vector<nb::Shape> PieceShapes(const GeosContext& geos, const GEOSGeometry* 
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     int dropped = 0;
     for (const auto& [area, piece] : pieces) {
-        if (area < options.minPieceArea && !HasRoomForALabel(geos, piece, options)) {
+        if (!Visible(geos, piece, area, options)) {
             ++dropped;
             continue;
         }

@@ -5,10 +5,11 @@
 // centre of the largest inscribed circle, where the label's square fits inside.
 //
 // The shrink can cut a region at a narrow neck into several pieces. Each piece big enough
-// to see (at least minPieceArea, or with room for a label at the smallest drawn size)
+// to see (at least minPieceArea and minPieceWidth, or with room for a label at the smallest
+// drawn size)
 // becomes a shape of its own, with its own label, so no visible piece lacks a number; the
-// smaller pieces are left to the backing and read as part of the line. A region without
-// colour takes no label, so its pieces stay one shape.
+// smaller and the thinner pieces are left to the backing and read as part of the line. A region
+// without colour takes no label, so its pieces stay one shape.
 
 #include <cstdint>
 #include <vector>
@@ -27,8 +28,11 @@ struct ShapeBuildOptions {
     int pictureHeight = 0;
     double shrink = 1.0;                     // inward offset in pixels: half the outline width
     size_t maxVertices = kMaxShapeVertices;  // a larger mesh is simplified until it fits
-    double minPieceArea = 0;  // px^2: a smaller piece without room for a label is left out
-    double neckWidth = 0;     // px: narrower necks of the shrunk outline are cut
+    // A piece without room for a label is left out when smaller than minPieceArea (px^2) or
+    // narrower than minPieceWidth (px) at its widest.
+    double minPieceArea = 0;
+    double minPieceWidth = 0;
+    double neckWidth = 0;  // px: narrower necks of the shrunk outline are cut
 };
 
 // What happened while building, summed over shapes.
