@@ -3,9 +3,10 @@
 //   numbloom-picture compile IN -o OUT [--colors N] [--min-region PX] [--outline PX]
 //                            [--label-room on|off] [--painted FILE.png]
 //                                   turn a PNG, JPEG or SVG image into a picture file
-//   numbloom-picture check FILE     print every way the picture breaks what the game relies
-//                                   on or what makes it pleasant to colour (exit 1), or
-//                                   nothing (exit 0)
+//   numbloom-picture check [--legibility] FILE
+//                                   print every way the picture breaks what the game relies
+//                                   on (and with --legibility what makes it pleasant to
+//                                   colour) (exit 1), or nothing (exit 0)
 //   numbloom-picture inspect FILE   print the picture as JSON (exit 0), or the read error
 //                                   on stderr (exit 1)
 //   numbloom-picture preview FILE -o OUT.png [--filled] [--width PX] [--zoom SIZE]
@@ -42,7 +43,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: numbloom-picture compile IN -o OUT [--colors N] [--min-region PX] [--outline PX]\n"
     "                                [--label-room on|off] [--painted FILE.png]\n"
-    "       numbloom-picture check FILE\n"
+    "       numbloom-picture check [--legibility] FILE\n"
     "       numbloom-picture inspect FILE\n"
     "       numbloom-picture preview FILE -o OUT.png [--filled] [--width PX] [--zoom SIZE]\n"
     "       numbloom-picture stats FILE [--source IMAGE] [--width PX]\n"
@@ -56,9 +57,9 @@ constexpr const char* kUsage =
     "                                at the smallest label size (default: on for photos,\n"
     "                                off for flat art)\n"
     "              --painted FILE    also write the source at picture size as a PNG\n"
-    "  check     print what breaks the picture's invariants or its legibility (slivers,\n"
-    "            visible pieces without a number, labels that spill) (exit 1), or nothing\n"
-    "            (exit 0)\n"
+    "  check     print what breaks the picture's invariants (exit 1), or nothing (exit 0)\n"
+    "              --legibility      also slivers, visible pieces without a number and\n"
+    "                                labels that spill at the smallest drawn size\n"
     "  inspect   print the picture file as JSON\n"
     "  preview   draw the picture as the game does: white regions on black with their\n"
     "            numbers, or --filled in their colours\n"
@@ -107,7 +108,7 @@ int Inspect(const std::string& path) {
     return 0;
 }
 
-int Check(const std::string& path) {
+int Check(const std::string& path, bool legibility) {
     // As stored: check lists every breach, also those the game refuses a picture for.
     eng::Result<std::vector<std::uint8_t>> bytes = eng::ReadFile(path);
     if (!bytes) return Fail(bytes.error());
@@ -118,7 +119,7 @@ int Check(const std::string& path) {
     }
     std::vector<std::string> breaches = content::CheckPicture(**picture);
     // Legibility is measured on meshes the game can read.
-    if (breaches.empty()) breaches = content::CheckLegibility(**picture);
+    if (legibility && breaches.empty()) breaches = content::CheckLegibility(**picture);
     for (const std::string& b : breaches) std::cout << path << ": " << b << "\n";
     return breaches.empty() ? 0 : 1;
 }
@@ -297,7 +298,9 @@ int Run(const std::vector<std::string>& args) {
     if (args.empty()) return Usage();
     const std::string& command = args[0];
     if (command == "inspect" && args.size() == 2) return Inspect(args[1]);
-    if (command == "check" && args.size() == 2) return Check(args[1]);
+    if (command == "check" && args.size() == 2) return Check(args[1], false);
+    if (command == "check" && args.size() == 3 && args[1] == "--legibility")
+        return Check(args[2], true);
     if (command == "compile") return Compile(args);
     if (command == "preview") return Preview(args);
     if (command == "stats") return Stats(args);

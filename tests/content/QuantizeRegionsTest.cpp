@@ -182,4 +182,57 @@ TEST(Regions, WhenNothingWouldStayTheLargestRegionDoes) {
     EXPECT_EQ(Rows(img), (std::vector<std::string>{"1111", "1111"}));
 }
 
+// A w x h image of 0s with a block of 1s at (x0, y0) of bw x bh.
+content::IndexedImage Block(int w, int h, int x0, int y0, int bw, int bh) {
+    std::vector<std::string> rows(static_cast<size_t>(h), std::string(static_cast<size_t>(w), '0'));
+    for (int y = y0; y < y0 + bh; ++y)
+        for (int x = x0; x < x0 + bw; ++x)
+            rows[static_cast<size_t>(y)][static_cast<size_t>(x)] = '1';
+    return FromRows(rows, 2);
+}
+
+TEST(Regions, ARegionWithoutRoomForItsNumberDissolves) {
+    // A 7 x 20 block holds a 7-pixel square but not an 8-pixel one, whatever its length.
+    struct Case {
+        double room;
+        bool stays;
+    };
+    for (const Case c : {Case{7, true}, Case{8, false}}) {
+        SCOPED_TRACE(c.room);
+        content::IndexedImage img = Block(30, 30, 5, 5, 7, 20);
+        const content::DissolveStats stats = content::DissolveSmallRegions(img, {1, 0, c.room});
+        EXPECT_EQ(img.At(8, 15) == 1, c.stays);
+        EXPECT_EQ(stats.cramped, c.stays ? 0 : 1);
+    }
+}
+
+TEST(Regions, TheSmallestGoFirstSoThatWhatTheyJoinCanStay) {
+    // A ring of 1s too thin for the room rule around a dot of 2s that is too small, amid
+    // plenty of 0s: the dot goes first, into the ring, which then is a solid 8 x 8 block
+    // with room to stay.
+    const std::vector<std::string> flower = {
+        "11111111", "11111111", "11222211", "11222211",
+        "11222211", "11222211", "11111111", "11111111",
+    };
+    std::vector<std::string> rows(24, std::string(24, '0'));
+    for (size_t y = 0; y < flower.size(); ++y) rows[y + 8].replace(8, 8, flower[y]);
+    content::IndexedImage img = FromRows(rows, 3);
+    const content::DissolveStats stats = content::DissolveSmallRegions(img, {20, 0, 7});
+    EXPECT_EQ(img.At(11, 11), 1);
+    EXPECT_EQ(img.At(8, 8), 1);
+    EXPECT_EQ(stats.small, 1);
+    EXPECT_EQ(stats.cramped, 0);
+}
+
+TEST(Regions, ThinPartsOfARegionGoToTheRegionsAroundThem) {
+    // A 6 x 6 block of 1s with a tail one pixel high: the tail goes to the 0s, the block
+    // stays whole.
+    content::IndexedImage img = Block(20, 12, 2, 3, 6, 6);
+    for (int x = 8; x < 18; ++x) img.index[static_cast<size_t>(5 * 20 + x)] = 1;
+    content::DissolveSmallRegions(img, {1, 0, 0, 3});
+    EXPECT_EQ(img.At(12, 5), 0);
+    EXPECT_EQ(img.At(2, 3), 1);
+    EXPECT_EQ(img.At(7, 8), 1);
+}
+
 }  // namespace

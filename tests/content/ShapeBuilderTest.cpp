@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "content/Check.h"
 #include "content/MeshContains.h"
@@ -95,6 +97,51 @@ TEST(ShapeBuilder, ClipsOutlinesToThePicture) {
     EXPECT_EQ(shapes[0].bounds, nb::Shape::ShapeBounds(0, 0, 19, 19));
 }
 
+// Two 100 x 100 squares joined by a bridge `bridge` pixels high, with a 10 x 16 blob on
+// the bridge's middle, in a 600 x 800 picture (one canvas unit per pixel).
+content::TracedRegion Dumbbell(double bridge) {
+    const double lo = 150 - bridge / 2, hi = 150 + bridge / 2;
+    content::TracedRegion r;
+    r.colour = 0;
+    r.outer = {{100, 100}, {200, 100}, {200, lo},  {245, lo},  {245, 142}, {255, 142}, {255, lo},
+               {300, lo},  {300, 100}, {400, 100}, {400, 200}, {300, 200}, {300, hi},  {255, hi},
+               {255, 158}, {245, 158}, {245, hi},  {200, hi},  {200, 200}, {100, 200}};
+    return r;
+}
+
+TEST(ShapeBuilder, EveryVisiblePieceOfARegionCutByTheShrinkIsAShapeWithItsOwnLabel) {
+    struct Case {
+        double bridge, shrink, neck;
+        size_t shapes;
+    };
+    const Case cases[] = {
+        {4, 3, 0, 2},  // the bridge vanishes; the blob left of it is too small to see
+        {4, 1, 0, 1},  // the bridge stays two pixels high: one region
+        {4, 1, 3, 2},  // ... and is cut as a neck under 3 pixels
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("bridge " + std::to_string(c.bridge) + ", shrink " + std::to_string(c.shrink) +
+                     ", neck " + std::to_string(c.neck));
+        content::GeosContext geos;
+        content::ShapeBuildStats stats;
+        content::ShapeBuildOptions options{600, 800, c.shrink};
+        options.minPieceArea = 150;
+        options.neckWidth = c.neck;
+        const auto shapes = content::BuildShapes(geos, Dumbbell(c.bridge), options, stats);
+        ASSERT_EQ(shapes.size(), c.shapes);
+        EXPECT_EQ(stats.extraPieces, static_cast<int>(c.shapes) - 1);
+        nb::ShapesData picture = OneShapePicture(shapes[0], 600, 800);
+        picture.shapes = shapes;
+        for (size_t i = 0; i < shapes.size(); ++i) picture.shapes[i].id = static_cast<int>(i);
+        EXPECT_EQ(content::CheckPicture(picture), std::vector<std::string>{});
+        EXPECT_EQ(content::CheckLegibility(picture), std::vector<std::string>{});
+        if (c.shapes == 2) {
+            EXPECT_EQ(stats.droppedPieces, 1);
+            EXPECT_NE(shapes[0].numberX < 250, shapes[1].numberX < 250);
+        }
+    }
+}
+
 TEST(NumberSize, FollowsTheInscribedCircleInCanvasUnits) {
     struct Case {
         double radius;
@@ -112,6 +159,24 @@ TEST(NumberSize, FollowsTheInscribedCircleInCanvasUnits) {
     for (const Case& c : cases) {
         EXPECT_EQ(content::NumberSizeFor(c.radius, c.w, c.h), c.expected)
             << c.radius << " in " << c.w << " x " << c.h;
+    }
+}
+
+TEST(NumberSize, CapsLabelsAtThreeTimesTheMedianAndNeverBelowTheSmallestDrawnSize) {
+    struct Case {
+        std::vector<std::int32_t> sizes, capped;
+    };
+    const Case cases[] = {
+        {{10, 12, 14, 15, 16, 45, 100}, {10, 12, 14, 15, 16, 45, 45}},  // median 15
+        {{2, 2, 3, 40}, {2, 2, 3, 10}},                                 // median 3: cap 10
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::int32_t> sizes = c.sizes;
+        std::vector<std::int32_t*> pointers;
+        for (std::int32_t& s : sizes) pointers.push_back(&s);
+        content::CapNumberSizes(pointers);
+        EXPECT_EQ(sizes, c.capped);
     }
 }
 
