@@ -48,17 +48,27 @@ std::vector<float> SquaredDistanceToFeatures(const std::vector<std::uint8_t>& fe
     std::vector<float> d(w * h);
     for (size_t i = 0; i < d.size(); ++i) d[i] = feature[i] ? 0.0f : kFar;
     const size_t n = std::max(w, h);
-    std::vector<float> f(n), out(n);
+    std::vector<float> out(n);
     std::vector<double> z(n + 1);
     std::vector<int> v(n);
     for (size_t y = 0; y < h; ++y) {
         Transform1D(&d[y * w], width, out.data(), v.data(), z.data());
         std::copy(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(w), &d[y * w]);
     }
-    for (size_t x = 0; x < w; ++x) {
-        for (size_t y = 0; y < h; ++y) f[y] = d[y * w + x];
-        Transform1D(f.data(), height, out.data(), v.data(), z.data());
-        for (size_t y = 0; y < h; ++y) d[y * w + x] = out[y];
+    // Columns a block at a time: each row's block is read and written as one run, which
+    // keeps the column pass from missing the cache on every pixel.
+    constexpr size_t kBlock = 16;
+    std::vector<float> block(kBlock * h);
+    for (size_t x0 = 0; x0 < w; x0 += kBlock) {
+        const size_t bw = std::min(kBlock, w - x0);
+        for (size_t y = 0; y < h; ++y)
+            for (size_t k = 0; k < bw; ++k) block[k * h + y] = d[y * w + x0 + k];
+        for (size_t k = 0; k < bw; ++k) {
+            Transform1D(&block[k * h], height, out.data(), v.data(), z.data());
+            std::copy(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(h), &block[k * h]);
+        }
+        for (size_t y = 0; y < h; ++y)
+            for (size_t k = 0; k < bw; ++k) d[y * w + x0 + k] = block[k * h + y];
     }
     return d;
 }
