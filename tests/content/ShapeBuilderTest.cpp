@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -140,6 +141,23 @@ TEST(ShapeBuilder, EveryVisiblePieceOfARegionCutByTheShrinkIsAShapeWithItsOwnLab
             EXPECT_NE(shapes[0].numberX < 250, shapes[1].numberX < 250);
         }
     }
+}
+
+TEST(ShapeBuilder, TheLabelMovesOffTheCircleCentreToWhereItsSquareFits) {
+    // A right triangle with legs of 21.5: its inscribed circle (radius 6.3) is too small for
+    // the smallest drawn label, a 10-pixel square here, around its centre (6.3, 6.3); a
+    // pixel nearer the right angle has room.
+    content::GeosContext geos;
+    content::ShapeBuildStats stats;
+    content::TracedRegion corner;
+    corner.colour = 0;
+    corner.outer = {{0, 0}, {21.5, 0}, {0, 21.5}};
+    const auto shapes = content::BuildShapes(geos, corner, {600, 800, 0.0}, stats);
+    ASSERT_EQ(shapes.size(), 1u);
+    EXPECT_EQ(stats.labelsSpilling, 0);
+    const nb::Shape& s = shapes[0];
+    EXPECT_LE(s.numberX + s.numberY + 10, 21.5);
+    EXPECT_GE(std::min(s.numberX, s.numberY), 5);
 }
 
 TEST(NumberSize, FollowsTheInscribedCircleInCanvasUnits) {
