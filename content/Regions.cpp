@@ -308,8 +308,9 @@ DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& o
                 }
             }
         }
-        bool anyStays = false;
+        bool anyStays = false, anyWaits = false;
         for (size_t r = 0; r < n; ++r) {
+            anyWaits = anyWaits || (failing[r] != Failing::kNo && waits[r]);
             if (failing[r] == Failing::kNo || waits[r]) {
                 anyStays = true;
                 continue;
@@ -327,7 +328,9 @@ DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& o
         for (size_t i = 0; i < labels.size(); ++i)
             if (stays[static_cast<size_t>(labels[i])]) owner[i] = labels[i];
         GrowInto(image, std::move(owner), distance);
-        if (!anyStays) {
+        // The regions that stayed only grew, so none of them fails now: with none waiting,
+        // this was the last round.
+        if (!anyStays || !anyWaits) {
             stats.regionsAfter = LabelRegions(image, labels);
             return stats;
         }
