@@ -85,7 +85,7 @@ Circle InscribedCircle(const GeosContext& geos, const GEOSGeometry* g) {
     GEOSArea_r(geos.handle(), g, &area);
     const Envelope e = EnvelopeOf(geos, g);
     Circle c{{(e.minX + e.maxX) / 2, (e.minY + e.maxY) / 2}, 0};
-    const double tolerance = std::clamp(std::sqrt(area) / 100, 0.1, 4.0);
+    const double tolerance = std::clamp(std::sqrt(area) / 100, 0.25, 4.0);
     GeomPtr circle = geos.Own(GEOSMaximumInscribedCircle_r(geos.handle(), g, tolerance));
     if (circle) {
         const std::vector<XY> line = geos.Coordinates(circle.get());
@@ -97,17 +97,16 @@ Circle InscribedCircle(const GeosContext& geos, const GEOSGeometry* g) {
     return c;
 }
 
-// g without its parts narrower than options.neckWidth: shrunk by half that width and grown
-// back, within g.
-GeomPtr CutNecks(const GeosContext& geos, GeomPtr g, const ShapeBuildOptions& options) {
-    const double r = options.neckWidth / 2;
-    GeomPtr thinner = Shrink(geos, g.get(), r);
-    if (!thinner || GEOSisEmpty_r(geos.handle(), thinner.get()) == 1) return g;
-    GeomPtr grown = geos.Own(GEOSBufferWithStyle_r(geos.handle(), thinner.get(), r, 2,
-                                                   GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 3.0));
-    if (!grown) return g;
-    GeomPtr within = geos.Own(GEOSIntersection_r(geos.handle(), grown.get(), g.get()));
-    return within ? std::move(within) : std::move(g);
+// outline shrunk by `amount` without its parts narrower than `neck`: shrunk by half the
+// neck more and grown back by as much (an opening, with the mitred joins of the shrink, so
+// corners stay sharp). Null when nothing is left.
+GeomPtr ShrinkCuttingNecks(const GeosContext& geos, const GEOSGeometry* outline, double amount,
+                           double neck) {
+    const double r = neck / 2;
+    GeomPtr thinner = Shrink(geos, outline, amount + r);
+    if (!thinner || GEOSisEmpty_r(geos.handle(), thinner.get()) == 1) return geos.Own(nullptr);
+    return geos.Own(GEOSBufferWithStyle_r(geos.handle(), thinner.get(), r, 2, GEOSBUF_CAP_FLAT,
+                                          GEOSBUF_JOIN_MITRE, 3.0));
 }
 
 // The integer picture point for the label: the nearest one to the inscribed circle's
@@ -188,7 +187,7 @@ bool PlaceLabel(const GeosContext& geos, const GEOSGeometry* region, const nb::S
 // for the label.
 std::optional<nb::Shape> MakeShape(const GeosContext& geos, const GEOSGeometry* g,
                                    const TracedRegion& region, const ShapeBuildOptions& options,
-                                   ShapeBuildStats& stats) {
+                                   ShapeBuildStats& stats, std::optional<Circle> circleOfG = {}) {
     GeomPtr simplified;
     const GEOSGeometry* source = g;
     Mesh mesh = Triangulate(geos, source);
@@ -229,7 +228,7 @@ std::optional<nb::Shape> MakeShape(const GeosContext& geos, const GEOSGeometry* 
     for (const std::uint32_t i : mesh.triangles)
         shape.triangles.push_back(static_cast<std::uint16_t>(i));
 
-    const Circle circle = InscribedCircle(geos, source);
+    const Circle circle = source == g && circleOfG ? *circleOfG : InscribedCircle(geos, source);
     shape.numberSize = NumberSizeFor(circle.radius, options.pictureWidth, options.pictureHeight);
     const double side =
         DrawnLabelSidePx(shape.numberSize, options.pictureWidth, options.pictureHeight);
@@ -243,11 +242,10 @@ std::optional<nb::Shape> MakeShape(const GeosContext& geos, const GEOSGeometry* 
 
 // A piece is worth a shape of its own when a label's square at the smallest drawn size fits
 // around the centre of its inscribed circle, or when it is large enough and no sliver.
-bool Visible(const GeosContext& geos, const GEOSGeometry* piece, double area,
-             const ShapeBuildOptions& options) {
+bool Visible(const Circle& circle, double area, const ShapeBuildOptions& options) {
     const double side =
         DrawnLabelSidePx(kMinDrawnLabel, options.pictureWidth, options.pictureHeight);
-    const double radius = InscribedCircle(geos, piece).radius;
+    const double radius = circle.radius;
     if (radius >= side * std::sqrt(0.5)) return true;
     return area >= options.minPieceArea && 2 * radius >= options.minPieceWidth;
 }
@@ -274,11 +272,12 @@ std::vector<nb::Shape> PieceShapes(const GeosContext& geos, const GEOSGeometry* 
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     int dropped = 0;
     for (const auto& [area, piece] : pieces) {
-        if (!Visible(geos, piece, area, options)) {
+        const Circle circle = InscribedCircle(geos, piece);
+        if (!Visible(circle, area, options)) {
             ++dropped;
             continue;
         }
-        if (auto shape = MakeShape(geos, piece, region, options, stats))
+        if (auto shape = MakeShape(geos, piece, region, options, stats, circle))
             shapes.push_back(std::move(*shape));
     }
     if (!shapes.empty()) {
@@ -361,11 +360,13 @@ std::vector<nb::Shape> BuildShapes(const GeosContext& geos, const TracedRegion& 
     GeomPtr last;
     for (size_t i = 0; i < std::size(amounts); ++i) {
         if (i > 0 && amounts[i] == amounts[i - 1]) continue;
-        GeomPtr shrunk = Shrink(geos, outline.get(), amounts[i]);
         // At the full shrink, necks narrower than the neck width are cut: what is left of
-        // them is a hairline the player cannot see as joining two pieces.
-        if (i == 0 && shrunk && options.neckWidth > 0)
-            shrunk = CutNecks(geos, std::move(shrunk), options);
+        // them is a hairline the player cannot see as joining two pieces. A region nothing
+        // of which is that wide keeps them.
+        GeomPtr shrunk;
+        if (i == 0 && options.neckWidth > 0)
+            shrunk = ShrinkCuttingNecks(geos, outline.get(), amounts[i], options.neckWidth);
+        if (!shrunk) shrunk = Shrink(geos, outline.get(), amounts[i]);
         GeomPtr drawable = KeepDrawableParts(geos, std::move(shrunk));
         if (!drawable) continue;
         std::vector<nb::Shape> shapes = PieceShapes(geos, drawable.get(), region, options, stats);
