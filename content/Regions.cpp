@@ -269,8 +269,14 @@ DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& o
             ++size[static_cast<size_t>(labels[i])];
             regionColour[static_cast<size_t>(labels[i])] = image.index[i];
         }
+        // A region that holds a square is at least as wide as the square, so the room rule,
+        // when it asks for more, settles the width of every coloured region.
+        const bool anyTransparent = std::any_of(regionColour.begin(), regionColour.end(),
+                                                [](std::int16_t c) { return c < 0; });
+        const bool widthsNeeded =
+            options.minWidth > 0 && (options.labelRoom < options.minWidth || anyTransparent);
         const std::vector<float> widths =
-            options.minWidth > 0 ? RegionWidths(labels, count, w, h) : std::vector<float>();
+            widthsNeeded ? RegionWidths(labels, count, w, h) : std::vector<float>();
         const std::vector<bool> roomy =
             options.labelRoom > 0 ? RegionsHoldingSquare(labels, count, w, h, options.labelRoom)
                                   : std::vector<bool>();
@@ -279,7 +285,8 @@ DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& o
         for (size_t r = 0; r < n; ++r) {
             if (size[r] < options.minRegion)
                 failing[r] = Failing::kSmall;
-            else if (!widths.empty() && widths[r] < options.minWidth)
+            else if (!widths.empty() && widths[r] < options.minWidth &&
+                     (regionColour[r] < 0 || options.labelRoom < options.minWidth))
                 failing[r] = Failing::kSliver;
             else if (!roomy.empty() && !roomy[r] && regionColour[r] >= 0)
                 failing[r] = Failing::kCramped;
