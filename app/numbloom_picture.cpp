@@ -1,14 +1,19 @@
 // numbloom-picture: the content authors' tool for picture files.
 //
 //   numbloom-picture compile IN -o OUT [--colors N] [--min-region PX] [--outline PX]
-//                            [--painted FILE.png] [--fit PX] [--threads N]
+//                            [--label-room on|off] [--painted FILE.png] [--fit PX]
+//                            [--threads N]
 //                                   turn a PNG, JPEG or SVG image into a picture file
-//   numbloom-picture check FILE     print every way the picture breaks what the game relies
-//                                   on (exit 1), or nothing (exit 0)
+//   numbloom-picture check [--legibility] FILE
+//                                   print every way the picture breaks what the game relies
+//                                   on (and with --legibility what makes it pleasant to
+//                                   colour) (exit 1), or nothing (exit 0)
 //   numbloom-picture inspect FILE   print the picture as JSON (exit 0), or the read error
 //                                   on stderr (exit 1)
 //   numbloom-picture preview FILE -o OUT.png [--filled] [--width PX] [--zoom SIZE]
 //                                   draw the picture as the colouring screen draws it
+//   numbloom-picture stats FILE [--source IMAGE] [--width PX]
+//                                   print how easy the picture is to colour
 //
 // Errors are one line on stderr and exit status 1; a wrong command line prints the usage
 // and exits with status 2. Outputs are written whole or not at all.
@@ -26,6 +31,7 @@
 #include "content/OutputFile.h"
 #include "content/Progress.h"
 #include "content/SourceImage.h"
+#include "content/Stats.h"
 #include "content/preview/Preview.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
@@ -37,29 +43,40 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: numbloom-picture compile IN -o OUT [--colors N] [--min-region PX] [--outline PX]\n"
-    "                                [--painted FILE.png] [--fit PX] [--threads N]\n"
-    "       numbloom-picture check FILE\n"
+    "                                [--label-room on|off] [--painted FILE.png] [--fit PX]\n"
+    "                                [--threads N]\n"
+    "       numbloom-picture check [--legibility] FILE\n"
     "       numbloom-picture inspect FILE\n"
     "       numbloom-picture preview FILE -o OUT.png [--filled] [--width PX] [--zoom SIZE]\n"
+    "       numbloom-picture stats FILE [--source IMAGE] [--width PX]\n"
     "  compile   turn a PNG, JPEG or SVG image into a picture file\n"
     "              --colors N        most palette colours (default 24; flat art keeps its own)\n"
     "              --min-region PX   regions smaller than PX pixels join a neighbour\n"
     "                                (default: the picture's area / 4000, at least 16)\n"
     "              --outline PX      width of the lines between regions (default: the\n"
     "                                shorter side / 400, at least 1.5)\n"
+    "              --label-room on|off  dissolve regions without room for their number\n"
+    "                                at the smallest label size (default: on for photos,\n"
+    "                                off for flat art)\n"
     "              --painted FILE    also write the source at picture size as a PNG\n"
     "              --fit PX          first bring the image down to at most PX pixels on its\n"
     "                                longer side, as the game does with a player's image\n"
     "                                (default: one picture pixel per image pixel)\n"
     "              --threads N       threads to compile on (default 0: one per core)\n"
     "  check     print what breaks the picture's invariants (exit 1), or nothing (exit 0)\n"
+    "              --legibility      also slivers, visible pieces without a number and\n"
+    "                                labels that spill at the smallest drawn size\n"
     "  inspect   print the picture file as JSON\n"
     "  preview   draw the picture as the game does: white regions on black with their\n"
     "            numbers, or --filled in their colours\n"
     "              --width PX        width of the image (default 1200)\n"
     "              --zoom SIZE       show only the numbers the game shows at this camera\n"
     "                                size (6: whole picture, 0.2: fully zoomed in;\n"
-    "                                default 0: every number)\n";
+    "                                default 0: every number)\n"
+    "  stats     print the regions, visible cells without a number, regions under 4 px\n"
+    "            across and line pixels of a render, and with --source IMAGE the mean\n"
+    "            colour error (CIE76) against that image\n"
+    "              --width PX        width of the render measured (default 600)\n";
 
 constexpr const char* kTool = "numbloom-picture: ";
 
@@ -97,7 +114,7 @@ int Inspect(const std::string& path) {
     return 0;
 }
 
-int Check(const std::string& path) {
+int Check(const std::string& path, bool legibility) {
     // As stored: check lists every breach, also those the game refuses a picture for.
     eng::Result<std::vector<std::uint8_t>> bytes = eng::ReadFile(path);
     if (!bytes) return Fail(bytes.error());
@@ -106,7 +123,9 @@ int Check(const std::string& path) {
         Fail(path + ": " + picture.error());
         return 1;
     }
-    const std::vector<std::string> breaches = content::CheckPicture(**picture);
+    std::vector<std::string> breaches = content::CheckPicture(**picture);
+    // Legibility is measured on meshes the game can read.
+    if (legibility && breaches.empty()) breaches = content::CheckLegibility(**picture);
     for (const std::string& b : breaches) std::cout << path << ": " << b << "\n";
     return breaches.empty() ? 0 : 1;
 }
@@ -153,6 +172,11 @@ int Compile(const std::vector<std::string>& args) {
                 return Fail("--min-region takes a whole number of pixels, at least 1");
             }
             options.minRegion = static_cast<int>(*v);
+        } else if (a == "--label-room" && hasValue) {
+            const std::string& v = args[++i];
+            if (v != "on" && v != "off") return Fail("--label-room takes on or off");
+            options.labelRoom =
+                v == "on" ? content::LabelRoom::kAlways : content::LabelRoom::kNever;
         } else if (a == "--outline" && hasValue) {
             const auto v = ParseNumber(args[++i]);
             if (!v || !(*v >= 0 && *v <= 100))
@@ -253,13 +277,51 @@ int Preview(const std::vector<std::string>& args) {
     return 0;
 }
 
+int Stats(const std::vector<std::string>& args) {
+    std::string in, source;
+    content::StatsOptions options;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (a == "--source" && hasValue) {
+            source = args[++i];
+        } else if (a == "--width" && hasValue) {
+            const auto v = ParseInt(args[++i]);
+            if (!v || *v < 16 || *v > 8192)
+                return Fail("--width takes a whole number from 16 to 8192");
+            options.width = static_cast<int>(*v);
+        } else if (!a.empty() && a[0] == '-') {
+            return Usage();
+        } else if (in.empty()) {
+            in = a;
+        } else {
+            return Usage();
+        }
+    }
+    if (in.empty()) return Usage();
+    auto picture = ReadPictureFile(in);
+    if (!picture) return 1;
+    std::optional<eng::Image> image;
+    if (!source.empty()) {
+        eng::Result<eng::Image> loaded = content::LoadSourceImage(source);
+        if (!loaded) return Fail(loaded.error());
+        image = std::move(loaded).value();
+    }
+    std::cout << content::FormatStats(
+        content::MeasurePicture(*picture, image ? &*image : nullptr, options));
+    return 0;
+}
+
 int Run(const std::vector<std::string>& args) {
     if (args.empty()) return Usage();
     const std::string& command = args[0];
     if (command == "inspect" && args.size() == 2) return Inspect(args[1]);
-    if (command == "check" && args.size() == 2) return Check(args[1]);
+    if (command == "check" && args.size() == 2) return Check(args[1], false);
+    if (command == "check" && args.size() == 3 && args[1] == "--legibility")
+        return Check(args[2], true);
     if (command == "compile") return Compile(args);
     if (command == "preview") return Preview(args);
+    if (command == "stats") return Stats(args);
     if (args.size() == 1 && (command == "--help" || command == "-h")) {
         std::cout << kUsage;
         return 0;

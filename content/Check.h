@@ -23,4 +23,20 @@ namespace content {
 // Every breach of picture; empty when the picture is sound.
 std::vector<std::string> CheckPicture(const nb::ShapesData& picture);
 
+// What a sound picture must also do to be pleasant to colour, for the pictures an author
+// ships. Every coloured region (shapes without colour carry no label):
+// - is no sliver: at its widest at least as wide as the picture's default outline
+//   (DefaultOutline, content/Compiler.h), the black line beside it;
+// - carries its number on every visible piece: each piece of its mesh (triangles joined
+//   edge to edge) covering at least kVisiblePiece pixels of a 600-pixel-wide render
+//   holds the label point;
+// - holds its label: the label's box as the colouring screen draws it (numberSize clamped
+//   to the drawn range, content/NumberSize.h; one digit three quarters as wide as high, two
+//   digits two thirds as high as wide) centred on the label point lies inside the mesh.
+// One line per breach, naming the shape.
+std::vector<std::string> CheckLegibility(const nb::ShapesData& picture);
+
+// Pixels of a 600-pixel-wide render from which a piece of a region counts as visible.
+inline constexpr double kVisiblePiece = 20;
+
 }  // namespace content

@@ -8,8 +8,10 @@
 
 #include "content/Check.h"
 #include "content/Geos.h"
+#include "content/NumberSize.h"
 #include "content/ParallelFor.h"
 #include "content/Quantize.h"
+#include "content/RegionRules.h"
 #include "content/Regions.h"
 #include "content/ShapeBuilder.h"
 #include "content/Trace.h"
@@ -29,6 +31,14 @@ namespace {
 
 void Report(const CompileProgress& progress, std::string_view stage, double fraction) {
     if (progress) progress(stage, fraction);
+}
+
+// Caps the labels of coloured shapes relative to their median (content/NumberSize.h).
+int CapLabels(std::vector<nb::Shape>& shapes) {
+    std::vector<std::int32_t*> sizes;
+    for (nb::Shape& s : shapes)
+        if (s.colorIndex >= 0) sizes.push_back(&s.numberSize);
+    return CapNumberSizes(std::move(sizes));
 }
 
 bool Cancelled(const CompileOptions& options) {
@@ -90,9 +100,18 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
 
     if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
     Report(progress, "finding regions", 0);
-    const AbsorbStats absorbed = AbsorbSmallRegions(indexed, stats.minRegion);
-    stats.regionsFound = absorbed.regionsBefore;
-    stats.regionsKept = absorbed.regionsAfter;
+    const LabelRoomRule roomRule = options.labelRoom == LabelRoom::kAlways ? LabelRoomRule::kWhole
+                                   : options.labelRoom == LabelRoom::kNever || stats.flat
+                                       ? LabelRoomRule::kNone
+                                       : LabelRoomRule::kPhoto;
+    const RegionRules rules =
+        RegionRulesFor(image.width, image.height, stats.outline, !stats.flat, roomRule);
+    const DissolveStats dissolved = DissolveSmallRegions(
+        indexed, {stats.minRegion, rules.minWidth, rules.labelRoom, rules.thinParts});
+    stats.regionsFound = dissolved.regionsBefore;
+    stats.regionsKept = dissolved.regionsAfter;
+    stats.slivers = dissolved.slivers;
+    stats.cramped = dissolved.cramped;
 
     if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
     Report(progress, "tracing", 0);
@@ -106,12 +125,18 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     // first (so that no large one is left to run alone at the end), and kept in the order
     // of the traced regions: the picture is the same on any number of threads. Only the
     // calling thread reports progress.
-    const ShapeBuildOptions buildOptions{image.width, image.height, stats.outline / 2};
+    const ShapeBuildOptions buildOptions{image.width,
+                                         image.height,
+                                         stats.outline / 2,
+                                         kMaxShapeVertices,
+                                         static_cast<double>(stats.minRegion),
+                                         rules.minWidth - stats.outline,
+                                         rules.neckWidth};
     std::vector<size_t> order(traced.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return traced[a].pixelArea > traced[b].pixelArea; });
-    std::vector<std::optional<nb::Shape>> built(traced.size());
+    std::vector<std::vector<nb::Shape>> built(traced.size());
     std::vector<ShapeBuildStats> workerStats(static_cast<size_t>(workers));
     std::vector<std::unique_ptr<GeosContext>> contexts(static_cast<size_t>(workers));
     std::atomic<size_t> done{0};
@@ -127,8 +152,8 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
         if (!geos) geos = std::make_unique<GeosContext>();
         for (size_t k = begin; k < end; ++k) {
             const size_t i = order[k];
-            built[i] = BuildShape(*geos, traced[i], buildOptions,
-                                  workerStats[static_cast<size_t>(worker)]);
+            built[i] = BuildShapes(*geos, traced[i], buildOptions,
+                                   workerStats[static_cast<size_t>(worker)]);
         }
         const size_t finished = done.fetch_add(end - begin) + (end - begin);
         if (worker == 0) {
@@ -143,17 +168,21 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
         buildStats.simplified += w.simplified;
         buildStats.rejectedTriangles += w.rejectedTriangles;
         buildStats.dropped += w.dropped;
+        buildStats.extraPieces += w.extraPieces;
+        buildStats.droppedPieces += w.droppedPieces;
+        buildStats.labelsSpilling += w.labelsSpilling;
     }
     std::vector<nb::Shape> shapes;
     shapes.reserve(traced.size());
-    for (std::optional<nb::Shape>& shape : built) {
-        if (shape) shapes.push_back(std::move(*shape));
+    for (std::vector<nb::Shape>& pieces : built) {
+        for (nb::Shape& shape : pieces) shapes.push_back(std::move(shape));
     }
     built.clear();
     built.shrink_to_fit();
     traced.clear();
     traced.shrink_to_fit();
     Report(progress, "building shapes", 1);
+    stats.labelsCapped = CapLabels(shapes);
 
     nb::ShapesData picture;
     picture.imageWidth = image.width;
@@ -170,6 +199,9 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     stats.simplified = buildStats.simplified;
     stats.rejectedTriangles = buildStats.rejectedTriangles;
     stats.dropped = buildStats.dropped;
+    stats.extraPieces = buildStats.extraPieces;
+    stats.droppedPieces = buildStats.droppedPieces;
+    stats.labelsSpilling = buildStats.labelsSpilling;
     if (statsOut) *statsOut = stats;
     return picture;
 }

@@ -2,10 +2,13 @@
 // The picture compiler: an image in, a picture (the game's model) out.
 //
 //   quantise   at most `colors` colours, compared in OKLab (content/Quantize.h)
-//   regions    4-connected regions; those under `minRegion` pixels are absorbed into their
-//              best neighbour (content/Regions.h)
+//   regions    4-connected regions; those under `minRegion` pixels, under two outline
+//              widths across, or (photos) without room for their number are dissolved
+//              into their neighbours pixel by pixel (content/Regions.h)
 //   trace      each region's outline with its holes, by potrace (content/Trace.h)
-//   shapes     shrink by outline / 2, triangulate, label (content/ShapeBuilder.h)
+//   shapes     shrink by outline / 2, one shape per visible piece, triangulate, label
+//              (content/ShapeBuilder.h); labels capped relative to their median
+//              (content/NumberSize.h)
 //   order      shapes from the top of the picture down, left to right; palette numbered in
 //              order of first appearance among the shapes, unused colours left out
 //
@@ -23,11 +26,17 @@
 
 namespace content {
 
+// Which pictures lose the regions that have no room for their number at the smallest size
+// the colouring screen draws labels at. Flat art keeps its small details by default: its
+// author sees the labels that spill in `check` and can draw them larger.
+enum class LabelRoom { kPhotos, kAlways, kNever };
+
 struct CompileOptions {
     int colors = 24;      // most palette colours; flat art with fewer keeps all of its own
     int minRegion = -1;   // smallest region in pixels; -1: DefaultMinRegion of the image
     double outline = -1;  // width of the lines between regions in pixels; -1: DefaultOutline
     int threads = 0;      // worker threads for the parallel steps; 0: one per core
+    LabelRoom labelRoom = LabelRoom::kPhotos;
     // Set from another thread to stop the compile early; it then fails with
     // kCompileCancelled.
     const std::atomic<bool>* cancel = nullptr;
@@ -48,13 +57,19 @@ using CompileProgress = std::function<void(std::string_view stage, double fracti
 struct CompileStats {
     bool flat = false;     // the flat-art quantiser was used
     int regionsFound = 0;  // 4-connected regions after quantising
-    int regionsKept = 0;   // after absorbing small ones
+    int regionsKept = 0;   // after dissolving small ones and slivers
+    int slivers = 0;       // regions dissolved for being too thin
+    int cramped = 0;       // regions dissolved for having no room for their number
     int shapes = 0;        // shapes written
     int shrunkLess = 0;    // regions too thin for the full shrink
     int simplified = 0;    // regions simplified to fit 65,535 vertices
     int rejectedTriangles = 0;
-    int dropped = 0;    // regions that left nothing drawable
-    int minRegion = 0;  // the values used
+    int dropped = 0;         // regions that left nothing drawable
+    int extraPieces = 0;     // shapes beyond one per region, from regions the shrink cut
+    int droppedPieces = 0;   // pieces too small to see, left to the backing
+    int labelsSpilling = 0;  // labels with no room for their square
+    int labelsCapped = 0;    // labels lowered to the cap relative to the median
+    int minRegion = 0;       // the values used
     double outline = 0;
 };
 

@@ -10,6 +10,7 @@
 // content/README.md derives the numbers.
 
 #include <cstdint>
+#include <vector>
 
 namespace content {
 
@@ -21,10 +22,26 @@ inline constexpr double kLabelPerRadius = 1.2;
 // The smallest label: drawn at the deepest zoom (orthographic size 0.2 x 10).
 inline constexpr std::int32_t kMinNumberSize = 2;
 
+// The colouring screen draws a label at numberSize clamped to this range (its best-fit
+// font sizes), whatever the zoom; so a label never takes less room than a
+// kMinDrawnLabel-unit square.
+inline constexpr std::int32_t kMinDrawnLabel = 10;
+inline constexpr std::int32_t kMaxDrawnLabel = 60;
+// No label is more than this many times the picture's median numberSize, so the numbers of
+// large regions do not dwarf those of the small ones beside them.
+inline constexpr double kMaxLabelPerMedian = 3;
+
 // Canvas units per picture pixel when a width x height picture is fitted into the canvas.
 double CanvasUnitsPerPixel(int width, int height);
 
 // numberSize for an inscribed circle of radius radiusPx picture pixels.
 std::int32_t NumberSizeFor(double radiusPx, int width, int height);
+
+// The side, in picture pixels, of the square a label of numberSize takes when drawn.
+double DrawnLabelSidePx(std::int32_t numberSize, int width, int height);
+
+// Lowers every numberSize above kMaxLabelPerMedian x the median of the sizes (never below
+// kMinDrawnLabel, which every label is drawn at anyway). Returns how many it lowered.
+int CapNumberSizes(std::vector<std::int32_t*> sizes);
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #pragma once
-// Connected regions of an indexed image, and the absorption of regions too small to colour.
+// Connected regions of an indexed image, and the dissolving of regions too small or too
+// thin to colour.
 //
 // Regions are 4-connected: two pixels of one colour that touch only at a corner belong to
 // different regions. The outline tracer uses the same rule, so every region traced is one
@@ -15,16 +16,42 @@ namespace content {
 // in row order); returns the region count.
 int LabelRegions(const IndexedImage& image, std::vector<int>& labels);
 
-struct AbsorbStats {
-    int regionsBefore = 0;
-    int regionsAfter = 0;
+// How wide each region is at its widest, in pixels: twice the distance from its deepest
+// pixel to the nearest pixel on its edge, plus one (a strip of an odd number k of pixels
+// measures k, of an even number k - 1). The picture's edge counts as a region edge, since
+// the outline runs along it too. labels and count as LabelRegions gives them.
+std::vector<float> RegionWidths(const std::vector<int>& labels, int count, int width, int height);
+
+// Which regions hold a square of side `side` pixels somewhere (centred on a pixel centre,
+// wholly within the region's pixels). labels and count as LabelRegions gives them.
+std::vector<bool> RegionsHoldingSquare(const std::vector<int>& labels, int count, int width,
+                                       int height, double side);
+
+struct DissolveOptions {
+    int minRegion = 0;    // regions of fewer pixels are dissolved
+    double minWidth = 0;  // regions narrower than this at their widest are dissolved
+    // Coloured regions that hold no square of this side (pixels) are dissolved: room for
+    // their number. 0: no such rule.
+    double labelRoom = 0;
+    // Parts of regions narrower than this go to the regions around them first, pixel by
+    // pixel, as whole regions do. 0: none.
+    double thinParts = 0;
 };
 
-// Repaints every region smaller than minRegion pixels with the colour of its best
-// neighbour, smallest regions first: the neighbour sharing the longest border, ties going
-// to the nearest colour (a coloured neighbour before a transparent one). A region that grows
-// by absorbing joins every neighbour of its new colour. A region with no neighbour (the
-// whole image) stays.
-AbsorbStats AbsorbSmallRegions(IndexedImage& image, int minRegion);
+struct DissolveStats {
+    int regionsBefore = 0;
+    int regionsAfter = 0;
+    int small = 0;    // regions dissolved for their size
+    int slivers = 0;  // regions of enough pixels dissolved for being too thin
+    int cramped = 0;  // regions wide enough dissolved for having no room for their number
+};
+
+// Dissolves every region smaller than minRegion pixels, narrower than minWidth, or
+// (coloured) without room for a labelRoom square into the regions around it, pixel by pixel: each
+// of its pixels takes the colour of the nearest region that stays (by steps between 4-neighbours),
+// ties going to the colour nearest the pixel's own (a coloured region before a transparent one).
+// The regions that stay only grow, and each stays connected. When no region would stay, the largest
+// one does.
+DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& options);
 
 }  // namespace content

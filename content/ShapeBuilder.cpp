@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 
 #include "content/MeshContains.h"
@@ -72,12 +73,52 @@ GeomPtr Shrink(const GeosContext& geos, const GEOSGeometry* g, double amount) {
                                           GEOSBUF_JOIN_MITRE, 3.0));
 }
 
+struct Circle {
+    XY centre;
+    double radius = 0;
+};
+
+// The largest circle inside g, to a precision that scales with the region: a label needs no
+// finer placement.
+Circle InscribedCircle(const GeosContext& geos, const GEOSGeometry* g) {
+    double area = 0;
+    GEOSArea_r(geos.handle(), g, &area);
+    const Envelope e = EnvelopeOf(geos, g);
+    Circle c{{(e.minX + e.maxX) / 2, (e.minY + e.maxY) / 2}, 0};
+    const double tolerance = std::clamp(std::sqrt(area) / 100, 0.25, 4.0);
+    GeomPtr circle = geos.Own(GEOSMaximumInscribedCircle_r(geos.handle(), g, tolerance));
+    if (circle) {
+        const std::vector<XY> line = geos.Coordinates(circle.get());
+        if (line.size() >= 2) {
+            c.centre = line[0];
+            c.radius = std::hypot(line[1].x - line[0].x, line[1].y - line[0].y);
+        }
+    }
+    return c;
+}
+
+// outline shrunk by `amount` without its parts narrower than `neck`: shrunk by half the
+// neck more and grown back by as much (an opening, with the mitred joins of the shrink, so
+// corners stay sharp). Null when nothing is left.
+GeomPtr ShrinkCuttingNecks(const GeosContext& geos, const GEOSGeometry* outline, double amount,
+                           double neck) {
+    const double r = neck / 2;
+    GeomPtr thinner = Shrink(geos, outline, amount + r);
+    if (!thinner || GEOSisEmpty_r(geos.handle(), thinner.get()) == 1) return geos.Own(nullptr);
+    return geos.Own(GEOSBufferWithStyle_r(geos.handle(), thinner.get(), r, 2, GEOSBUF_CAP_FLAT,
+                                          GEOSBUF_JOIN_MITRE, 3.0));
+}
+
 // The integer picture point for the label: the nearest one to the inscribed circle's
-// centre that lies in the mesh, preferring points strictly inside the region's outline.
+// centre that lies in the mesh, preferring a point where the label's square (side `side`)
+// lies wholly inside the region, then one strictly inside the region's outline. `fits`
+// tells whether the square fits at the point chosen.
 bool PlaceLabel(const GeosContext& geos, const GEOSGeometry* region, const nb::Shape& shape,
-                XY centre, double radius, std::int32_t& outX, std::int32_t& outY) {
+                const Circle& circle, double side, std::int32_t& outX, std::int32_t& outY,
+                bool& fits) {
     PreparedPtr prepared = geos.Prepare(region);
-    const int reach = static_cast<int>(std::ceil(std::clamp(radius, 2.0, 24.0)));
+    const XY centre = circle.centre;
+    const int reach = static_cast<int>(std::ceil(std::clamp(circle.radius, 2.0, 24.0)));
     const int cx = static_cast<int>(std::lround(centre.x));
     const int cy = static_cast<int>(std::lround(centre.y));
     struct Candidate {
@@ -93,21 +134,36 @@ bool PlaceLabel(const GeosContext& geos, const GEOSGeometry* region, const nb::S
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.d2 < b.d2; });
+    // A square of side s fits in no region whose inscribed circle is narrower than s.
+    const bool mayFit = prepared && 2 * circle.radius + 1e-9 >= side;
+    const Candidate* inside = nullptr;
     const Candidate* fallback = nullptr;
     for (const Candidate& c : candidates) {
         if (!ShapeContains(shape, static_cast<float>(c.x), static_cast<float>(c.y))) continue;
-        GeomPtr point = geos.Point(c.x, c.y);
-        if (prepared &&
-            GEOSPreparedContainsProperly_r(geos.handle(), prepared.get(), point.get()) == 1) {
+        if (!fallback) fallback = &c;
+        if (!inside && prepared) {
+            GeomPtr point = geos.Point(c.x, c.y);
+            if (GEOSPreparedContainsProperly_r(geos.handle(), prepared.get(), point.get()) == 1)
+                inside = &c;
+        }
+        if (!mayFit) {
+            if (inside) break;
+            continue;
+        }
+        // Only points within the circle: a square much further out cannot fit.
+        if (c.d2 > circle.radius * circle.radius) continue;
+        GeomPtr box = geos.Box(c.x - side / 2, c.y - side / 2, c.x + side / 2, c.y + side / 2);
+        if (GEOSPreparedCovers_r(geos.handle(), prepared.get(), box.get()) == 1) {
             outX = c.x;
             outY = c.y;
+            fits = true;
             return true;
         }
-        if (!fallback) fallback = &c;
     }
-    if (fallback) {
-        outX = fallback->x;
-        outY = fallback->y;
+    fits = false;
+    if (const Candidate* best = inside ? inside : fallback) {
+        outX = best->x;
+        outY = best->y;
         return true;
     }
     // A thin region far from the circle's centre: any integer point of the mesh will do.
@@ -131,7 +187,7 @@ bool PlaceLabel(const GeosContext& geos, const GEOSGeometry* region, const nb::S
 // for the label.
 std::optional<nb::Shape> MakeShape(const GeosContext& geos, const GEOSGeometry* g,
                                    const TracedRegion& region, const ShapeBuildOptions& options,
-                                   ShapeBuildStats& stats) {
+                                   ShapeBuildStats& stats, std::optional<Circle> circleOfG = {}) {
     GeomPtr simplified;
     const GEOSGeometry* source = g;
     Mesh mesh = Triangulate(geos, source);
@@ -172,25 +228,63 @@ std::optional<nb::Shape> MakeShape(const GeosContext& geos, const GEOSGeometry* 
     for (const std::uint32_t i : mesh.triangles)
         shape.triangles.push_back(static_cast<std::uint16_t>(i));
 
-    // The circle's precision scales with the region: a label needs no finer placement.
-    double area = 0;
-    GEOSArea_r(geos.handle(), source, &area);
-    const double tolerance = std::clamp(std::sqrt(area) / 100, 0.25, 4.0);
-    GeomPtr circle = geos.Own(GEOSMaximumInscribedCircle_r(geos.handle(), source, tolerance));
-    XY centre{(minX + maxX) / 2, (minY + maxY) / 2};
-    double radius = 0;
-    if (circle) {
-        const std::vector<XY> line = geos.Coordinates(circle.get());
-        if (line.size() >= 2) {
-            centre = line[0];
-            radius = std::hypot(line[1].x - line[0].x, line[1].y - line[0].y);
-        }
-    }
-    if (!PlaceLabel(geos, source, shape, centre, radius, shape.numberX, shape.numberY)) {
+    const Circle circle = source == g && circleOfG ? *circleOfG : InscribedCircle(geos, source);
+    shape.numberSize = NumberSizeFor(circle.radius, options.pictureWidth, options.pictureHeight);
+    const double side =
+        DrawnLabelSidePx(shape.numberSize, options.pictureWidth, options.pictureHeight);
+    bool fits = false;
+    if (!PlaceLabel(geos, source, shape, circle, side, shape.numberX, shape.numberY, fits)) {
         return std::nullopt;
     }
-    shape.numberSize = NumberSizeFor(radius, options.pictureWidth, options.pictureHeight);
+    if (!fits && region.colour >= 0) ++stats.labelsSpilling;
     return shape;
+}
+
+// A piece is worth a shape of its own when a label's square at the smallest drawn size fits
+// around the centre of its inscribed circle, or when it is large enough and no sliver.
+bool Visible(const Circle& circle, double area, const ShapeBuildOptions& options) {
+    const double side =
+        DrawnLabelSidePx(kMinDrawnLabel, options.pictureWidth, options.pictureHeight);
+    const double radius = circle.radius;
+    if (radius >= side * std::sqrt(0.5)) return true;
+    return area >= options.minPieceArea && 2 * radius >= options.minPieceWidth;
+}
+
+// The shapes of the pieces of drawable worth keeping, largest first; none when no piece
+// is visible.
+std::vector<nb::Shape> PieceShapes(const GeosContext& geos, const GEOSGeometry* drawable,
+                                   const TracedRegion& region, const ShapeBuildOptions& options,
+                                   ShapeBuildStats& stats) {
+    std::vector<nb::Shape> shapes;
+    if (region.colour < 0) {
+        // No label to place: every piece stays, in one shape.
+        if (auto shape = MakeShape(geos, drawable, region, options, stats))
+            shapes.push_back(std::move(*shape));
+        return shapes;
+    }
+    std::vector<std::pair<double, const GEOSGeometry*>> pieces;
+    for (const GEOSGeometry* p : geos.Polygons(drawable)) {
+        double area = 0;
+        GEOSArea_r(geos.handle(), p, &area);
+        pieces.emplace_back(area, p);
+    }
+    std::stable_sort(pieces.begin(), pieces.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    int dropped = 0;
+    for (const auto& [area, piece] : pieces) {
+        const Circle circle = InscribedCircle(geos, piece);
+        if (!Visible(circle, area, options)) {
+            ++dropped;
+            continue;
+        }
+        if (auto shape = MakeShape(geos, piece, region, options, stats, circle))
+            shapes.push_back(std::move(*shape));
+    }
+    if (!shapes.empty()) {
+        stats.extraPieces += static_cast<int>(shapes.size()) - 1;
+        stats.droppedPieces += dropped;
+    }
+    return shapes;
 }
 
 }  // namespace
@@ -244,12 +338,12 @@ Mesh Triangulate(const GeosContext& geos, const GEOSGeometry* polygonal) {
     return mesh;
 }
 
-std::optional<nb::Shape> BuildShape(const GeosContext& geos, const TracedRegion& region,
-                                    const ShapeBuildOptions& options, ShapeBuildStats& stats) {
+std::vector<nb::Shape> BuildShapes(const GeosContext& geos, const TracedRegion& region,
+                                   const ShapeBuildOptions& options, ShapeBuildStats& stats) {
     GeomPtr outline = ValidPolygon(geos, region);
     if (!outline || GEOSisEmpty_r(geos.handle(), outline.get()) == 1) {
         ++stats.dropped;
-        return std::nullopt;
+        return {};
     }
     const Envelope e = EnvelopeOf(geos, outline.get());
     if (e.minX < 0 || e.minY < 0 || e.maxX > options.pictureWidth ||
@@ -258,23 +352,40 @@ std::optional<nb::Shape> BuildShape(const GeosContext& geos, const TracedRegion&
         outline = geos.Own(GEOSIntersection_r(geos.handle(), outline.get(), box.get()));
         if (!outline) {
             ++stats.dropped;
-            return std::nullopt;
+            return {};
         }
     }
     // Regions too thin for the full shrink keep a thinner line rather than vanish.
     const double amounts[] = {options.shrink, options.shrink / 2, 0.0};
+    GeomPtr last;
     for (size_t i = 0; i < std::size(amounts); ++i) {
         if (i > 0 && amounts[i] == amounts[i - 1]) continue;
-        GeomPtr drawable = KeepDrawableParts(geos, Shrink(geos, outline.get(), amounts[i]));
+        // At the full shrink, necks narrower than the neck width are cut: what is left of
+        // them is a hairline the player cannot see as joining two pieces. A region nothing
+        // of which is that wide keeps them.
+        GeomPtr shrunk;
+        if (i == 0 && options.neckWidth > 0)
+            shrunk = ShrinkCuttingNecks(geos, outline.get(), amounts[i], options.neckWidth);
+        if (!shrunk) shrunk = Shrink(geos, outline.get(), amounts[i]);
+        GeomPtr drawable = KeepDrawableParts(geos, std::move(shrunk));
         if (!drawable) continue;
-        if (std::optional<nb::Shape> shape =
-                MakeShape(geos, drawable.get(), region, options, stats)) {
+        std::vector<nb::Shape> shapes = PieceShapes(geos, drawable.get(), region, options, stats);
+        if (!shapes.empty()) {
             if (i > 0) ++stats.shrunkLess;
-            return shape;
+            return shapes;
+        }
+        last = std::move(drawable);
+    }
+    // Nothing big enough to see at any shrink: the least shrunk outline as one shape still
+    // lets the region be coloured.
+    if (last) {
+        if (auto shape = MakeShape(geos, last.get(), region, options, stats)) {
+            ++stats.shrunkLess;
+            return {std::move(*shape)};
         }
     }
     ++stats.dropped;
-    return std::nullopt;
+    return {};
 }
 
 }  // namespace content

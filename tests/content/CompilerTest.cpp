@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -188,6 +189,31 @@ TEST(Compiler, LargerRegionsGetLargerNumbers) {
     const nb::Shape& background = p.shapes[squareFirst ? 1 : 0];
     EXPECT_GT(background.numberSize, square.numberSize);
     EXPECT_GE(square.numberSize, 2);
+}
+
+TEST(Compiler, DissolvesSliversAndNumbersEveryPieceTheOutlineCuts) {
+    // White, with a blue band 4 pixels high (under two outlines of 3) along the top, and two
+    // red discs joined by a red bar 2 pixels high, which the outline's shrink cuts.
+    const eng::Image image = Draw(120, 80, [](double x, double y) {
+        if (y >= 10 && y < 14) return kBlue;
+        const bool disc = std::hypot(x - 30, y - 40) <= 18 || std::hypot(x - 90, y - 40) <= 18;
+        const bool bar = x >= 30 && x < 90 && y >= 39 && y < 41;
+        return disc || bar ? kRed : kWhite;
+    });
+    content::CompileOptions options;
+    options.outline = 3;
+    content::CompileStats stats;
+    auto compiled = content::CompilePicture(image, options, {}, &stats);
+    ASSERT_TRUE(compiled) << compiled.error();
+    const nb::ShapesData& p = *compiled;
+    EXPECT_EQ(PaletteSet(p), (std::set<std::uint32_t>{Key(kWhite), Key(kRed)}));
+    EXPECT_EQ(stats.slivers, 1);
+    std::vector<int> redLabelsX;
+    for (const nb::Shape& s : p.shapes)
+        if (PaletteColour(p, s.colorIndex) == kRed) redLabelsX.push_back(s.numberX);
+    ASSERT_EQ(redLabelsX.size(), 2u);
+    EXPECT_NE(redLabelsX[0] < 60, redLabelsX[1] < 60);
+    EXPECT_EQ(content::CheckLegibility(p), std::vector<std::string>{});
 }
 
 TEST(Compiler, RefusesWhatItCannotColour) {

@@ -181,15 +181,50 @@ TEST_F(ToolTest, CheckPrintsEachBreachOfABrokenPicture) {
     EXPECT_NE(h.out.find(": shape 0: colour 1 appears before colour 0\n"), std::string::npos)
         << h.out;
 
+    // --legibility adds the rules that make a picture pleasant to colour.
+    p.shapes.pop_back();
+    p.shapes[0].colorIndex = 0;
+    p.shapes[0].triangles = {0, 1, 2};
+    p.shapes[0].numberX = 1;
+    p.shapes[0].numberY = 1;
+    p.colors.pop_back();
+    p.imageWidth = 600;  // one canvas unit per pixel: the label is 10 pixels high
+    p.imageHeight = 800;
+    const fs::path small = Input("small.bytes", nb::WritePictureFile(p));
+    EXPECT_EQ(Tool("check " + small.string()).status, 0);
+    const ToolRun legibility = Tool("check --legibility " + small.string());
+    EXPECT_EQ(legibility.status, 1);
+    EXPECT_NE(legibility.out.find(": shape 0: its label ("), std::string::npos) << legibility.out;
+
     const ToolRun unreadable = Tool("check " + Input("short.bytes", {1, 2, 3}).string());
     EXPECT_EQ(unreadable.status, 1);
     EXPECT_EQ(unreadable.out, "");
     EXPECT_NE(unreadable.err.find("numbloom-picture: "), std::string::npos);
 }
 
+TEST_F(ToolTest, StatsPrintsTheFiguresOfAPictureAndItsSource) {
+    const fs::path in = Input("ring.png", *eng::EncodePng(content::testing::RingWithHole()));
+    ASSERT_EQ(Tool("compile " + in.string() + " -o " + Out("ring.bytes").string()).status, 0);
+    const ToolRun plain = Tool("stats " + Out("ring.bytes").string() + " --width 300");
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    EXPECT_EQ(
+        plain.out.rfind("render: 300 x 300 px\nregions: 3\nvisible cells without a number: 0\n", 0),
+        0u)
+        << plain.out;
+    EXPECT_EQ(plain.out.find("colour error"), std::string::npos);
+    const ToolRun withSource =
+        Tool("stats " + Out("ring.bytes").string() + " --source " + in.string());
+    EXPECT_EQ(withSource.status, 0) << withSource.err;
+    EXPECT_NE(withSource.out.find("mean colour error (CIE76): 0.0\n"), std::string::npos)
+        << withSource.out;
+    EXPECT_EQ(Tool("stats " + Out("ring.bytes").string() + " --source " + Out("none.png").string())
+                  .status,
+              1);
+}
+
 TEST_F(ToolTest, AWrongCommandLineShowsTheUsage) {
     for (const char* args : {"", "compile", "compile a.png", "compile a.png -o", "frobnicate x",
-                             "compile a.png -o b --bogus"}) {
+                             "compile a.png -o b --bogus", "stats", "stats a b"}) {
         SCOPED_TRACE(args);
         const ToolRun r = Tool(args);
         EXPECT_EQ(r.status, 2);

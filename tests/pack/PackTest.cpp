@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -24,7 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kAssets = fs::path(NB_SOURCE_DIR) / "assets";
+// The committed pack, or (NB_PACK_ASSETS) a pack built elsewhere, to try a compiler on it.
+const fs::path kAssets = std::getenv("NB_PACK_ASSETS") ? fs::path(std::getenv("NB_PACK_ASSETS"))
+                                                       : fs::path(NB_SOURCE_DIR) / "assets";
 
 std::optional<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -289,6 +292,36 @@ TEST_F(Pack, NoTwoPicturesShareAnOutline) {
                                 "% of edges shared");
         }
     EXPECT_TRUE(alike.empty()) << "pictures with the same outline:" << Join(alike);
+}
+
+// The legibility breaches of every picture whose breach text contains `kind`.
+std::vector<std::string> LegibilityBreaches(const std::vector<const Entry*>& pictures,
+                                            const std::vector<std::string>& kinds) {
+    std::vector<std::string> problems;
+    for (const Entry* e : pictures) {
+        auto bytes = ReadFile(kAssets / e->resource);
+        auto picture = bytes ? nb::ReadPicture(std::move(*bytes)).value_or(nullptr) : nullptr;
+        if (!picture) continue;  // EveryPictureReadsAndPassesCheck names it
+        for (const auto& breach : content::CheckLegibility(*picture))
+            for (const auto& kind : kinds)
+                if (breach.find(kind) != std::string::npos)
+                    problems.push_back(e->resource + ": " + breach);
+    }
+    return problems;
+}
+
+// No region thinner than the lines around it, and a number on every piece of a region big
+// enough to see. Runs once the pack is built with the compiler that dissolves slivers.
+TEST_F(Pack, DISABLED_NoSliversAndANumberOnEveryVisiblePiece) {
+    const auto problems = LegibilityBreaches(Pictures(), {"a sliver", "carries no number"});
+    EXPECT_TRUE(problems.empty()) << problems.size() << " breaches:" << Join(problems);
+}
+
+// Every number fits its region at the smallest size the colouring screen draws numbers.
+// Runs once the pictures' small details are drawn large enough for their numbers.
+TEST_F(Pack, DISABLED_EveryLabelFitsAtTheSmallestDrawnSize) {
+    const auto problems = LegibilityBreaches(Pictures(), {"spills"});
+    EXPECT_TRUE(problems.empty()) << problems.size() << " labels spill:" << Join(problems);
 }
 
 // Painted images are stretched once over their picture, so they must match its size.
