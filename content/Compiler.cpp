@@ -107,7 +107,9 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     const RegionRules rules =
         RegionRulesFor(image.width, image.height, stats.outline, !stats.flat, roomRule);
     const DissolveStats dissolved = DissolveSmallRegions(
-        indexed, {stats.minRegion, rules.minWidth, rules.labelRoom, rules.thinParts});
+        indexed,
+        {stats.minRegion, rules.minWidth, rules.labelRoom, rules.thinParts, options.cancel});
+    if (dissolved.cancelled) return eng::Error(std::string(kCompileCancelled));
     stats.regionsFound = dissolved.regionsBefore;
     stats.regionsKept = dissolved.regionsAfter;
     stats.slivers = dissolved.slivers;

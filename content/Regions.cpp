@@ -252,11 +252,16 @@ enum class Failing : std::uint8_t { kNo, kSmall, kSliver, kCramped };
 
 DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& options) {
     DissolveStats stats;
+    auto cancelled = [&] {
+        stats.cancelled = options.cancel && options.cancel->load(std::memory_order_relaxed);
+        return stats.cancelled;
+    };
     const int w = image.width, h = image.height;
     const ColourDistances distance(image.palette);
     if (options.thinParts > 0) DissolveThinParts(image, options.thinParts / 2, distance);
     std::vector<int> labels;
     for (int round = 0;; ++round) {
+        if (cancelled()) return stats;
         const int count = LabelRegions(image, labels);
         if (round == 0) stats.regionsBefore = count;
         stats.regionsAfter = count;
@@ -277,9 +282,11 @@ DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& o
             options.minWidth > 0 && (options.labelRoom < options.minWidth || anyTransparent);
         const std::vector<float> widths =
             widthsNeeded ? RegionWidths(labels, count, w, h) : std::vector<float>();
+        if (cancelled()) return stats;
         const std::vector<bool> roomy =
             options.labelRoom > 0 ? RegionsHoldingSquare(labels, count, w, h, options.labelRoom)
                                   : std::vector<bool>();
+        if (cancelled()) return stats;
         std::vector<Failing> failing(n, Failing::kNo);
         bool any = false;
         for (size_t r = 0; r < n; ++r) {

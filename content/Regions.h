@@ -6,6 +6,7 @@
 // different regions. The outline tracer uses the same rule, so every region traced is one
 // region counted here.
 
+#include <atomic>
 #include <vector>
 
 #include "content/IndexedImage.h"
@@ -36,14 +37,17 @@ struct DissolveOptions {
     // Parts of regions narrower than this go to the regions around them first, pixel by
     // pixel, as whole regions do. 0: none.
     double thinParts = 0;
+    // Set from another thread to stop between steps; DissolveStats::cancelled then tells.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 struct DissolveStats {
     int regionsBefore = 0;
     int regionsAfter = 0;
-    int small = 0;    // regions dissolved for their size
-    int slivers = 0;  // regions of enough pixels dissolved for being too thin
-    int cramped = 0;  // regions wide enough dissolved for having no room for their number
+    int small = 0;           // regions dissolved for their size
+    int slivers = 0;         // regions of enough pixels dissolved for being too thin
+    int cramped = 0;         // regions wide enough dissolved for having no room for their number
+    bool cancelled = false;  // stopped through DissolveOptions::cancel; the image is half done
 };
 
 // Dissolves every region smaller than minRegion pixels, narrower than minWidth, or

@@ -81,3 +81,14 @@ TEST(ParallelCompile, ACancelStopsTheCompileWithinAMoment) {
 }
 
 }  // namespace
+
+namespace {
+
+// A photo at the size a player's image is brought down to compiles into a valid picture.
+TEST(ParallelCompile, APhotoAtTheImportSizeCompilesWhole) {
+    const auto picture = content::CompilePicture(nb::bench::PhotoLike(2048, 1536), {});
+    ASSERT_TRUE(picture) << picture.error();
+    EXPECT_GT(picture->shapes.size(), 100u);
+}
+
+}  // namespace
