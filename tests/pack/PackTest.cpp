@@ -311,8 +311,8 @@ std::vector<std::string> LegibilityBreaches(const std::vector<const Entry*>& pic
 }
 
 // No region thinner than the lines around it, and a number on every piece of a region big
-// enough to see. Runs once the pack is built with the compiler that dissolves slivers.
-TEST_F(Pack, DISABLED_NoSliversAndANumberOnEveryVisiblePiece) {
+// enough to see.
+TEST_F(Pack, NoSliversAndANumberOnEveryVisiblePiece) {
     const auto problems = LegibilityBreaches(Pictures(), {"a sliver", "carries no number"});
     EXPECT_TRUE(problems.empty()) << problems.size() << " breaches:" << Join(problems);
 }
