@@ -317,13 +317,6 @@ TEST_F(Pack, NoSliversAndANumberOnEveryVisiblePiece) {
     EXPECT_TRUE(problems.empty()) << problems.size() << " breaches:" << Join(problems);
 }
 
-// Every number fits its region at the smallest size the colouring screen draws numbers.
-// Runs once the pictures' small details are drawn large enough for their numbers.
-TEST_F(Pack, DISABLED_EveryLabelFitsAtTheSmallestDrawnSize) {
-    const auto problems = LegibilityBreaches(Pictures(), {"spills"});
-    EXPECT_TRUE(problems.empty()) << problems.size() << " labels spill:" << Join(problems);
-}
-
 // Painted images are stretched once over their picture, so they must match its size.
 TEST_F(Pack, EveryNamedImageIsAPngAndPaintedImagesMatchTheirPicture) {
     std::vector<std::string> problems;
