@@ -163,7 +163,8 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
         }
     });
     contexts.clear();
-    if (stopped) return eng::Error(std::string(kCompileCancelled));
+    // A cancel that came once every region had started still stops here.
+    if (stopped || Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
     ShapeBuildStats buildStats;
     for (const ShapeBuildStats& w : workerStats) {
         buildStats.shrunkLess += w.shrunkLess;

@@ -99,20 +99,20 @@ Circle InscribedCircle(const GeosContext& geos, const GEOSGeometry* g) {
 
 // outline shrunk by `amount` without its parts narrower than `neck`: shrunk by half the
 // neck more and grown back by as much (an opening, with the mitred joins of the shrink, so
-// corners stay sharp). A mitred join can reach past the plain shrink at a sharp corner (out
-// of the picture, or over the line to a neighbour), so the opening is kept within it. Null
-// when nothing is left.
+// corners stay sharp). A mitred join can reach out of the picture at a sharp corner on its
+// edge, so the opening is cut to the picture there. Null when nothing is left.
 GeomPtr ShrinkCuttingNecks(const GeosContext& geos, const GEOSGeometry* outline, double amount,
-                           double neck) {
+                           double neck, int width, int height) {
     const double r = neck / 2;
     GeomPtr thinner = Shrink(geos, outline, amount + r);
     if (!thinner || GEOSisEmpty_r(geos.handle(), thinner.get()) == 1) return geos.Own(nullptr);
     GeomPtr opened = geos.Own(GEOSBufferWithStyle_r(geos.handle(), thinner.get(), r, 2,
                                                     GEOSBUF_CAP_FLAT, GEOSBUF_JOIN_MITRE, 3.0));
-    GeomPtr plain = Shrink(geos, outline, amount);
-    if (!opened || !plain) return geos.Own(nullptr);
-    if (GEOSWithin_r(geos.handle(), opened.get(), plain.get()) == 1) return opened;
-    return geos.Own(GEOSIntersection_r(geos.handle(), opened.get(), plain.get()));
+    if (!opened) return opened;
+    const Envelope e = EnvelopeOf(geos, opened.get());
+    if (e.minX >= 0 && e.minY >= 0 && e.maxX <= width && e.maxY <= height) return opened;
+    GeomPtr box = geos.Box(0, 0, width, height);
+    return geos.Own(GEOSIntersection_r(geos.handle(), opened.get(), box.get()));
 }
 
 // The integer picture point for the label: the nearest one to the inscribed circle's
@@ -371,7 +371,8 @@ std::vector<nb::Shape> BuildShapes(const GeosContext& geos, const TracedRegion& 
         // of which is that wide keeps them.
         GeomPtr shrunk;
         if (i == 0 && options.neckWidth > 0)
-            shrunk = ShrinkCuttingNecks(geos, outline.get(), amounts[i], options.neckWidth);
+            shrunk = ShrinkCuttingNecks(geos, outline.get(), amounts[i], options.neckWidth,
+                                        options.pictureWidth, options.pictureHeight);
         if (!shrunk) shrunk = Shrink(geos, outline.get(), amounts[i]);
         GeomPtr drawable = KeepDrawableParts(geos, std::move(shrunk));
         if (!drawable) continue;

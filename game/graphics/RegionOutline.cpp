@@ -1,6 +1,7 @@
 #include "game/graphics/RegionOutline.h"
 
 #include <algorithm>
+#include <cstring>
 #include <unordered_map>
 
 namespace nb {
@@ -31,12 +32,30 @@ std::unordered_map<const ShapesData*, CachedOutline>& Cache() {
     return cache;
 }
 
+// For each vertex, the first vertex at exactly the same place: a mesh may repeat a point
+// under two indices, and the edge between two triangles that meet there is still inside.
+std::vector<std::uint16_t> WeldedIndices(const std::vector<eng::Vec2>& vertices) {
+    std::vector<std::uint16_t> welded(vertices.size());
+    std::unordered_map<std::uint64_t, std::uint16_t> first;
+    first.reserve(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        std::uint32_t x = 0, y = 0;
+        std::memcpy(&x, &vertices[i].x, sizeof x);
+        std::memcpy(&y, &vertices[i].y, sizeof y);
+        const auto [at, added] =
+            first.try_emplace((std::uint64_t{x} << 32) | y, static_cast<std::uint16_t>(i));
+        welded[i] = at->second;
+    }
+    return welded;
+}
+
 }  // namespace
 
 std::vector<BoundaryEdge> FindBoundaryEdges(const Shape& shape) {
     std::vector<EdgeUse> uses;
     uses.reserve(shape.triangles.size());
     const std::size_t vertexCount = shape.vertices.size();
+    const std::vector<std::uint16_t> welded = WeldedIndices(shape.vertices);
     for (std::size_t t = 0; t + 2 < shape.triangles.size(); t += 3) {
         std::uint16_t v[3] = {shape.triangles[t], shape.triangles[t + 1], shape.triangles[t + 2]};
         if (v[0] >= vertexCount || v[1] >= vertexCount || v[2] >= vertexCount) continue;
@@ -46,7 +65,8 @@ std::vector<BoundaryEdge> FindBoundaryEdges(const Shape& shape) {
         const auto order = static_cast<std::uint32_t>(t);
         for (int k = 0; k < 3; ++k) {
             const std::uint16_t a = v[k], b = v[(k + 1) % 3];
-            uses.push_back({Key(a, b), {a, b}, order + static_cast<std::uint32_t>(k)});
+            uses.push_back(
+                {Key(welded[a], welded[b]), {a, b}, order + static_cast<std::uint32_t>(k)});
         }
     }
     std::sort(uses.begin(), uses.end(),

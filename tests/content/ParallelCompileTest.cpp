@@ -33,15 +33,9 @@ TEST(ParallelCompile, GivesTheSamePictureOnAnyNumberOfThreads) {
     }
 }
 
-TEST(ParallelCompile, ACancelStopsTheCompileWithinAMoment) {
-    // About 100 ms on an idle machine (bench_compile measures it); the bound leaves room for
-    // a machine busy with other tests, and debug and sanitiser builds run several times
-    // slower.
-#ifdef NDEBUG
-    constexpr auto kWithin = std::chrono::milliseconds(300);
-#else
-    constexpr auto kWithin = std::chrono::milliseconds(1500);
-#endif
+// How soon a cancel lands is measured by bench_compile (BM_CancelLatency); here a cancel set
+// while each step runs must end the compile as cancelled, not let it finish.
+TEST(ParallelCompile, ACancelDuringAnyStepStopsTheCompile) {
     std::atomic<bool> cancel{true};
     content::CompileOptions options;
     options.cancel = &cancel;
@@ -63,20 +57,16 @@ TEST(ParallelCompile, ACancelStopsTheCompileWithinAMoment) {
         const content::CompileProgress progress = [&](std::string_view stage, double) {
             if (stage == m.stage) reached = true;
         };
-        std::chrono::steady_clock::time_point setAt;
         std::thread canceller([&] {
             while (!reached) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             std::this_thread::sleep_for(std::chrono::milliseconds(m.delayMs));
-            setAt = std::chrono::steady_clock::now();
             cancel = true;
         });
         const auto picture = content::CompilePicture(photo, options, progress);
-        const auto returnedAt = std::chrono::steady_clock::now();
         reached = true;  // lets the canceller go should the stage never have come
         canceller.join();
         ASSERT_FALSE(picture);
         EXPECT_EQ(picture.error(), content::kCompileCancelled);
-        EXPECT_LT(returnedAt - setAt, kWithin);
     }
 }
 

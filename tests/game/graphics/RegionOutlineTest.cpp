@@ -27,6 +27,10 @@ TEST(RegionOutlineTest, SharedEdgesAreInsideAndBoundaryEdgesRunWithTheRegionOnTh
     Shape sliver = Square({0, 1, 2});
     sliver.vertices = {{0, 0}, {5, 0}, {10, 0}};
     EXPECT_TRUE(FindBoundaryEdges(sliver).empty());
+    // The same corner under two indices: the diagonal between the triangles is still inside.
+    Shape repeated = Square({0, 1, 2, 4, 2, 3});
+    repeated.vertices.push_back({0, 0});
+    EXPECT_EQ(FindBoundaryEdges(repeated).size(), 4u);
 }
 
 TEST(RegionOutlineTest, FoundOncePerPictureAndKeptWhileThePictureLives) {
