@@ -175,6 +175,9 @@ Result<std::optional<std::string>> PortalChooser::Choose() {
         if (closed) g_variant_unref(closed);
         return std::optional<std::string>();
     }
+    // 1: the player closed the dialog; 2: the portal ended the request some other way (no
+    // chooser behind it, say), which is a failure the next chooser may do better at.
+    if (response.code == 2) return Error("the desktop portal could not show a file chooser");
     return response.path;
 }
 

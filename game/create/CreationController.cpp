@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 
 #include "content/Compiler.h"
@@ -139,8 +140,16 @@ void CreationController::Open(std::string path) {
     auto read = readImage;
     reading_ = std::async(std::launch::async, [read, path = path_] {
         ReadImage result;
-        result.image = read(path);
-        if (result.image) result.preview = content::DownscaleToFit(*result.image, kPreviewLongSide);
+        // Memory can run out on a huge image: that is a failed read, not the game's end.
+        try {
+            result.image = read(path);
+            if (result.image)
+                result.preview = content::DownscaleToFit(*result.image, kPreviewLongSide);
+        } catch (const std::exception& e) {
+            eng::Log::Warning(std::string("create: reading failed: ") + e.what());
+            result.image = eng::Error("The image could not be read.");
+            result.preview = eng::Image();
+        }
         return result;
     });
     Show(State::Reading);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "content/Downscale.h"
@@ -127,10 +129,23 @@ PictureCreation::~PictureCreation() {
 bool PictureCreation::Start(eng::Image source, PictureDetail detail, std::string name) {
     if (job_) return false;
     job_ = std::make_shared<Job>();
-    thread_ = std::thread([job = job_, &store = store_, source = std::move(source), detail,
-                           name = std::move(name)]() mutable {
-        Create(*job, store, std::move(source), detail, std::move(name));
-    });
+    try {
+        thread_ = std::thread([job = job_, &store = store_, source = std::move(source), detail,
+                               name = std::move(name)]() mutable {
+            // A compile that runs out of memory (or fails otherwise) ends this creation, not
+            // the game.
+            try {
+                Create(*job, store, std::move(source), detail, std::move(name));
+            } catch (const std::exception& e) {
+                eng::Log::Warning(std::string("own picture: the creation failed: ") + e.what());
+                job->Finish(eng::Error(std::string(kNotMade)));
+            }
+        });
+    } catch (const std::system_error& e) {
+        eng::Log::Warning(std::string("own picture: no thread to create on: ") + e.what());
+        job_.reset();
+        return false;
+    }
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -33,6 +34,9 @@ constexpr std::string_view kUnreadable = "The image could not be read.";
 
 // The largest side the engine's decoders take.
 constexpr int kMaxDecodedSide = 16384;
+// Largest image file read: a camera's JPEG is well under it, and reading a file whole that is
+// larger could take more memory than the device has.
+constexpr std::uintmax_t kMaxFileBytes = 256u * 1024u * 1024u;
 
 struct Size {
     std::int64_t width = 0;
@@ -148,6 +152,10 @@ eng::Result<eng::Image> Decode(const std::string& path, std::span<const std::uin
 }  // namespace
 
 eng::Result<eng::Image> ReadPlayerImage(const std::string& path) {
+    std::error_code sizeError;
+    const std::uintmax_t fileBytes = std::filesystem::file_size(path, sizeError);
+    if (!sizeError && fileBytes > kMaxFileBytes)
+        return Refuse(path, kTooLarge, std::to_string(fileBytes) + " bytes");
     eng::Result<std::vector<std::uint8_t>> bytes = eng::ReadFile(path);
     if (!bytes) return Refuse(path, eng::Exists(path) ? kUnreadable : kGone, bytes.error());
     if (bytes->empty()) return Refuse(path, kNotAnImage, "the file is empty");

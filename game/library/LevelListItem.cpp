@@ -165,9 +165,11 @@ void LevelListItem::Act() {
     GlobaleInfo::SelectedCategoryId = CategoryID;
     GameManager* manager = GameManager::instance;
     if (!manager) return;
-    if (isCompleted || isModified) {
+    // A picture of one's own opens its panel even before it is coloured, so that one made
+    // by mistake can be deleted.
+    if (isCompleted || isModified || CategoryID == manager->OwnCategoryId()) {
         manager->ShowSharePanel(TextureIndicator ? TextureIndicator->GetTexture() : nullptr,
-                                !isModified);
+                                isCompleted && !isModified);
         return;
     }
     manager->StarColoring(CategoryID, ImageID);

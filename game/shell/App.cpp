@@ -193,9 +193,15 @@ class Program {
 
     // The screens, and the one shown first.
     bool OpenFirstScreen() {
-        // Images dropped onto the window, on whatever screen is open.
+        // Images dropped onto the window, on whatever screen is open. A picture is made from
+        // one image at a time: of several dropped at once, the last is taken.
         dropHook_ = engine_->AddFrameHook(eng::FramePhase::Input, [this] {
-            for (const std::string& file : input_.DroppedFiles()) ImportImage(file);
+            const std::vector<std::string>& dropped = input_.DroppedFiles();
+            if (dropped.empty()) return;
+            if (dropped.size() > 1)
+                eng::Log::Info("create: " + std::to_string(dropped.size()) +
+                               " files dropped; making a picture from the last");
+            ImportImage(dropped.back());
         });
         showcase_ = std::make_unique<ShowcaseScreen>(fonts_);
         if (const eng::Status loaded = showcase_->LoadFonts(); !loaded) {

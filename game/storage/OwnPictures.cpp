@@ -84,8 +84,9 @@ std::optional<std::int32_t> IdOfFileName(std::string_view name) {
     if (name.empty() || name.size() > 10) return std::nullopt;
     std::int64_t id = 0;
     const auto [end, code] = std::from_chars(name.data(), name.data() + name.size(), id);
-    if (code != std::errc() || end != name.data() + name.size() || name.front() == '+' ||
-        id > std::numeric_limits<std::int32_t>::max())
+    // Only the names the store writes: no sign, no leading zero.
+    if (code != std::errc() || end != name.data() + name.size() || id < 0 ||
+        id > std::numeric_limits<std::int32_t>::max() || name != std::to_string(id))
         return std::nullopt;
     return static_cast<std::int32_t>(id);
 }
@@ -150,8 +151,11 @@ eng::Status OwnPictures::Load() {
 
     const fs::path indexPath = IndexPath();
     if (!eng::Exists(indexPath)) {
-        // Files without an index: a first creation that stopped before its index was written.
-        nextId_ = 0;
+        // Files without an index: a first creation that stopped before its index was written,
+        // unless a damaged index was set aside and no new one could be written after it; then
+        // the files may still be an old picture's, and new ids start above them.
+        const bool setAside = eng::Exists(indexPath.string() + std::string(kAsideSuffix));
+        nextId_ = setAside ? aboveFiles : 0;
     } else {
         eng::Result<std::string> text = eng::ReadTextFile(indexPath);
         eng::Result<Index> index =
@@ -163,6 +167,10 @@ eng::Status OwnPictures::Load() {
             const std::string reason =
                 "the list of your pictures was damaged (" + index.error() + ")";
             if (!aside) return eng::Error(reason + "; it could not be moved aside");
+            // A new, empty index keeps the next id above the old files, so that the next
+            // start neither takes their ids again nor removes them.
+            if (const eng::Status written = WriteIndexLocked(); !written)
+                eng::Log::Warning("my pictures: " + written.error());
             return eng::Error(reason + "; it is kept as " + aside->string());
         }
         nextId_ = index->nextId;

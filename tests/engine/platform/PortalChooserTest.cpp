@@ -205,6 +205,12 @@ TEST(PortalChooser, ThePortalsAnswerOrZenityWhereThereIsNoPortal) {
         EXPECT_EQ(*answer, std::nullopt);
     }
     {
+        // The portal could not show a chooser at all: zenity is asked instead.
+        FakePortal portal(bus.Address(), 2, "");
+        auto picker = PortalThenZenity(bus.Address(), dir);
+        EXPECT_EQ(PickAndWait(*picker), std::optional<std::string>("/from/zenity.png"));
+    }
+    {
         // The game closing while the dialog is open does not wait for the player.
         FakePortal portal(bus.Address(), kNeverAnswers, "");
         auto picker = PortalThenZenity(bus.Address(), dir);

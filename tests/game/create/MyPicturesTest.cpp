@@ -8,6 +8,7 @@
 #include "engine/platform/Files.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/library/GameManager.h"
+#include "game/library/LevelListItem.h"
 #include "game/library/SetMyWork.h"
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/OwnPictures.h"
@@ -65,6 +66,26 @@ TEST(MyPictures, ListedNewestFirstWithTheirArtworkInMyWork) {
         std::filesystem::absolute(OwnPictures(world.DataFolder()).PicturePath(older->id)).string());
     EXPECT_EQ(WorkNames(m), (std::vector<std::string>{"Work_" + std::to_string(kOwn) + "_" +
                                                       std::to_string(older->id)}));
+}
+
+TEST(MyPictures, AFreshPictureOfOnesOwnOpensItsPanelSoItCanBeDeleted) {
+    testing::LibraryWorld world(kCatalogue);
+    const auto picture = Store(world.DataFolder(), "cat", 100);
+    ASSERT_TRUE(picture);
+    GameManager& m = world.Open();
+    m.LoadCategory(kOwnPage);
+    world.engine.StepFrames(40);
+    // The page's children: its layout first, then one placeholder per entry ("+" first).
+    eng::GameObject& page = m.PagesParent->gameObject().GetChild(kOwnPage);
+    ASSERT_GT(page.ChildCount(), 2u);
+    ASSERT_GT(page.GetChild(2).ChildCount(), 0u);
+    auto* tile = page.GetChild(2).GetChild(0).GetComponent<LevelListItem>();
+    ASSERT_NE(tile, nullptr);
+    tile->Act();
+    EXPECT_TRUE(m.sharePanel->gameObject().ActiveSelf());
+    EXPECT_EQ(GlobaleInfo::SelectedImageId, picture->id);
+    m.sharePanel->Delete();
+    EXPECT_FALSE(eng::Exists(OwnPictures(world.DataFolder()).PicturePath(picture->id)));
 }
 
 TEST(MyPictures, TheDetailPanelDeletesAPictureOfOnesOwnWithItsArtwork) {

@@ -74,6 +74,13 @@ TEST(PlayerImage, EachBadInputHasItsOwnSentence) {
         EXPECT_EQ(read.error().find(dir.Path().string()), std::string::npos) << read.error();
         EXPECT_EQ(read.error().back(), '.');
     }
+    // A file too large to read whole is refused before it is read (a sparse file: no disk).
+    const std::filesystem::path vast = dir.Write("vast.jpg", Text(Jpeg(TwoColours(200, 200))));
+    std::filesystem::resize_file(vast, 300u * 1024u * 1024u);
+    eng::Result<eng::Image> tooLarge = ReadPlayerImage(vast.string());
+    ASSERT_FALSE(tooLarge);
+    EXPECT_NE(tooLarge.error().find("too large"), std::string::npos) << tooLarge.error();
+
     eng::Result<eng::Image> gone = ReadPlayerImage((dir / "moved-away.jpg").string());
     ASSERT_FALSE(gone);
     EXPECT_NE(gone.error().find("no longer there"), std::string::npos) << gone.error();

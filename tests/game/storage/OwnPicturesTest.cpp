@@ -109,9 +109,13 @@ TEST_F(OwnPicturesTest, ADamagedIndexIsKeptAsideAndNewIdsStartAboveEveryFile) {
         EXPECT_NE(loaded.error().find("index.json.damaged"), std::string::npos) << loaded.error();
         EXPECT_TRUE(store.Pictures().empty());
         EXPECT_EQ(eng::ReadTextFile(dir / "My Pictures/index.json.damaged").value_or(""), text);
-        EXPECT_FALSE(eng::Exists(dir / "My Pictures/index.json"));
-        // The files of the lost list are kept, and their ids are not given again.
+        // The files of the lost list are kept, and their ids are not given again: not by this
+        // store, nor after the game starts again.
+        OwnPictures restarted(dir.Path().string());
+        ASSERT_TRUE(restarted.Load());
+        EXPECT_TRUE(restarted.Pictures().empty());
         EXPECT_TRUE(eng::Exists(dir / "My Pictures/1"));
+        EXPECT_TRUE(eng::Exists(dir / "My Pictures/6.png"));
         eng::Result<OwnPicture> added = store.Add(SmallPicture(), thumbnail_, "new", 1);
         ASSERT_TRUE(added);
         EXPECT_EQ(added->id, 7);
