@@ -32,6 +32,10 @@ Result<std::string> ReadTextFile(const std::filesystem::path& path);
 Status WriteFileAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 Status WriteFileAtomic(const std::filesystem::path& path, std::string_view text);
 
+// path made absolute against the working folder; path as given when that cannot be done
+// (the working folder was removed, say). Never throws.
+std::filesystem::path AbsoluteOrSame(const std::filesystem::path& path);
+
 // True when something (file, folder, anything) exists at path.
 bool Exists(const std::filesystem::path& path);
 // True for a regular file (symlinks followed).

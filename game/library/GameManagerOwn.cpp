@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Files.h"
 #include "engine/ui/RectTransform.h"
 #include "game/library/GameManager.h"
 #include "game/library/ImageManager.h"
@@ -30,10 +31,7 @@ std::shared_ptr<LevelData> GameManager::OwnEntry(std::int32_t c, const OwnPictur
     level->ImageID = picture.id;
     // The loader's key: never the same as a pack picture's file name.
     level->Id = std::string(ImageManager::kOwnCategoryName) + "/" + std::to_string(picture.id);
-    std::error_code ec;
-    const std::filesystem::path file = ownPictures_->PicturePath(picture.id);
-    const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
-    level->ResourcesPath = (ec ? file : absolute).string();
+    level->ResourcesPath = eng::AbsoluteOrSame(ownPictures_->PicturePath(picture.id)).string();
     return level;
 }
 

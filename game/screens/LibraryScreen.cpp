@@ -96,6 +96,7 @@ struct Builder {
     const ScreenFonts& faces;
     Shapes shapes;
     GameManager& manager;
+    PaintShape paint;  // more shapes at the screen's scale
 };
 
 // The columns and cell size of a grid across width units.
@@ -184,7 +185,7 @@ eng::Prefab TileTemplate(const Builder& b) {
         item.TextureIndicator = &art.gameObject().AddComponent<eng::RawImage>();
         item.TextureIndicator->SetRaycastTarget(false);
         art.gameObject().SetActive(false);
-        const Builder marks{tile.engine(), *faces, shapes, *GameManager::instance};
+        const Builder marks{tile.engine(), *faces, shapes, *GameManager::instance, {}};
         RectTransform& loading = Child(tile, "Loading");
         Centre(loading, {120, 40});
         Label(loading.gameObject(), faces->body, fontsize::kCaption, kMuted,
@@ -242,7 +243,7 @@ eng::Prefab WorkTemplate(const Builder& b) {
         Stretch(art, kTileInset, kTileInset, kTileInset, kTileInset);
         work.image = &art.gameObject().AddComponent<eng::RawImage>();
         work.image->SetRaycastTarget(false);
-        const Builder marks{entry.engine(), *faces, shapes, *GameManager::instance};
+        const Builder marks{entry.engine(), *faces, shapes, *GameManager::instance, {}};
         work.Checked = &Mark(entry, "Done", marks, kTeal, "\u2713", {1, 1});
         entry.SetLayerRecursively(eng::kInterfaceLayer);
     };
@@ -391,7 +392,7 @@ void BuildSettingsPage(const Builder& b, GameObject& strip) {
     RectTransform& page = MenuPage(strip, "Settings");
     b.manager.Settings = &page.gameObject();
     PageHeading(b, page.gameObject(), "Settings");
-    BuildSettingsControls(b.faces, page.gameObject(), b.manager.MainCanvas->gameObject());
+    BuildSettingsControls(b.faces, page.gameObject(), b.manager.MainCanvas->gameObject(), b.paint);
 }
 
 void BuildMoreGamesPage(const Builder& b, GameObject& strip) {
@@ -594,7 +595,7 @@ void LibraryScreen::Build(GameObject& root) const {
     // Artwork is decoded at about the pixels a tile shows it at.
     manager.ArtworkDecodeSize = {std::round(kMinTileWidth * 1.6f * scale),
                                  std::round(kMinTileWidth * 1.6f * kTileAspect * scale)};
-    const Builder b{engine, faces_, shapes, manager};
+    const Builder b{engine, faces_, shapes, manager, paint};
 
     RectTransform& background = Child(canvasObject, "Background");
     Stretch(background);

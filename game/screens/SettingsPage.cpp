@@ -12,14 +12,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIImage.h"
-#include "engine/ui/UISystem.h"
 #include "game/library/CustomTG.h"
-#include "game/screens/CanvasFit.h"
 #include "game/screens/LayoutKit.h"
 #include "game/screens/ScreenFonts.h"
-#include "game/screens/ScreenKeeper.h"
 #include "game/screens/ScreenTheme.h"
-#include "game/screens/ShapeArt.h"
 #include "game/settings/SettingsPanel.h"
 
 namespace nb {
@@ -71,14 +67,6 @@ struct Builder {
     Shapes shapes;
     SettingsPanel& panel;
 };
-
-// Screen pixels per layout unit, as the library's canvas has them now.
-float PixelsPerUnit(eng::Engine& engine) {
-    const eng::UISystem* ui = eng::FindUISystem(engine);
-    const float sw = ui ? static_cast<float>(ui->ScreenWidth()) : 540;
-    const float sh = ui ? static_cast<float>(ui->ScreenHeight()) : 960;
-    return sw / CanvasFit::ReferenceWidthFor(sw, sh);
-}
 
 // A band of the column: top units below the column's top, height units high.
 RectTransform& Band(GameObject& column, const char* name, float top, float height) {
@@ -194,15 +182,8 @@ GameObject& Dialog(const Builder& b, GameObject& canvas, const char* name, const
 
 }  // namespace
 
-SettingsPanel& BuildSettingsControls(const ScreenFonts& faces, GameObject& page,
-                                     GameObject& canvas) {
-    const float scale = PixelsPerUnit(page.engine());
-    auto* keeper = canvas.GetComponent<ScreenKeeper>();
-    if (!keeper) keeper = &canvas.AddComponent<ScreenKeeper>();
-    auto paint = [&](float w, float h, float radius) {
-        return &keeper->Keep(std::make_unique<eng::Texture>(
-            RoundedRectImage(Pixels(w, scale), Pixels(h, scale), radius * scale)));
-    };
+SettingsPanel& BuildSettingsControls(const ScreenFonts& faces, GameObject& page, GameObject& canvas,
+                                     const PaintShape& paint) {
     Shapes shapes;
     shapes.card = paint(kColumnWidth, kCardHeight, kCardRadius);
     shapes.track = paint(kTrack.x, kTrack.y, kTrack.y / 2);

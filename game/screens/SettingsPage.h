@@ -15,18 +15,25 @@
 //     Card/Rate, Card/Later
 // Main-thread use only.
 
+#include <functional>
+
 namespace eng {
 class GameObject;
-}
+class Texture;
+}  // namespace eng
 
 namespace nb {
 
 class SettingsPanel;
 struct ScreenFonts;
 
-// Builds the controls into page and the dialogs into canvas (the shapes go to the canvas's
-// ScreenKeeper, made when it has none); returns the page's SettingsPanel.
+// Paints a rounded rectangle of width x height layout units with corners of radius units at
+// the screen's scale, kept for as long as the screen; the library screen's painter.
+using PaintShape = std::function<eng::Texture*(float width, float height, float radius)>;
+
+// Builds the controls into page and the dialogs into canvas, their shapes painted by paint;
+// returns the page's SettingsPanel.
 SettingsPanel& BuildSettingsControls(const ScreenFonts& faces, eng::GameObject& page,
-                                     eng::GameObject& canvas);
+                                     eng::GameObject& canvas, const PaintShape& paint);
 
 }  // namespace nb

@@ -65,7 +65,7 @@ eng::Status WriteScreenshot(eng::Renderer& renderer, const std::string& file) {
     if (!frame) return eng::Error("the frame could not be read: " + frame.error());
     const auto png = eng::EncodePng(*frame);
     if (!png) return eng::Error("the frame could not be encoded: " + png.error());
-    const std::filesystem::path path = std::filesystem::absolute(file);
+    const std::filesystem::path path = eng::AbsoluteOrSame(file);
     if (path.has_parent_path()) {
         if (const eng::Status created = eng::CreateFolder(path.parent_path()); !created)
             return created;
@@ -294,10 +294,7 @@ class Program {
                      return -1;
                  });
         if (id < 0 || !store.Find(id)) return -1;
-        std::error_code ec;
-        const std::filesystem::path file = store.PicturePath(id);
-        const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
-        path = (ec ? file : absolute).string();
+        path = eng::AbsoluteOrSame(store.PicturePath(id)).string();
         return id;
     }
 
@@ -316,9 +313,7 @@ class Program {
     // sheet opens on it. Any other screen makes way for the library, whose sheet takes it up:
     // the colouring screen leaves as its back button does, saving the work.
     void ImportImage(const std::string& file) {
-        std::error_code ec;
-        const std::filesystem::path absolute = std::filesystem::absolute(file, ec);
-        const std::string path = ec ? file : absolute.string();
+        const std::string path = eng::AbsoluteOrSame(file).string();
         eng::Log::Info("import: " + path);
         const bool sheetOnShow = CreationController::instance != nullptr;
         CreationController::Import(path);
@@ -339,9 +334,7 @@ class Program {
     // drop FILE: the file is dropped onto the window, as the platform drops one.
     CommandOutcome Drop(const std::vector<std::string>& args) {
         if (args.size() != 1 || args[0].empty()) return eng::Error("expected a file");
-        std::error_code ec;
-        const std::filesystem::path absolute = std::filesystem::absolute(args[0], ec);
-        input_.PushDroppedFile(ec ? args[0] : absolute.string());
+        input_.PushDroppedFile(eng::AbsoluteOrSame(args[0]).string());
         return CommandOutcome(std::nullopt);
     }
 
