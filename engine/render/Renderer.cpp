@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -53,12 +54,83 @@ PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
     return {x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
 }
 
+// SDL's software rasteriser reads outside a texture for triangles that reach far beyond the
+// target (its fixed-point edge steps lose precision over thousands of pixels), which a zoomed
+// picture's long edges do. Triangles are therefore clipped to a band this many pixels wide
+// around the target before they reach it; the band hides the cut edges.
+constexpr float kGuardBand = 64;
+
+SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto mix8 = [t](Uint8 x, Uint8 y) {
+        return static_cast<Uint8>(std::lround(static_cast<float>(x) +
+                                              (static_cast<float>(y) - static_cast<float>(x)) * t));
+    };
+    SDL_Vertex v;
+    v.position = {mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)};
+    v.color = {mix8(a.color.r, b.color.r), mix8(a.color.g, b.color.g), mix8(a.color.b, b.color.b),
+               mix8(a.color.a, b.color.a)};
+    v.tex_coord = {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)};
+    return v;
+}
+
+// Keeps the part of polygon on the side where side(v) >= 0; cross(a, b) is where the edge
+// from a to b meets the line (0..1 along it).
+template <class Side>
+void ClipPolygon(std::vector<SDL_Vertex>& polygon, std::vector<SDL_Vertex>& scratch, Side side) {
+    scratch.clear();
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const SDL_Vertex& a = polygon[i];
+        const SDL_Vertex& b = polygon[(i + 1) % polygon.size()];
+        const float da = side(a), db = side(b);
+        if (da >= 0) scratch.push_back(a);
+        if ((da >= 0) != (db >= 0)) scratch.push_back(Between(a, b, da / (da - db)));
+    }
+    polygon.swap(scratch);
+}
+
+// Rewrites the triangles (indexed or not) as a plain triangle list clipped to the target of
+// width x height pixels grown by kGuardBand; leaves them alone when every vertex is inside.
+// True when it rewrote them.
+bool ClipToGuardBand(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, bool indexed,
+                     float width, float height) {
+    const float x0 = -kGuardBand, y0 = -kGuardBand;
+    const float x1 = width + kGuardBand, y1 = height + kGuardBand;
+    auto inside = [&](const SDL_Vertex& v) {
+        return v.position.x >= x0 && v.position.x <= x1 && v.position.y >= y0 && v.position.y <= y1;
+    };
+    if (std::all_of(vertices.begin(), vertices.end(), inside)) return false;
+    const size_t corners = indexed ? indices.size() : vertices.size();
+    std::vector<SDL_Vertex> out, polygon, scratch;
+    out.reserve(corners);
+    for (size_t t = 0; t + 2 < corners; t += 3) {
+        const SDL_Vertex& a = vertices[indexed ? static_cast<size_t>(indices[t]) : t];
+        const SDL_Vertex& b = vertices[indexed ? static_cast<size_t>(indices[t + 1]) : t + 1];
+        const SDL_Vertex& c = vertices[indexed ? static_cast<size_t>(indices[t + 2]) : t + 2];
+        if (inside(a) && inside(b) && inside(c)) {
+            out.insert(out.end(), {a, b, c});
+            continue;
+        }
+        polygon = {a, b, c};
+        ClipPolygon(polygon, scratch, [&](const SDL_Vertex& v) { return v.position.x - x0; });
+        ClipPolygon(polygon, scratch, [&](const SDL_Vertex& v) { return x1 - v.position.x; });
+        ClipPolygon(polygon, scratch, [&](const SDL_Vertex& v) { return v.position.y - y0; });
+        ClipPolygon(polygon, scratch, [&](const SDL_Vertex& v) { return y1 - v.position.y; });
+        for (size_t k = 1; k + 1 < polygon.size(); ++k)
+            out.insert(out.end(), {polygon[0], polygon[k], polygon[k + 1]});
+    }
+    vertices.swap(out);
+    indices.clear();
+    return true;
+}
+
 }  // namespace
 
 struct Renderer::State {
     SDL_Renderer* sdl = nullptr;
     SDL_Surface* surface = nullptr;  // the headless frame; owned
     bool headless = false;
+    bool software = false;  // SDL's software rasteriser draws: triangles are clipped first
 
     std::unordered_map<const Texture*, GpuTexture> textures;
     std::unordered_map<const RenderTexture*, GpuTarget> targets;
@@ -301,6 +373,10 @@ struct Renderer::State {
                                1.0f - std::clamp(v.tex_coord.y, 0.0f, 1.0f)};
         }
 
+        if (software &&
+            ClipToGuardBand(vertices, indices, indexed, static_cast<float>(TargetWidth()),
+                            static_cast<float>(TargetHeight())))
+            indexed = false;
         const int count = indexed ? static_cast<int>(indices.size())
                                   : static_cast<int>(vertices.size() - vertices.size() % 3);
         if (count < 3) return;
@@ -364,6 +440,7 @@ Result<std::unique_ptr<Renderer>> Renderer::CreateHeadless(int width, int height
     state->sdl = SDL_CreateSoftwareRenderer(state->surface);
     if (!state->sdl)
         return Error(std::string("could not make the software renderer: ") + SDL_GetError());
+    state->software = true;
     return std::unique_ptr<Renderer>(new Renderer(std::move(state)));
 }
 
@@ -380,6 +457,9 @@ Result<std::unique_ptr<Renderer>> Renderer::CreateForWindow(SDL_Window* window, 
     }
     if (!state->sdl)
         return Error(std::string("could not make a renderer for the window: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    state->software = SDL_GetRendererInfo(state->sdl, &info) == 0 && info.name &&
+                      std::string_view(info.name) == "software";
     return std::unique_ptr<Renderer>(new Renderer(std::move(state)));
 }
 

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -83,6 +85,39 @@ TEST(Renderer, TexturedQuadIsUprightAndTintedByVertexColour) {
     EXPECT_TRUE(Near(PixelAt(*frame, 12, 12), {0, 128, 0, 255}));     // green x tint
     EXPECT_TRUE(Near(PixelAt(*frame, 4, 4), {0, 0, 255, 255}));       // blue
     EXPECT_TRUE(Near(PixelAt(*frame, 12, 4), {255, 128, 255, 255}));  // white x tint
+}
+
+TEST(Renderer, GeometryReachingFarBeyondTheTargetIsDrawnAsItWouldBeInside) {
+    // A textured triangle thousands of pixels across whose long edge crosses the 32 x 32
+    // target from corner to corner: the target is covered below that edge only. (SDL's
+    // software rasteriser places a textured corner on a whole texel, so only coverage is
+    // exact here.)
+    auto renderer = MakeHeadless(32, 32);
+    renderer->Clear(Color::Black());
+    const Texture texture = FourColours();
+    const UIVertex corner[] = {Vertex(-3000, -3000, kWhite, {0, 0}),
+                               Vertex(3032, -3000, kWhite, {1, 0}),
+                               Vertex(-3000, 3032, kWhite, {0, 1})};
+    renderer->DrawTriangles(corner, {.texture = &texture});
+    auto frame = renderer->ReadPixels();
+    ASSERT_TRUE(frame);
+    for (const auto& [x, y] : {std::pair{2, 2}, {2, 26}, {26, 2}, {14, 14}})
+        EXPECT_NE(PixelAt(*frame, x, y), kBlack) << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{28, 28}, {18, 18}, {30, 8}})
+        EXPECT_EQ(PixelAt(*frame, x, y), kBlack) << x << ", " << y;
+    // A triangle 12,000 pixels high, red at its base and blue at its apex: a third of the way
+    // up, a third blue.
+    renderer->Clear(Color::Black());
+    const UIVertex tri[] = {Vertex(-4000, -4000, kRed), Vertex(4032, -4000, kRed),
+                            Vertex(16, 8000, kBlue)};
+    renderer->DrawTriangles(tri);
+    frame = renderer->ReadPixels();
+    ASSERT_TRUE(frame);
+    const float t = (16.0f + 4000.0f) / 12000.0f;
+    const Color32 want{static_cast<std::uint8_t>(std::lround(255 * (1 - t))), 0,
+                       static_cast<std::uint8_t>(std::lround(255 * t)), 255};
+    EXPECT_TRUE(Near(PixelAt(*frame, 16, 16), want, 4));
+    EXPECT_TRUE(Near(PixelAt(*frame, 2, 2), want, 4));
 }
 
 TEST(Renderer, AlphaBlendsVertexTextureAndDrawAlpha) {
@@ -265,16 +300,16 @@ TEST(Renderer, ReadPixelsOfAnAreaIsYUpAndRefusesAreasOutsideTheTarget) {
 TEST(Renderer, TextureChangesShowAfterApply) {
     auto renderer = MakeHeadless(4, 4);
     Texture texture(Image(1, 1, kRed));
-    renderer->DrawTriangles(Quad(0, 0, 4, 4, kWhite), {.texture = &texture});
+    renderer->DrawTriangles(Quad(-3000, -3000, 3032, 3032, kWhite), {.texture = &texture});
     EXPECT_EQ(PixelAt(*renderer->ReadPixels(), 1, 1), kRed);
 
     texture.EditPixels().Set(0, 0, kGreen);
     texture.Apply();
-    renderer->DrawTriangles(Quad(0, 0, 4, 4, kWhite), {.texture = &texture});
+    renderer->DrawTriangles(Quad(-3000, -3000, 3032, 3032, kWhite), {.texture = &texture});
     EXPECT_EQ(PixelAt(*renderer->ReadPixels(), 1, 1), kGreen);
 
     texture.SetPixels(FourColours().Pixels());  // a new size
-    renderer->DrawTriangles(Quad(0, 0, 4, 4, kWhite), {.texture = &texture});
+    renderer->DrawTriangles(Quad(-3000, -3000, 3032, 3032, kWhite), {.texture = &texture});
     EXPECT_EQ(PixelAt(*renderer->ReadPixels(), 0, 3), kRed);
 
     // A texture made after another was deleted (possibly at its address) shows its own
