@@ -5,8 +5,8 @@
 //   BM_SheetCreating  while a real creation turns a 4000 x 3000 photo-like JPEG into a
 //                     picture at Medium (read and brought down as the game does, compiled
 //                     on the worker, stored), until its result arrives
-// Arguments: the creation's compile threads (0: the game's default, every core but one) and
-// the cores the whole process may run on (0: all; 2 stands for a two-core phone).
+// Arguments: the creation's compile threads (0: the game's default, every usable core but
+// one) and the cores the whole process may run on (0: all; 2 stands for a two-core phone).
 //
 // Counters per frame, in milliseconds: update_* (the frame without its drawing: input,
 // updates, tweens, layout, mesh rebuilds) and frame_* (the whole frame, drawing and present
