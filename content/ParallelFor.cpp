@@ -1,5 +1,9 @@
 #include "content/ParallelFor.h"
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include <algorithm>
 #include <atomic>
 #include <exception>
@@ -10,10 +14,17 @@
 
 namespace content {
 
+int UsableCores() {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+    return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+}
+
 int WorkerCount(int requested) {
-    if (requested <= 0) {
-        return static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
-    }
+    if (requested <= 0) return std::min(UsableCores(), 256);
     return std::min(requested, 256);
 }
 

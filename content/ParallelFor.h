@@ -10,8 +10,13 @@
 
 namespace content {
 
-// The number of threads a step runs on for a requested count: 0 means one per core
-// (std::thread::hardware_concurrency, at least 1); other values are clamped to 1..256.
+// The cores the calling thread may run on (its CPU affinity, which threads it starts
+// inherit), at least 1. A process kept to a few of the machine's cores (a CPU set, taskset)
+// counts those, not every core of the machine as std::thread::hardware_concurrency does.
+int UsableCores();
+
+// The number of threads a step runs on for a requested count: 0 means one per usable core
+// (UsableCores); other values are clamped to 1..256.
 int WorkerCount(int requested);
 
 // Calls body(worker, begin, end) for consecutive chunks [begin, end) of [0, count), each

@@ -70,8 +70,9 @@ struct PictureCreation::Job {
 
 // The worker: compile, then store.
 void PictureCreation::Create(Job& job, OwnPictures& store, eng::Image source, PictureDetail detail,
-                             std::string name) {
+                             std::string name, int threads) {
     content::CompileOptions options = CompileOptionsFor(detail, source.width, source.height);
+    if (threads > 0) options.threads = threads;
     options.cancel = &job.cancel;
     const content::CompileProgress progress = [&job](std::string_view stage, double fraction) {
         for (const Stage& s : kStages) {
@@ -119,7 +120,8 @@ void PictureCreation::Create(Job& job, OwnPictures& store, eng::Image source, Pi
     job.Finish(std::move(stored));
 }
 
-PictureCreation::PictureCreation(OwnPictures& store) : store_(store) {}
+PictureCreation::PictureCreation(OwnPictures& store, int threads)
+    : store_(store), threads_(threads) {}
 
 PictureCreation::~PictureCreation() {
     Cancel();
@@ -131,11 +133,11 @@ bool PictureCreation::Start(eng::Image source, PictureDetail detail, std::string
     job_ = std::make_shared<Job>();
     try {
         thread_ = std::thread([job = job_, &store = store_, source = std::move(source), detail,
-                               name = std::move(name)]() mutable {
+                               name = std::move(name), threads = threads_]() mutable {
             // A compile that runs out of memory (or fails otherwise) ends this creation, not
             // the game.
             try {
-                Create(*job, store, std::move(source), detail, std::move(name));
+                Create(*job, store, std::move(source), detail, std::move(name), threads);
             } catch (const std::exception& e) {
                 eng::Log::Warning(std::string("own picture: the creation failed: ") + e.what());
                 job->Finish(eng::Error(std::string(kNotMade)));

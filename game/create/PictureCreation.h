@@ -34,7 +34,9 @@ inline constexpr int kOwnThumbnailLongSide = 256;
 
 class PictureCreation {
   public:
-    explicit PictureCreation(OwnPictures& store);
+    // threads: the compile's worker threads; 0 keeps the level's default (every core but
+    // one, CompileOptionsFor).
+    explicit PictureCreation(OwnPictures& store, int threads = 0);
     // Cancels a running creation and waits for its thread.
     ~PictureCreation();
     PictureCreation(const PictureCreation&) = delete;
@@ -59,9 +61,10 @@ class PictureCreation {
   private:
     struct Job;
     static void Create(Job& job, OwnPictures& store, eng::Image source, PictureDetail detail,
-                       std::string name);
+                       std::string name, int threads);
 
     OwnPictures& store_;
+    int threads_;
     std::shared_ptr<Job> job_;
     std::thread thread_;
 };

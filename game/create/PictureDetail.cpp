@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <thread>
+
+#include "content/ParallelFor.h"
 
 namespace nb {
 
@@ -35,8 +36,9 @@ content::CompileOptions CompileOptionsFor(PictureDetail detail, int width, int h
     options.colors = level.colors;
     // Never below 16 pixels: a region must hold a legible number once zoomed in.
     options.minRegion = static_cast<int>(std::max<std::int64_t>(16, area / level.areaPerRegion));
-    // Every core but one: the main thread keeps drawing the sheet and its progress bar.
-    options.threads = std::max(1, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+    // Every core this process may run on but one: the main thread keeps drawing the sheet and
+    // its progress bar.
+    options.threads = std::max(1, content::UsableCores() - 1);
     return options;
 }
 

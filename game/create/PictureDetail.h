@@ -18,7 +18,8 @@ namespace nb {
 enum class PictureDetail { Easy, Medium, Detailed };
 
 // The compile options of a level for a source of width x height pixels (the outline keeps
-// the compiler's default for the size; every core is used).
+// the compiler's default for the size; the compile takes every core the process may run on
+// but one, content::UsableCores).
 content::CompileOptions CompileOptionsFor(PictureDetail detail, int width, int height);
 
 }  // namespace nb

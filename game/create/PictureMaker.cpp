@@ -5,8 +5,8 @@ namespace {
 
 class WorkerMaker final : public PictureMaker {
   public:
-    explicit WorkerMaker(std::shared_ptr<OwnPictures> store)
-        : store_(std::move(store)), creation_(*store_) {}
+    WorkerMaker(std::shared_ptr<OwnPictures> store, int threads)
+        : store_(std::move(store)), creation_(*store_, threads) {}
 
     bool Start(eng::Image source, PictureDetail detail, std::string name) override {
         return creation_.Start(std::move(source), detail, std::move(name));
@@ -22,8 +22,8 @@ class WorkerMaker final : public PictureMaker {
 
 }  // namespace
 
-std::unique_ptr<PictureMaker> MakerOnWorker(std::shared_ptr<OwnPictures> store) {
-    return std::make_unique<WorkerMaker>(std::move(store));
+std::unique_ptr<PictureMaker> MakerOnWorker(std::shared_ptr<OwnPictures> store, int threads) {
+    return std::make_unique<WorkerMaker>(std::move(store), threads);
 }
 
 }  // namespace nb

@@ -29,7 +29,8 @@ class PictureMaker {
     virtual std::optional<eng::Result<OwnPicture>> Poll() = 0;
 };
 
-// The compiler on a worker thread, storing into store (which it keeps alive while it runs).
-std::unique_ptr<PictureMaker> MakerOnWorker(std::shared_ptr<OwnPictures> store);
+// The compiler on a worker thread, storing into store (which it keeps alive while it runs);
+// threads as PictureCreation takes it (0: every core but one).
+std::unique_ptr<PictureMaker> MakerOnWorker(std::shared_ptr<OwnPictures> store, int threads = 0);
 
 }  // namespace nb

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/ParallelFor.h"
+#include "tests/content/OnCores.h"
 
 namespace {
 
@@ -51,6 +52,19 @@ TEST(ParallelFor, ZeroThreadsMeansOnePerCore) {
     EXPECT_GE(content::WorkerCount(0), 1);
     EXPECT_EQ(content::WorkerCount(3), 3);
     EXPECT_EQ(content::WorkerCount(100000), 256);
+}
+
+// A thread kept to a few cores counts those, not the machine's; a count asked for stays.
+TEST(ParallelFor, CountsOnlyTheCoresTheThreadMayRunOn) {
+    for (const int cores : {1, 2}) {
+        SCOPED_TRACE(cores);
+        const auto counted = nb::testing::OnCores(cores, [] {
+            return std::vector<int>{content::UsableCores(), content::WorkerCount(0),
+                                    content::WorkerCount(3)};
+        });
+        if (!counted) GTEST_SKIP() << "cannot keep a thread to " << cores << " cores here";
+        EXPECT_EQ(*counted, (std::vector<int>{cores, cores, 3}));
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/platform/ImageCodec.h"
 #include "game/create/PictureCreation.h"
 #include "game/data/LoadWorker.h"
+#include "tests/content/OnCores.h"
 #include "tests/engine/platform/TempDir.h"
 
 namespace nb {
@@ -55,6 +56,18 @@ std::optional<eng::Result<OwnPicture>> PollUntilDone(PictureCreation& creation) 
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return std::nullopt;
+}
+
+// The compile leaves one of the cores the game may run on to the main thread, however many
+// the machine has: a game kept to two cores compiles on one.
+TEST(PictureCreation, LeavesOneUsableCoreToTheScreen) {
+    for (const auto& [cores, threads] : {std::pair{1, 1}, std::pair{2, 1}, std::pair{3, 2}}) {
+        SCOPED_TRACE(cores);
+        const auto options = testing::OnCores(
+            cores, [] { return CompileOptionsFor(PictureDetail::Medium, 2048, 1536).threads; });
+        if (!options) GTEST_SKIP() << "cannot keep a thread to " << cores << " cores here";
+        EXPECT_EQ(*options, threads);
+    }
 }
 
 TEST(PictureCreation, CompilesOnAWorkerStoresThePictureAndAnswersOnce) {
