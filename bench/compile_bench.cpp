@@ -207,6 +207,32 @@ struct StageTimes {
     }
 };
 
+// One compile of image, its stages timed into stages; a failure skips the benchmark.
+void CompileTimed(benchmark::State& state, const eng::Image& image,
+                  const content::CompileOptions& options, StageTimes& stages,
+                  content::CompileStats& stats) {
+    auto picture = content::CompilePicture(
+        image, options,
+        [&stages](std::string_view stage, double) {
+            stages.Enter(stage, std::chrono::steady_clock::now());
+        },
+        &stats);
+    stages.Enter("", std::chrono::steady_clock::now());
+    if (!picture) state.SkipWithError(picture.error().c_str());
+    benchmark::DoNotOptimize(picture);
+}
+
+// The counters of a run of compiles: peak heap, peak resident size, regions, stage times.
+void ReportCompile(benchmark::State& state, std::int64_t peak, const content::CompileStats& stats,
+                   const StageTimes& stages) {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_heap_MB"] = double(peak) / (1024.0 * 1024.0);
+    state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
+    state.counters["regions"] = stats.shapes;
+    stages.Report(state);
+}
+
 void RunCompile(benchmark::State& state, const eng::Image& image, int colours) {
     content::CompileOptions options;
     options.colors = colours;
@@ -216,24 +242,11 @@ void RunCompile(benchmark::State& state, const eng::Image& image, int colours) {
     for (auto _ : state) {
         const std::int64_t before = gLive.load();
         gPeak.store(before);
-        auto picture = content::CompilePicture(
-            image, options,
-            [&stages](std::string_view stage, double) {
-                stages.Enter(stage, std::chrono::steady_clock::now());
-            },
-            &stats);
-        stages.Enter("", std::chrono::steady_clock::now());
-        if (!picture) state.SkipWithError(picture.error().c_str());
-        benchmark::DoNotOptimize(picture);
+        CompileTimed(state, image, options, stages, stats);
         peak = std::max(peak, gPeak.load() - before);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_heap_MB"] = double(peak) / (1024.0 * 1024.0);
-    state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
-    state.counters["regions"] = stats.shapes;
+    ReportCompile(state, peak, stats, stages);
     state.counters["flat"] = stats.flat ? 1 : 0;
-    stages.Report(state);
 }
 
 void BM_CompileFlatArt(benchmark::State& state) {
@@ -295,23 +308,10 @@ void BM_ImportPhoto12MP(benchmark::State& state) {
             fitted = content::DownscaleToFit(*image, content::kImportLongSide);
         }
         stages.Enter("downscaling", decoded);
-        auto picture = content::CompilePicture(
-            fitted, options,
-            [&stages](std::string_view stage, double) {
-                stages.Enter(stage, std::chrono::steady_clock::now());
-            },
-            &stats);
-        stages.Enter("", std::chrono::steady_clock::now());
-        if (!picture) state.SkipWithError(picture.error().c_str());
-        benchmark::DoNotOptimize(picture);
+        CompileTimed(state, fitted, options, stages, stats);
         peak = std::max(peak, gPeak.load() - before);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_heap_MB"] = double(peak) / (1024.0 * 1024.0);
-    state.counters["max_rss_MB"] = double(usage.ru_maxrss) / 1024.0;
-    state.counters["regions"] = stats.shapes;
-    stages.Report(state);
+    ReportCompile(state, peak, stats, stages);
 }
 BENCHMARK(BM_ImportPhoto12MP)
     ->Args({0, 0})
