@@ -54,18 +54,6 @@ struct GObjectUnref {
     void operator()(gpointer p) const { g_object_unref(p); }
 };
 
-// The size an image of w x h is brought down to for a longer side of at most longSide
-// (as DownscaleToFit computes it); the size itself when it fits or longSide is 0.
-void FitSize(std::int64_t w, std::int64_t h, int longSide, std::int64_t& fitW, std::int64_t& fitH) {
-    fitW = w;
-    fitH = h;
-    const std::int64_t longest = std::max(w, h);
-    if (longSide <= 0 || longest <= longSide) return;
-    const double scale = static_cast<double>(longSide) / static_cast<double>(longest);
-    fitW = std::max<std::int64_t>(1, std::llround(static_cast<double>(w) * scale));
-    fitH = std::max<std::int64_t>(1, std::llround(static_cast<double>(h) * scale));
-}
-
 // Renders an SVG at its intrinsic size, or scaled down to fit longSide when that is set.
 eng::Result<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes, int longSide) {
     GError* gerror = nullptr;
@@ -94,7 +82,11 @@ eng::Result<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes, int longS
     if (!std::isfinite(w) || !std::isfinite(h)) return eng::Error("the SVG's size is not a number");
     std::int64_t width = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(w, 1e9))));
     std::int64_t height = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(h, 1e9))));
-    if (width > 0 && height > 0) FitSize(width, height, longSide, width, height);
+    if (width > 0 && height > 0) {
+        const SourceSize fitted = FittedSize({width, height}, longSide);
+        width = fitted.width;
+        height = fitted.height;
+    }
     if (eng::Status size = CheckSourceSize(width, height); !size) return eng::Error(size.error());
 
     cairo_surface_t* surface = cairo_image_surface_create(
@@ -182,9 +174,9 @@ eng::Result<eng::Image> DecodeByKind(std::span<const std::uint8_t> bytes, int lo
         if (longSide > 0) {
             // The decoded size is checked once decoded; the decoder refuses more than
             // 16384 on a side by itself.
-            std::int64_t fitW = 0, fitH = 0;
-            FitSize(w, h, longSide, fitW, fitH);
-            return eng::DecodeImageAtLeast(bytes, static_cast<int>(fitW), static_cast<int>(fitH));
+            const SourceSize fitted = FittedSize({w, h}, longSide);
+            return eng::DecodeImageAtLeast(bytes, static_cast<int>(fitted.width),
+                                           static_cast<int>(fitted.height));
         }
         if (eng::Status size = CheckSourceSize(w, h); !size) return eng::Error(size.error());
         return eng::DecodeImage(bytes);
@@ -230,6 +222,29 @@ eng::Result<eng::Image> DecodeSourceImageToFit(std::span<const std::uint8_t> byt
 
 eng::Result<eng::Image> LoadSourceImageToFit(const std::string& path, int longSide) {
     return Load(path, std::max(1, longSide));
+}
+
+SourceKind KindOfSource(std::span<const std::uint8_t> bytes) {
+    if (eng::LooksLikePng(bytes)) return SourceKind::kPng;
+    if (eng::LooksLikeJpeg(bytes)) return SourceKind::kJpeg;
+    if (LooksLikeSvg(bytes)) return SourceKind::kSvg;
+    return SourceKind::kOther;
+}
+
+std::optional<SourceSize> SourceHeaderSize(std::span<const std::uint8_t> bytes) {
+    SourceSize size;
+    const SourceKind kind = KindOfSource(bytes);
+    if (kind == SourceKind::kPng && PngSize(bytes, size.width, size.height)) return size;
+    if (kind == SourceKind::kJpeg && JpegSize(bytes, size.width, size.height)) return size;
+    return std::nullopt;
+}
+
+SourceSize FittedSize(SourceSize size, int longSide) {
+    const std::int64_t longest = std::max(size.width, size.height);
+    if (longSide <= 0 || longest <= longSide) return size;
+    const double scale = static_cast<double>(longSide) / static_cast<double>(longest);
+    return {std::max<std::int64_t>(1, std::llround(static_cast<double>(size.width) * scale)),
+            std::max<std::int64_t>(1, std::llround(static_cast<double>(size.height) * scale))};
 }
 
 }  // namespace content

@@ -6,6 +6,7 @@
 // damaged or hostile file cannot make the compiler allocate gigabytes.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -36,6 +37,23 @@ eng::Result<eng::Image> DecodeSourceImage(std::span<const std::uint8_t> bytes,
 eng::Result<eng::Image> LoadSourceImageToFit(const std::string& path, int longSide);
 eng::Result<eng::Image> DecodeSourceImageToFit(std::span<const std::uint8_t> bytes,
                                                const std::string& name, int longSide);
+
+// What an image file's first bytes say it is.
+enum class SourceKind { kPng, kJpeg, kSvg, kOther };
+SourceKind KindOfSource(std::span<const std::uint8_t> bytes);
+
+struct SourceSize {
+    std::int64_t width = 0;
+    std::int64_t height = 0;
+};
+// The pixel size a PNG's or JPEG's header gives, read before anything is decoded; nothing
+// for an SVG (its size is known once rendered), another kind, or a header that cannot be
+// read.
+std::optional<SourceSize> SourceHeaderSize(std::span<const std::uint8_t> bytes);
+
+// The size an image of size is brought down to for a longer side of at most longSide, as
+// DownscaleToFit computes it; size itself when it fits or longSide is 0.
+SourceSize FittedSize(SourceSize size, int longSide);
 
 // Refuses sizes the compiler cannot take (zero, or larger than the limits above); the
 // error text is the reason only.

@@ -1,7 +1,6 @@
 #include "game/create/PlayerImage.h"
 
 #include <algorithm>
-#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -38,71 +37,6 @@ constexpr int kMaxDecodedSide = 16384;
 // larger could take more memory than the device has.
 constexpr std::uintmax_t kMaxFileBytes = 256u * 1024u * 1024u;
 
-struct Size {
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-};
-
-std::uint32_t BigEndian16(const std::uint8_t* p) {
-    return (std::uint32_t{p[0]} << 8) | std::uint32_t{p[1]};
-}
-
-std::uint32_t BigEndian32(const std::uint8_t* p) {
-    return (BigEndian16(p) << 16) | BigEndian16(p + 2);
-}
-
-// The size in a PNG's IHDR chunk, which follows the 8-byte signature.
-std::optional<Size> PngSize(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() < 24 ||
-        std::string_view(reinterpret_cast<const char*>(bytes.data()) + 12, 4) != "IHDR")
-        return std::nullopt;
-    return Size{BigEndian32(bytes.data() + 16), BigEndian32(bytes.data() + 20)};
-}
-
-// The size in a JPEG's start-of-frame segment, found by walking the marker segments.
-std::optional<Size> JpegSize(std::span<const std::uint8_t> bytes) {
-    std::size_t at = 2;  // after the start-of-image marker
-    while (at + 4 <= bytes.size()) {
-        if (bytes[at] != 0xFF) return std::nullopt;
-        const std::uint8_t marker = bytes[at + 1];
-        if (marker == 0xFF) {  // fill byte
-            ++at;
-            continue;
-        }
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {  // markers without a length
-            at += 2;
-            continue;
-        }
-        const std::uint32_t length = BigEndian16(bytes.data() + at + 2);
-        if (length < 2) return std::nullopt;
-        // SOF0..SOF15, except DHT (C4), JPG (C8) and DAC (CC).
-        const bool frame =
-            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (frame) {
-            if (at + 9 > bytes.size() || length < 7) return std::nullopt;
-            return Size{BigEndian16(bytes.data() + at + 7), BigEndian16(bytes.data() + at + 5)};
-        }
-        if (marker == 0xDA || marker == 0xD9) return std::nullopt;  // scan data before a frame
-        at += 2 + length;
-    }
-    return std::nullopt;
-}
-
-bool LooksLikeSvg(std::span<const std::uint8_t> bytes) {
-    const std::size_t n = std::min<std::size_t>(bytes.size(), 4096);
-    return std::string_view(reinterpret_cast<const char*>(bytes.data()), n).find("<svg") !=
-           std::string_view::npos;
-}
-
-// The size that image's width x height is brought down to before compiling.
-Size FittedSize(Size size) {
-    const std::int64_t longest = std::max(size.width, size.height);
-    if (longest <= content::kImportLongSide) return size;
-    const double scale = static_cast<double>(content::kImportLongSide) / longest;
-    return {std::max<std::int64_t>(1, std::llround(size.width * scale)),
-            std::max<std::int64_t>(1, std::llround(size.height * scale))};
-}
-
 bool HasColour(const eng::Image& image) {
     for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
         if (image.rgba[i] >= content::kOpaqueAlpha) return true;
@@ -117,10 +51,12 @@ eng::Error Refuse(const std::string& path, std::string_view sentence, std::strin
 }
 
 eng::Result<eng::Image> Decode(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const bool png = eng::LooksLikePng(bytes);
-    const bool jpeg = eng::LooksLikeJpeg(bytes);
+    const content::SourceKind kind = content::KindOfSource(bytes);
+    const bool png = kind == content::SourceKind::kPng;
+    const bool jpeg = kind == content::SourceKind::kJpeg;
     if (!png && !jpeg) {
-        if (!LooksLikeSvg(bytes)) return Refuse(path, kNotAnImage, "not a PNG, JPEG or SVG file");
+        if (kind != content::SourceKind::kSvg)
+            return Refuse(path, kNotAnImage, "not a PNG, JPEG or SVG file");
         eng::Result<eng::Image> svg = content::DecodeSourceImage(bytes, "the SVG");
         if (!svg) {
             const bool large = svg.error().find("too large") != std::string::npos;
@@ -129,7 +65,7 @@ eng::Result<eng::Image> Decode(const std::string& path, std::span<const std::uin
         return svg;
     }
 
-    const std::optional<Size> size = png ? PngSize(bytes) : JpegSize(bytes);
+    const std::optional<content::SourceSize> size = content::SourceHeaderSize(bytes);
     if (!size) return Refuse(path, kDamaged, "no readable image header");
     const std::string sizeText = std::to_string(size->width) + " x " + std::to_string(size->height);
     if (size->width <= 0 || size->height <= 0)
@@ -140,7 +76,7 @@ eng::Result<eng::Image> Decode(const std::string& path, std::span<const std::uin
         (png && size->width * size->height > kMaxPlayerPngPixels))
         return Refuse(path, kTooLarge, sizeText + " pixels");
 
-    const Size fitted = FittedSize(*size);
+    const content::SourceSize fitted = content::FittedSize(*size, content::kImportLongSide);
     eng::Result<eng::Image> decoded =
         jpeg ? eng::DecodeImageAtLeast(bytes, static_cast<int>(fitted.width),
                                        static_cast<int>(fitted.height))
