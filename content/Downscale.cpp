@@ -33,12 +33,20 @@ std::uint8_t RoundedQuotient(std::uint64_t v, std::uint64_t d) {
 
 }  // namespace
 
+ImageSize FittedSize(ImageSize size, int longSide) {
+    const std::int64_t longest = std::max(size.width, size.height);
+    if (longSide <= 0 || longest <= longSide) return size;
+    const double scale = static_cast<double>(longSide) / static_cast<double>(longest);
+    return {std::max<std::int64_t>(1, std::llround(static_cast<double>(size.width) * scale)),
+            std::max<std::int64_t>(1, std::llround(static_cast<double>(size.height) * scale))};
+}
+
 eng::Image DownscaleToFit(const eng::Image& image, int longSide) {
     const int longest = std::max(image.width, image.height);
     if (image.Empty() || longSide <= 0 || longest <= longSide) return image;
-    const double scale = static_cast<double>(longSide) / longest;
-    const int w = std::max(1, static_cast<int>(std::lround(image.width * scale)));
-    const int h = std::max(1, static_cast<int>(std::lround(image.height * scale)));
+    const ImageSize fitted = FittedSize({image.width, image.height}, longSide);
+    const int w = static_cast<int>(fitted.width);
+    const int h = static_cast<int>(fitted.height);
     const std::vector<Span> columns = Spans(image.width, w), rows = Spans(image.height, h);
     eng::Image out(w, h);
     const size_t stride = static_cast<size_t>(image.width) * 4;

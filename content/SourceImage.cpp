@@ -83,11 +83,11 @@ eng::Result<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes, int longS
     std::int64_t width = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(w, 1e9))));
     std::int64_t height = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(h, 1e9))));
     if (width > 0 && height > 0) {
-        const SourceSize fitted = FittedSize({width, height}, longSide);
+        const ImageSize fitted = FittedSize({width, height}, longSide);
         width = fitted.width;
         height = fitted.height;
     }
-    if (eng::Status size = CheckSourceSize(width, height); !size) return eng::Error(size.error());
+    if (eng::Status size = CheckImageSize(width, height); !size) return eng::Error(size.error());
 
     cairo_surface_t* surface = cairo_image_surface_create(
         CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
@@ -145,7 +145,7 @@ std::string OneLine(std::string text) {
 
 }  // namespace
 
-eng::Status CheckSourceSize(std::int64_t width, std::int64_t height) {
+eng::Status CheckImageSize(std::int64_t width, std::int64_t height) {
     if (width <= 0 || height <= 0)
         return eng::Error("the image is empty (" + std::to_string(width) + " x " +
                           std::to_string(height) + " pixels)");
@@ -166,7 +166,7 @@ eng::Result<eng::Image> DecodeByKind(std::span<const std::uint8_t> bytes, int lo
     if (bytes.empty()) return eng::Error("the file is empty");
     if (eng::LooksLikePng(bytes)) {
         if (!PngSize(bytes, w, h)) return eng::Error("a damaged PNG file (no image header)");
-        if (eng::Status size = CheckSourceSize(w, h); !size) return eng::Error(size.error());
+        if (eng::Status size = CheckImageSize(w, h); !size) return eng::Error(size.error());
         return eng::DecodeImage(bytes);
     }
     if (eng::LooksLikeJpeg(bytes)) {
@@ -174,11 +174,11 @@ eng::Result<eng::Image> DecodeByKind(std::span<const std::uint8_t> bytes, int lo
         if (longSide > 0) {
             // The decoded size is checked once decoded; the decoder refuses more than
             // 16384 on a side by itself.
-            const SourceSize fitted = FittedSize({w, h}, longSide);
+            const ImageSize fitted = FittedSize({w, h}, longSide);
             return eng::DecodeImageAtLeast(bytes, static_cast<int>(fitted.width),
                                            static_cast<int>(fitted.height));
         }
-        if (eng::Status size = CheckSourceSize(w, h); !size) return eng::Error(size.error());
+        if (eng::Status size = CheckImageSize(w, h); !size) return eng::Error(size.error());
         return eng::DecodeImage(bytes);
     }
     if (LooksLikeSvg(bytes)) return RenderSvg(bytes, longSide);
@@ -189,7 +189,7 @@ eng::Result<eng::Image> Decode(std::span<const std::uint8_t> bytes, const std::s
                                int longSide) {
     eng::Result<eng::Image> image = DecodeByKind(bytes, longSide);
     if (!image) return eng::Error(name + ": " + OneLine(image.error()));
-    if (eng::Status size = CheckSourceSize(image->width, image->height); !size)
+    if (eng::Status size = CheckImageSize(image->width, image->height); !size)
         return eng::Error(name + ": " + size.error());
     if (longSide > 0) return DownscaleToFit(*image, longSide);
     return image;
@@ -231,20 +231,12 @@ SourceKind KindOfSource(std::span<const std::uint8_t> bytes) {
     return SourceKind::kOther;
 }
 
-std::optional<SourceSize> SourceHeaderSize(std::span<const std::uint8_t> bytes) {
-    SourceSize size;
+std::optional<ImageSize> SourceHeaderSize(std::span<const std::uint8_t> bytes) {
+    ImageSize size;
     const SourceKind kind = KindOfSource(bytes);
     if (kind == SourceKind::kPng && PngSize(bytes, size.width, size.height)) return size;
     if (kind == SourceKind::kJpeg && JpegSize(bytes, size.width, size.height)) return size;
     return std::nullopt;
-}
-
-SourceSize FittedSize(SourceSize size, int longSide) {
-    const std::int64_t longest = std::max(size.width, size.height);
-    if (longSide <= 0 || longest <= longSide) return size;
-    const double scale = static_cast<double>(longSide) / static_cast<double>(longest);
-    return {std::max<std::int64_t>(1, std::llround(static_cast<double>(size.width) * scale)),
-            std::max<std::int64_t>(1, std::llround(static_cast<double>(size.height) * scale))};
 }
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "content/Downscale.h"
 #include "engine/core/Result.h"
 #include "engine/platform/Image.h"
 
@@ -42,21 +43,13 @@ eng::Result<eng::Image> DecodeSourceImageToFit(std::span<const std::uint8_t> byt
 enum class SourceKind { kPng, kJpeg, kSvg, kOther };
 SourceKind KindOfSource(std::span<const std::uint8_t> bytes);
 
-struct SourceSize {
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-};
 // The pixel size a PNG's or JPEG's header gives, read before anything is decoded; nothing
 // for an SVG (its size is known once rendered), another kind, or a header that cannot be
 // read.
-std::optional<SourceSize> SourceHeaderSize(std::span<const std::uint8_t> bytes);
-
-// The size an image of size is brought down to for a longer side of at most longSide, as
-// DownscaleToFit computes it; size itself when it fits or longSide is 0.
-SourceSize FittedSize(SourceSize size, int longSide);
+std::optional<ImageSize> SourceHeaderSize(std::span<const std::uint8_t> bytes);
 
 // Refuses sizes the compiler cannot take (zero, or larger than the limits above); the
 // error text is the reason only.
-eng::Status CheckSourceSize(std::int64_t width, std::int64_t height);
+eng::Status CheckImageSize(std::int64_t width, std::int64_t height);
 
 }  // namespace content

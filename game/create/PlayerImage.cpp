@@ -65,7 +65,7 @@ eng::Result<eng::Image> Decode(const std::string& path, std::span<const std::uin
         return svg;
     }
 
-    const std::optional<content::SourceSize> size = content::SourceHeaderSize(bytes);
+    const std::optional<content::ImageSize> size = content::SourceHeaderSize(bytes);
     if (!size) return Refuse(path, kDamaged, "no readable image header");
     const std::string sizeText = std::to_string(size->width) + " x " + std::to_string(size->height);
     if (size->width <= 0 || size->height <= 0)
@@ -76,7 +76,7 @@ eng::Result<eng::Image> Decode(const std::string& path, std::span<const std::uin
         (png && size->width * size->height > kMaxPlayerPngPixels))
         return Refuse(path, kTooLarge, sizeText + " pixels");
 
-    const content::SourceSize fitted = content::FittedSize(*size, content::kImportLongSide);
+    const content::ImageSize fitted = content::FittedSize(*size, content::kImportLongSide);
     eng::Result<eng::Image> decoded =
         jpeg ? eng::DecodeImageAtLeast(bytes, static_cast<int>(fitted.width),
                                        static_cast<int>(fitted.height))
