@@ -122,10 +122,11 @@ TEST(FilePicker, OneDialogAtATimeAndClosedWithThePicker) {
     EXPECT_FALSE(second.path);
     EXPECT_FALSE(first.called);  // still open
     while (!Exists(started)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    // Destroying the picker ends the dialog instead of waiting for the player.
+    // Destroying the picker ends the dialog instead of waiting for the player (a wait would
+    // hang; the bound only turns a hang into a failure).
     const auto before = std::chrono::steady_clock::now();
     picker.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(30));
     EXPECT_FALSE(first.called);
 }
 

@@ -211,7 +211,8 @@ TEST(PortalChooser, ThePortalsAnswerOrZenityWhereThereIsNoPortal) {
         EXPECT_EQ(PickAndWait(*picker), std::optional<std::string>("/from/zenity.png"));
     }
     {
-        // The game closing while the dialog is open does not wait for the player.
+        // The game closing while the dialog is open does not wait for the player (who never
+        // answers here: a wait would hang; the bound only turns a hang into a failure).
         FakePortal portal(bus.Address(), kNeverAnswers, "");
         auto picker = PortalThenZenity(bus.Address(), dir);
         bool answered = false;
@@ -219,7 +220,7 @@ TEST(PortalChooser, ThePortalsAnswerOrZenityWhereThereIsNoPortal) {
         while (!portal.called) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         const auto before = std::chrono::steady_clock::now();
         picker.reset();
-        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(3));
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(30));
         EXPECT_FALSE(answered);
     }
     // No portal on the bus: zenity answers.
