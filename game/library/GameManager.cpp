@@ -41,6 +41,9 @@ void GameManager::Start() {
             StarColoring(c, i);
         };
         sharePanel->library.DeleteImage = [this](bool go) { DeleteImage(go); };
+        sharePanel->library.DeletesPicture = [this](std::int32_t c) {
+            return c == OwnCategoryId();
+        };
     }
     Setup();
     LoadImage();
@@ -269,7 +272,11 @@ namespace nb {
 void GameManager::Update() {
     const auto* input = engine().GetSystem<eng::Input>();
     if (!input || !input->BackKeyPressed() || loading_) return;
-    if (sharePanel && sharePanel->gameObject().ActiveSelf()) {
+    if (sharePanel && sharePanel->ConfirmDeletePanel &&
+        sharePanel->ConfirmDeletePanel->ActiveInHierarchy()) {
+        sharePanel->CancelDelete();
+        eng::Log::Info("library: delete cancelled");
+    } else if (sharePanel && sharePanel->gameObject().ActiveSelf()) {
         sharePanel->gameObject().SetActive(false);
         eng::Log::Info("library: panel closed");
     } else if (menuPage_ != 0) {

@@ -36,6 +36,7 @@
 #include "game/library/SetMyWork.h"
 #include "game/screens/CanvasFit.h"
 #include "game/screens/CreationSheet.h"
+#include "game/screens/DialogCard.h"
 #include "game/screens/LayoutKit.h"
 #include "game/screens/ScreenKeeper.h"
 #include "game/screens/ScreenTheme.h"
@@ -523,6 +524,11 @@ void BuildPanel(const Builder& b, GameObject& canvas) {
         .SetRaycastTarget(true);
     close.gameObject().AddComponent<eng::Button>().onClick.AddListener(
         share.Watch(), [p = &panel.gameObject()] { p->SetActive(false); });
+    share.ConfirmDeletePanel = &BuildDialogCard(
+        b.faces, b.paint, panel.gameObject(), "ConfirmDelete", "Delete this picture?",
+        "The picture you made goes, with its colouring and progress.",
+        {"Cancel", [s = &share] { s->CancelDelete(); }},
+        {"Delete", [s = &share] { s->ConfirmDelete(); }}, share.Watch());
     m.sharePanel = &share;
     panel.gameObject().SetActive(false);
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIImage.h"
 #include "game/library/CustomTG.h"
+#include "game/screens/DialogCard.h"
 #include "game/screens/LayoutKit.h"
 #include "game/screens/ScreenFonts.h"
 #include "game/screens/ScreenTheme.h"
@@ -41,10 +42,6 @@ constexpr float kCardRadius = 18;
 constexpr Vec2 kTrack{76, 42};
 constexpr float kKnob = 34;
 constexpr float kKnobInset = (kTrack.y - kKnob) / 2;
-// The dialogs.
-constexpr Vec2 kDialog{500, 300};
-constexpr Vec2 kDialogButton{180, 60};
-constexpr float kDialogRadius = 28;
 // The ground of a card.
 constexpr Color kCard = Color::White();
 constexpr Color kTrackOff{kSwitchTrackOff.r / 255.0f, kSwitchTrackOff.g / 255.0f,
@@ -56,10 +53,8 @@ struct Shapes {
     eng::Texture* card = nullptr;
     eng::Texture* track = nullptr;
     eng::Texture* knob = nullptr;
-    eng::Texture* wide = nullptr;    // the clear-all button
-    eng::Texture* third = nullptr;   // a third of the column: the link buttons
-    eng::Texture* dialog = nullptr;  // a dialog's card
-    eng::Texture* dialogButton = nullptr;
+    eng::Texture* wide = nullptr;   // the clear-all button
+    eng::Texture* third = nullptr;  // a third of the column: the link buttons
 };
 
 struct Builder {
@@ -139,47 +134,6 @@ eng::Toggle& SwitchCard(const Builder& b, GameObject& column, const char* name, 
     return toggle;
 }
 
-// A dimmed cover over canvas with a card: heading, detail and two buttons.
-template <class Left, class Right>
-GameObject& Dialog(const Builder& b, GameObject& canvas, const char* name, const char* heading,
-                   const char* detail, const char* leftName, Left left, const char* rightName,
-                   Right right) {
-    RectTransform& cover = Child(canvas, name);
-    Stretch(cover);
-    Fill(cover.gameObject(), kScrim);
-    RectTransform& card = Child(cover.gameObject(), "Card");
-    Centre(card, kDialog);
-    Fill(card.gameObject(), kPaper, b.shapes.dialog);
-    RectTransform& title = Child(card.gameObject(), "Heading");
-    title.SetAnchors({0, 1}, {1, 1});
-    title.SetPivot({0.5f, 1});
-    title.SetAnchoredPosition({0, -28});
-    title.SetSizeDelta({-2 * kPanelPadding, 80});
-    Label(title.gameObject(), b.faces.display, fontsize::kPanelHeading, kInk,
-          TextAnchor::MiddleCenter, heading)
-        .SetHorizontalOverflow(eng::HorizontalOverflow::Wrap);
-    RectTransform& text = Child(card.gameObject(), "Detail");
-    text.SetAnchors({0, 1}, {1, 1});
-    text.SetPivot({0.5f, 1});
-    text.SetAnchoredPosition({0, -116});
-    text.SetSizeDelta({-2 * kPanelPadding, 56});
-    Label(text.gameObject(), b.faces.body, fontsize::kDetail, kMuted, TextAnchor::MiddleCenter,
-          detail)
-        .SetHorizontalOverflow(eng::HorizontalOverflow::Wrap);
-    const float x = kDialogButton.x / 2 + 8;
-    auto place = [&](RectTransform& button, float dx) {
-        button.SetAnchors({0.5f, 0}, {0.5f, 0});
-        button.SetPivot({0.5f, 0});
-        button.SetAnchoredPosition({dx, 28});
-        button.SetSizeDelta(kDialogButton);
-    };
-    place(Pill(b, card.gameObject(), leftName, leftName, kMuted, b.shapes.dialogButton, left), -x);
-    place(Pill(b, card.gameObject(), rightName, rightName, kCoral, b.shapes.dialogButton, right),
-          x);
-    cover.gameObject().SetActive(false);
-    return cover.gameObject();
-}
-
 }  // namespace
 
 SettingsPanel& BuildSettingsControls(const ScreenFonts& faces, GameObject& page, GameObject& canvas,
@@ -191,8 +145,6 @@ SettingsPanel& BuildSettingsControls(const ScreenFonts& faces, GameObject& page,
     shapes.wide = paint(kColumnWidth, kButtonHeight, kButtonHeight / 2);
     const float third = (kColumnWidth - 2 * kCardSpacing) / 3;
     shapes.third = paint(third, kButtonHeight, kButtonHeight / 2);
-    shapes.dialog = paint(kDialog.x, kDialog.y, kDialogRadius);
-    shapes.dialogButton = paint(kDialogButton.x, kDialogButton.y, kDialogButton.y / 2);
 
     auto& panel = page.AddComponent<SettingsPanel>();
     const Builder b{faces, shapes, panel};
@@ -244,13 +196,19 @@ SettingsPanel& BuildSettingsControls(const ScreenFonts& faces, GameObject& page,
     clear.SetAnchoredPosition({0, -top});
     clear.SetSizeDelta({0, kButtonHeight});
 
+    const eng::WeakRef owner = panel.Watch();
+    auto call = [p = &panel](void (SettingsPanel::*action)()) {
+        return [p, action] { (p->*action)(); };
+    };
     panel.ConfirmPanel =
-        &Dialog(b, canvas, "Confirm", "Delete all your pictures and progress?",
-                "Every coloured picture goes. Your settings stay as they are.", "Cancel",
-                &SettingsPanel::CancelClearAll, "Delete", &SettingsPanel::ConfirmClearAll);
-    panel.RateUsPanel = &Dialog(b, canvas, "RateUs", "Enjoying Numbloom?",
-                                "A rating in the store helps other players find it.", "Later",
-                                &SettingsPanel::CloseRatePrompt, "Rate", &SettingsPanel::RateUs);
+        &BuildDialogCard(faces, paint, canvas, "Confirm", "Delete all your pictures and progress?",
+                         "Every coloured picture goes. Your settings stay as they are.",
+                         {"Cancel", call(&SettingsPanel::CancelClearAll)},
+                         {"Delete", call(&SettingsPanel::ConfirmClearAll)}, owner);
+    panel.RateUsPanel = &BuildDialogCard(faces, paint, canvas, "RateUs", "Enjoying Numbloom?",
+                                         "A rating in the store helps other players find it.",
+                                         {"Later", call(&SettingsPanel::CloseRatePrompt)},
+                                         {"Rate", call(&SettingsPanel::RateUs)}, owner);
     page.SetLayerRecursively(eng::kInterfaceLayer);
     panel.ConfirmPanel->SetLayerRecursively(eng::kInterfaceLayer);
     panel.RateUsPanel->SetLayerRecursively(eng::kInterfaceLayer);

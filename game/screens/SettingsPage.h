@@ -15,21 +15,16 @@
 //     Card/Rate, Card/Later
 // Main-thread use only.
 
-#include <functional>
+#include "game/screens/PaintShape.h"
 
 namespace eng {
 class GameObject;
-class Texture;
 }  // namespace eng
 
 namespace nb {
 
 class SettingsPanel;
 struct ScreenFonts;
-
-// Paints a rounded rectangle of width x height layout units with corners of radius units at
-// the screen's scale, kept for as long as the screen; the library screen's painter.
-using PaintShape = std::function<eng::Texture*(float width, float height, float radius)>;
 
 // Builds the controls into page and the dialogs into canvas, their shapes painted by paint;
 // returns the page's SettingsPanel.

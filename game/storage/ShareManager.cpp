@@ -15,6 +15,7 @@ namespace nb {
 void ShareManager::SetImage(eng::Texture* tex2D, std::int32_t aID, std::int32_t iID,
                             bool Completed) {
     if (image) image->SetTexture(tex2D);
+    if (ConfirmDeletePanel) ConfirmDeletePanel->SetActive(false);
     AlbumID = aID;
     ImageID = iID;
     ImageCompleted = Completed;
@@ -34,6 +35,23 @@ void ShareManager::Restart() {
 }
 
 void ShareManager::Delete() {
+    if (ConfirmDeletePanel && library.DeletesPicture && library.DeletesPicture(AlbumID)) {
+        ConfirmDeletePanel->SetActive(true);
+        return;
+    }
+    DeleteNow();
+}
+
+void ShareManager::ConfirmDelete() {
+    if (ConfirmDeletePanel) ConfirmDeletePanel->SetActive(false);
+    DeleteNow();
+}
+
+void ShareManager::CancelDelete() {
+    if (ConfirmDeletePanel) ConfirmDeletePanel->SetActive(false);
+}
+
+void ShareManager::DeleteNow() {
     DeleteArtworkFile();
     Resetdata();
     if (library.DeleteImage) library.DeleteImage(false);

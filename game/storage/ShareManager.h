@@ -4,10 +4,12 @@
 // the continue control; restart and delete are always there.
 //
 // Delete removes the artwork file and the picture's progress record, then asks the library
-// to drop the picture from My Work (which closes the panel); Restart does the same in the
-// other order and asks the library to open the picture again, empty. The library installs
-// what the panel calls back into (the library lies above this folder).
-// Save and ShareMyArt hand the artwork shown to SSManager's gallery and share sheet.
+// to drop the picture from My Work (which closes the panel). Where deleting takes the
+// picture itself (one the player made), Delete first opens ConfirmDeletePanel and only
+// ConfirmDelete goes on; CancelDelete keeps everything. Restart removes the record and the
+// artwork (in that order, without asking: the picture stays) and asks the library to open the
+// picture again, empty. The library installs what the panel calls back into (the library lies above
+// this folder). Save and ShareMyArt hand the artwork shown to SSManager's gallery and share sheet.
 // Main-thread use only.
 
 #include <cstdint>
@@ -31,6 +33,8 @@ class ShareManager : public eng::Component {
     struct Library {
         std::function<void(std::int32_t categoryId, std::int32_t imageId)> StarColoring;
         std::function<void(bool GoToColoring)> DeleteImage;
+        // Whether deleting a picture of this category takes the picture itself.
+        std::function<bool(std::int32_t categoryId)> DeletesPicture;
     };
     Library library;
 
@@ -39,7 +43,8 @@ class ShareManager : public eng::Component {
     eng::GameObject* ShareButton = nullptr;
     eng::GameObject* ContinueButton = nullptr;
     eng::GameObject* SaveButton = nullptr;
-    eng::RawImage* image = nullptr;  // shows the artwork
+    eng::RawImage* image = nullptr;                 // shows the artwork
+    eng::GameObject* ConfirmDeletePanel = nullptr;  // asks before a picture itself goes
     bool ImageCompleted = false;
     std::vector<HistoryData> GetHistories;  // the records kept at the last reset
 
@@ -49,8 +54,11 @@ class ShareManager : public eng::Component {
     void Continue();
     // Progress record, then artwork file; then the picture opens again, empty.
     void Restart();
-    // Artwork file, then progress record; then the panel closes.
+    // Artwork file, then progress record; then the panel closes. Asks first (see above)
+    // where the picture itself goes.
     void Delete();
+    void ConfirmDelete();
+    void CancelDelete();
     // Removes the picture's progress record (a missing file is written with no records).
     void Resetdata();
     // The artwork shown, to the gallery / to the share sheet.
@@ -61,6 +69,7 @@ class ShareManager : public eng::Component {
     // The texture shown, or nullptr (logged) when there is none or no SSManager.
     const eng::Texture* Shown() const;
     void DeleteArtworkFile() const;
+    void DeleteNow();
 };
 
 }  // namespace nb

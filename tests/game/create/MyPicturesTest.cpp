@@ -84,7 +84,9 @@ TEST(MyPictures, AFreshPictureOfOnesOwnOpensItsPanelSoItCanBeDeleted) {
     tile->Act();
     EXPECT_TRUE(m.sharePanel->gameObject().ActiveSelf());
     EXPECT_EQ(GlobaleInfo::SelectedImageId, picture->id);
-    m.sharePanel->Delete();
+    world.engine.StepFrames(2);
+    world.Tap("Canvas/Panel/Card/Delete");
+    world.Tap("Canvas/Panel/ConfirmDelete/Card/Delete");
     EXPECT_FALSE(eng::Exists(OwnPictures(world.DataFolder()).PicturePath(picture->id)));
 }
 
@@ -103,7 +105,17 @@ TEST(MyPictures, TheDetailPanelDeletesAPictureOfOnesOwnWithItsArtwork) {
     GlobaleInfo::SelectedCategoryId = kOwn;
     GlobaleInfo::SelectedImageId = id;
     m.ShowSharePanel(nullptr, false);
-    m.sharePanel->Delete();
+    world.engine.StepFrames(2);
+    // The picture itself would go: the panel asks first, and Cancel keeps everything.
+    world.Tap("Canvas/Panel/Card/Delete");
+    ASSERT_TRUE(world.Shown("Canvas/Panel/ConfirmDelete/Card"));
+    world.Tap("Canvas/Panel/ConfirmDelete/Card/Cancel");
+    EXPECT_FALSE(world.Shown("Canvas/Panel/ConfirmDelete"));
+    EXPECT_TRUE(eng::Exists(files.UnfinishedPath(kOwn, id)));
+    EXPECT_TRUE(eng::Exists(OwnPictures(world.DataFolder()).PicturePath(id)));
+    EXPECT_TRUE(m.sharePanel->gameObject().ActiveSelf());
+    world.Tap("Canvas/Panel/Card/Delete");
+    world.Tap("Canvas/Panel/ConfirmDelete/Card/Delete");
 
     EXPECT_FALSE(eng::Exists(files.UnfinishedPath(kOwn, id)));
     EXPECT_FALSE(eng::Exists(OwnPictures(world.DataFolder()).PicturePath(id)));

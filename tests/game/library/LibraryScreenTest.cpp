@@ -162,7 +162,8 @@ TEST(LibraryScreen, DeleteImageDropsTheMatchingEntryAndResetsTheTile) {
     GlobaleInfo::SelectedImageId = 1;
     m.ShowSharePanel(nullptr, true);
     ASSERT_TRUE(m.sharePanel->gameObject().ActiveSelf());
-    m.sharePanel->Delete();
+    world.engine.StepFrames(2);
+    world.Tap("Canvas/Panel/Card/Delete");  // a pack picture's artwork goes without asking
     EXPECT_FALSE(eng::Exists(files.FinishedPath(0, 1)));
     EXPECT_TRUE(WorkNames(m).empty());
     EXPECT_FALSE(m.levelDatas[0][1]->Completed);

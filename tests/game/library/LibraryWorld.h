@@ -20,6 +20,7 @@
 #include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 #include "game/screens/LibraryScreen.h"
+#include "game/shell/ObjectLocator.h"
 #include "tests/engine/platform/TempDir.h"
 
 namespace nb::testing {
@@ -56,6 +57,18 @@ class LibraryWorld {
         EXPECT_NE(GameManager::instance, nullptr);
         return *GameManager::instance;
     }
+
+    // One tap at the centre of the object at path, through the input the game reads.
+    void Tap(const std::string& path) {
+        const eng::Result<eng::Vec2> at = LocateObject(engine, path);
+        ASSERT_TRUE(at) << at.error();
+        input.PushFingerDown(1, *at);
+        engine.Step();
+        input.PushFingerUp(1, *at);
+        engine.StepFrames(2);
+    }
+    // Whether the object at path is shown.
+    bool Shown(const std::string& path) const { return LocateObject(engine, path).ok(); }
 
     eng::RecordingLinks& Links() const {
         return static_cast<eng::RecordingLinks&>(*services->links);

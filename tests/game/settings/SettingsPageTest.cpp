@@ -49,16 +49,8 @@ class SettingsPageTest : public ::testing::Test {
         world.engine.StepFrames(30);
         return m;
     }
-    // One tap at the centre of the object at path.
-    void Tap(const std::string& path) {
-        const eng::Result<eng::Vec2> at = LocateObject(world.engine, path);
-        ASSERT_TRUE(at) << at.error();
-        world.input.PushFingerDown(1, *at);
-        world.engine.Step();
-        world.input.PushFingerUp(1, *at);
-        world.engine.StepFrames(2);
-    }
-    bool Active(const std::string& path) { return LocateObject(world.engine, path).ok(); }
+    void Tap(const std::string& path) { world.Tap(path); }
+    bool Active(const std::string& path) const { return world.Shown(path); }
     eng::SettingsStore& Store() { return *world.services->settings; }
 
     testing::LibraryWorld world{kCatalogue};
