@@ -106,9 +106,9 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
                                        : LabelRoomRule::kPhoto;
     const RegionRules rules =
         RegionRulesFor(image.width, image.height, stats.outline, !stats.flat, roomRule);
-    const DissolveStats dissolved = DissolveSmallRegions(
-        indexed,
-        {stats.minRegion, rules.minWidth, rules.labelRoom, rules.thinParts, options.cancel});
+    const DissolveStats dissolved =
+        DissolveSmallRegions(indexed, {stats.minRegion, rules.minWidth, rules.labelRoom,
+                                       rules.thinParts, options.cancel, workers});
     if (dissolved.cancelled) return eng::Error(std::string(kCompileCancelled));
     stats.regionsFound = dissolved.regionsBefore;
     stats.regionsKept = dissolved.regionsAfter;

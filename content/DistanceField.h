@@ -9,8 +9,9 @@ namespace content {
 
 // For every pixel of a width x height grid (rows top-down), the squared distance between
 // its centre and the centre of the nearest pixel whose `feature` entry is set; a very large
-// value when no pixel is set.
+// value when no pixel is set. Rows, then blocks of columns, run on up to `workers` threads;
+// the result does not depend on their number.
 std::vector<float> SquaredDistanceToFeatures(const std::vector<std::uint8_t>& feature, int width,
-                                             int height);
+                                             int height, int workers = 1);
 
 }  // namespace content

@@ -21,12 +21,15 @@ int LabelRegions(const IndexedImage& image, std::vector<int>& labels);
 // pixel to the nearest pixel on its edge, plus one (a strip of an odd number k of pixels
 // measures k, of an even number k - 1). The picture's edge counts as a region edge, since
 // the outline runs along it too. labels and count as LabelRegions gives them.
-std::vector<float> RegionWidths(const std::vector<int>& labels, int count, int width, int height);
+// Runs on up to `workers` threads; the result does not depend on their number.
+std::vector<float> RegionWidths(const std::vector<int>& labels, int count, int width, int height,
+                                int workers = 1);
 
 // Which regions hold a square of side `side` pixels somewhere (centred on a pixel centre,
 // wholly within the region's pixels). labels and count as LabelRegions gives them.
+// Runs on up to `workers` threads; the result does not depend on their number.
 std::vector<bool> RegionsHoldingSquare(const std::vector<int>& labels, int count, int width,
-                                       int height, double side);
+                                       int height, double side, int workers = 1);
 
 struct DissolveOptions {
     int minRegion = 0;    // regions of fewer pixels are dissolved
@@ -39,6 +42,8 @@ struct DissolveOptions {
     double thinParts = 0;
     // Set from another thread to stop between steps; DissolveStats::cancelled then tells.
     const std::atomic<bool>* cancel = nullptr;
+    // Threads the passes over the whole image may run on; the result does not depend on it.
+    int workers = 1;
 };
 
 struct DissolveStats {
