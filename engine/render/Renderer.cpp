@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GeometrySplit.h"
+#include "engine/render/RectQuads.h"
 
 namespace eng {
 namespace {
@@ -131,6 +132,7 @@ struct Renderer::State {
     SDL_Surface* surface = nullptr;  // the headless frame; owned
     bool headless = false;
     bool software = false;  // SDL's software rasteriser draws: triangles are clipped first
+                            // and rectangles drawn as fills and copies
 
     std::unordered_map<const Texture*, GpuTexture> textures;
     std::unordered_map<const RenderTexture*, GpuTarget> targets;
@@ -151,6 +153,7 @@ struct Renderer::State {
     TextureStats traffic;
     std::vector<SDL_Vertex> vertices;  // scratch buffers, reused between draws
     std::vector<int> indices;
+    std::vector<render_detail::RectQuad> rects;
     std::vector<UIVertex> expanded, below, above;
 
     ~State() {
@@ -313,6 +316,11 @@ struct Renderer::State {
     // Hands the converted vertices (positions in SDL's y-down pixels, raw engine UVs) to SDL.
     void Submit(const DrawSettings& settings, bool indexed) {
         if (vertices.empty()) return;
+        // Every draw blends, so one whose vertices are all fully transparent changes nothing
+        // (invisible graphics that only take taps draw so).
+        if (std::all_of(vertices.begin(), vertices.end(),
+                        [](const SDL_Vertex& v) { return v.color.a == 0; }))
+            return;
         if (!BindTarget()) return;
         if (!clips.empty() && clips.back().Empty()) return;
 
@@ -380,6 +388,11 @@ struct Renderer::State {
         const int count = indexed ? static_cast<int>(indices.size())
                                   : static_cast<int>(vertices.size() - vertices.size() % 3);
         if (count < 3) return;
+        if (software && DrawAsRects(sdlTexture, indexed)) {
+            ++stats.drawCalls;
+            stats.triangles += count / 3;
+            return;
+        }
         const int result =
             SDL_RenderGeometry(sdl, sdlTexture, vertices.data(), static_cast<int>(vertices.size()),
                                indexed ? indices.data() : nullptr, indexed ? count : 0);
@@ -389,6 +402,38 @@ struct Renderer::State {
         }
         ++stats.drawCalls;
         stats.triangles += count / 3;
+    }
+
+    // Draws the converted vertices as fills or texture copies when they are all axis-aligned
+    // rectangles (see RectQuads.h); false, having drawn nothing, when they are not.
+    bool DrawAsRects(SDL_Texture* texture, bool indexed) {
+        int width = 0, height = 0;
+        if (texture && SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0)
+            return false;
+        if (!render_detail::FindRectQuads(vertices, indices, indexed, width, height, rects))
+            return false;
+        for (const render_detail::RectQuad& q : rects) {
+            const SDL_Color& c = q.colour;
+            int result = 0;
+            if (texture) {
+                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(texture, c.a);
+                result = SDL_RenderCopyExF(sdl, texture, &q.src, &q.dst, 0, nullptr, q.flip);
+            } else {
+                SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+                result = SDL_RenderFillRectF(sdl, &q.dst);
+            }
+            if (result != 0) {
+                Log::Error(std::string("[Renderer] drawing a rectangle failed: ") + SDL_GetError());
+                break;
+            }
+        }
+        // Triangles take their tint from their vertices alone.
+        if (texture) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+        return true;
     }
 
     static SDL_Vertex Convert(Color32 colour, Vec2 uv, float x, float y, float height,

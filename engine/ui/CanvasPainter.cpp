@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawingCache.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -84,6 +85,9 @@ void CanvasPainter::DrawGraphic(Graphic& graphic, const Affine& toTarget, float 
     settings.material = graphic.GetMaterial();
     settings.uvBounds = graphic.UVBounds();
     settings.alpha = std::min(a, 1.0f);
+    if (DrawingCache* cache = graphic.Cache();
+        cache && cache->Draw(renderer_, mesh, graphic.MeshVersion(), toTarget, settings))
+        return;
     renderer_.DrawMesh(mesh, toTarget, settings);
 }
 

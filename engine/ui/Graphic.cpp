@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/DrawingCache.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UISystem.h"
 
@@ -56,9 +57,18 @@ void Graphic::SetAllDirty() {
     SetMaterialDirty();
 }
 
+Graphic::Graphic() = default;
+Graphic::~Graphic() = default;
+
+void Graphic::SetDrawingCached(bool cached) {
+    if (cached && !cache_) cache_ = std::make_unique<DrawingCache>();
+    if (!cached) cache_.reset();
+}
+
 void Graphic::Rebuild() {
     if (!verticesDirty_) return;
     verticesDirty_ = false;
+    ++meshVersion_;
     OnPopulateMesh(mesh_);
     const Color tint = rendererColor_;
     if (tint.r == 1 && tint.g == 1 && tint.b == 1) return;

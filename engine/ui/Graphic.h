@@ -21,6 +21,8 @@
 // point and IsRaycastLocationValid agrees.
 // Main-thread use only.
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "engine/core/Component.h"
@@ -33,11 +35,15 @@
 namespace eng {
 
 class Canvas;
+class DrawingCache;
 class RenderTexture;
 class Texture;
 
 class Graphic : public Component, public IRectTransformListener {
   public:
+    Graphic();
+    ~Graphic() override;
+
     Color GetColor() const { return color_; }
     void SetColor(Color colour);
     // The material it is drawn with (not owned); nullptr: the Plain look.
@@ -80,6 +86,14 @@ class Graphic : public Component, public IRectTransformListener {
     // graphic has a finer shape.
     virtual bool IsRaycastLocationValid(Vec2 localPoint) const;
 
+    // Drawn from a picture of the mesh kept between frames (DrawingCache.h) instead of the
+    // mesh itself: for graphics of many triangles that seldom change. Off by default.
+    void SetDrawingCached(bool cached);
+    // The kept picture when the drawing is cached, else nullptr.
+    DrawingCache* Cache() const { return cache_.get(); }
+    // Changes whenever the mesh is rebuilt.
+    std::uint64_t MeshVersion() const { return meshVersion_; }
+
     // The interface system clears this when it takes the graphic off its queue.
     void OnDequeued() { queued_ = false; }
 
@@ -96,6 +110,8 @@ class Graphic : public Component, public IRectTransformListener {
 
   private:
     MeshBuilder mesh_;
+    std::uint64_t meshVersion_ = 0;
+    std::unique_ptr<DrawingCache> cache_;
     Color color_ = Color::White();
     Handle<Material> material_;
     Color rendererColor_ = Color::White();

@@ -11,6 +11,9 @@
 // The picture maps onto the rectangle as the canvas does (PictureFrame.h). The gradient's
 // corner colours (lower-left, upper-left, upper-right, lower-right) are drawn anew at every
 // Setup from the engine's shared random source: bright, opaque colours.
+//
+// A thumbnail is tens of thousands of small triangles that change only when it is set up
+// again, so its drawing is kept as a picture (eng::DrawingCache) and each frame draws that.
 // Main-thread use only.
 
 #include <array>
@@ -26,6 +29,8 @@ namespace nb {
 
 class CustomUiImage : public eng::RawImage {
   public:
+    CustomUiImage() { SetDrawingCached(true); }
+
     bool AddGradient = false;                      // gradient backing instead of black
     std::shared_ptr<ShapesData> data;              // the picture drawn; shared, never changed
     std::array<eng::Color, 4> gradient{};          // corner colours of the gradient backing

@@ -363,4 +363,55 @@ TEST(Renderer, FillLevelColoursTheBottomShareAndFadesTheRest) {
 }
 
 }  // namespace
+
+// The software rasteriser draws rectangles as fills and copies; they come out as the same
+// rectangles drawn as triangles (a fully transparent extra triangle keeps a list on the
+// triangle path).
+TEST(Renderer, RectanglesComeOutAsTheirTriangles) {
+    const Texture four = FourColours();
+    const struct {
+        const char* name;
+        std::vector<UIVertex> quad;
+        const Texture* texture;
+    } cases[] = {
+        {"a translucent fill between pixel centres",
+         Quad(3.3f, 2.2f, 20.7f, 17.6f, {200, 40, 90, 150}), nullptr},
+        {"a texture scaled up", Quad(4, 4, 20, 20, {255, 255, 255, 255}), &four},
+        {"a texture mirrored and tinted", Quad(6, 2, 30, 26, {255, 128, 255, 200}, {1, 1}, {0, 0}),
+         &four},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto fast = MakeHeadless(32, 32);
+        auto slow = MakeHeadless(32, 32);
+        ASSERT_TRUE(fast && slow);
+        std::vector<UIVertex> withTriangle = c.quad;
+        for (const Vec2 p : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}})
+            withTriangle.push_back(Vertex(p.x, p.y, {0, 0, 0, 0}));
+        DrawSettings settings;
+        settings.texture = c.texture;
+        for (Renderer* r : {fast.get(), slow.get()}) r->Clear(Color{0.1f, 0.3f, 0.2f, 1});
+        fast->DrawTriangles(c.quad, settings);
+        slow->DrawTriangles(withTriangle, settings);
+        const auto a = fast->ReadPixels();
+        const auto b = slow->ReadPixels();
+        ASSERT_TRUE(a && b);
+        int differing = 0;
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (!Near(PixelAt(*a, x, y), PixelAt(*b, x, y), 2)) ++differing;
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST(Renderer, AFullyTransparentDrawIsSkipped) {
+    auto renderer = MakeHeadless(8, 8);
+    ASSERT_TRUE(renderer);
+    renderer->Clear(Color::Black());
+    const std::vector<UIVertex> clear = Quad(0, 0, 8, 8, {255, 255, 255, 0});
+    renderer->DrawTriangles(clear);
+    EXPECT_EQ(renderer->Stats().drawCalls, 0);
+    EXPECT_EQ(PixelAt(*renderer->ReadPixels(), 4, 4), kBlack);
+}
+
 }  // namespace eng

@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/DrawingCache.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/UIImage.h"
@@ -102,6 +106,73 @@ TEST(Draw, CameraRendersWorldCanvasOnceIntoItsTexture) {
     image = renderer.ReadPixels(target);
     ASSERT_TRUE(image);
     EXPECT_EQ(PixelAt(*image, 10, 10), (Color32{255, 0, 255, 255}));
+    w.ui.SetRenderer(nullptr);
+}
+
+// A disc of thin wedges in two colours (its own and black) over a grey square: many small
+// triangles, none of them a rectangle.
+class Wedges : public Graphic {
+  protected:
+    void OnPopulateMesh(MeshBuilder& vh) override {
+        vh.Clear();
+        const Rect r = rectTransform().LocalRect();
+        AddQuad(vh, r, {128, 128, 128, 255});
+        const Vec2 c = r.center();
+        const float radius = std::min(r.width, r.height) * 0.45f;
+        constexpr int kWedges = 48;
+        for (int k = 0; k < kWedges; ++k) {
+            const Color32 colour = k % 2 ? Color32::From(GetColor()) : Color32{0, 0, 0, 255};
+            const int first = static_cast<int>(vh.Vertices().size());
+            vh.AddVert({c.x, c.y, 0}, colour, {});
+            for (const int j : {k, k + 1}) {
+                const float t = 2 * std::numbers::pi_v<float> * static_cast<float>(j) / kWedges;
+                vh.AddVert({c.x + radius * std::cos(t), c.y + radius * std::sin(t), 0}, colour, {});
+            }
+            vh.AddTriangle(first, first + 1, first + 2);
+        }
+    }
+};
+
+TEST(Draw, ACachedGraphicLooksAsDrawnAndIsDrawnAgainOnlyWhenItChanges) {
+    UiWorld w;
+    auto created = Renderer::CreateHeadless(80, 80);
+    ASSERT_TRUE(created) << created.error();
+    Renderer& renderer = *created.value();
+    w.ui.SetRenderer(&renderer);
+    w.canvas->SetReferenceWidth(0);  // one unit per pixel
+    RectTransform& box = w.AddBox("Wedges", 40.3f, 40.6f, 61, 57);
+    Wedges& wedges = box.gameObject().AddComponent<Wedges>();
+    wedges.SetColor({1, 0.5f, 0, 1});
+
+    auto frame = [&] {
+        renderer.Present();  // resets the counts
+        renderer.Clear(Color::White());
+        w.engine.Step();
+        return renderer.ReadPixels().value();
+    };
+    const Image direct = frame();
+    const std::int64_t directTriangles = renderer.Stats().triangles;
+    ASSERT_GT(directTriangles, 40);
+
+    wedges.SetDrawingCached(true);
+    const Image first = frame();  // draws the wedges into the picture, then the picture
+    EXPECT_GT(renderer.Stats().triangles, directTriangles);
+    int differing = 0;
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 80; ++x)
+            if (!(PixelAt(first, x, y) == PixelAt(direct, x, y))) ++differing;
+    EXPECT_EQ(differing, 0);
+
+    frame();  // from the picture alone
+    EXPECT_EQ(renderer.Stats().triangles, 2);
+    box.SetAnchoredPosition({40.7f, 41.2f});  // moved by less than a pixel: not drawn again
+    frame();
+    EXPECT_EQ(renderer.Stats().triangles, 2);
+
+    wedges.SetColor({0, 0, 1, 1});  // a rebuilt mesh is drawn again
+    const Image recoloured = frame();
+    EXPECT_GT(renderer.Stats().triangles, 2);
+    EXPECT_EQ(PixelAt(recoloured, 40, 63), (Color32{0, 0, 255, 255})) << "a blue wedge at the top";
     w.ui.SetRenderer(nullptr);
 }
 

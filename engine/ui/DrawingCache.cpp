@@ -1,0 +1,90 @@
+#include "engine/ui/DrawingCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/Texture.h"
+
+namespace eng {
+namespace {
+
+constexpr int kLargestSide = 4096;  // pixels; larger graphics are drawn directly
+
+}  // namespace
+
+bool DrawingCache::Draw(Renderer& renderer, const MeshBuilder& mesh, std::uint64_t version,
+                        const Affine& toTarget, const DrawSettings& settings) {
+    if (toTarget.b != 0 || toTarget.c != 0 || toTarget.a <= 0 || toTarget.d <= 0) return false;
+    const std::span<const MeshVertex> vertices = mesh.Vertices();
+    if (vertices.empty() || mesh.Indices().empty()) return true;
+    float x0 = std::numeric_limits<float>::max(), y0 = x0;
+    float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
+    for (const MeshVertex& v : vertices) {
+        x0 = std::min(x0, v.position.x);
+        x1 = std::max(x1, v.position.x);
+        y0 = std::min(y0, v.position.y);
+        y1 = std::max(y1, v.position.y);
+    }
+    // The mesh's box in target pixels, and the whole pixels it touches.
+    const float left = toTarget.a * x0 + toTarget.tx, bottom = toTarget.d * y0 + toTarget.ty;
+    const float right = toTarget.a * x1 + toTarget.tx, top = toTarget.d * y1 + toTarget.ty;
+    if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(bottom) ||
+        !std::isfinite(top) || right - left > kLargestSide || top - bottom > kLargestSide)
+        return false;
+    if (right <= left || top <= bottom) return true;
+    // One pixel more than the box needs, so that the size does not depend on where in a
+    // pixel the box starts (a scrolling list would otherwise draw the picture again).
+    // The span is taken from the mesh's own size, not from the box's corners, whose
+    // difference rounds differently at different positions.
+    const int width = static_cast<int>(std::ceil((x1 - x0) * toTarget.a)) + 1;
+    const int height = static_cast<int>(std::ceil((y1 - y0) * toTarget.d)) + 1;
+
+    const Key key{version,
+                  toTarget.a,
+                  toTarget.d,
+                  width,
+                  height,
+                  settings.texture,
+                  settings.texture ? settings.texture->Version() : 0,
+                  settings.targetTexture,
+                  settings.material};
+    if (!texture_ || !(key == key_)) {
+        if (!texture_)
+            texture_ = std::make_unique<RenderTexture>(width, height);
+        else if (texture_->Width() != width || texture_->Height() != height)
+            texture_->SetSize(width, height);
+        texture_->SetFilter(FilterMode::Point);
+        offset_ = {left - std::floor(left), bottom - std::floor(bottom)};
+        Affine intoTexture = toTarget;
+        intoTexture.tx -= left - offset_.x;
+        intoTexture.ty -= bottom - offset_.y;
+        DrawSettings full = settings;
+        full.alpha = 1;
+        const TargetScope scope = renderer.PushTarget(texture_.get());
+        renderer.Clear({0, 0, 0, 0});
+        renderer.DrawMesh(mesh, intoTexture, full);
+        key_ = key;
+    }
+    // The texture's lower-left corner on the whole pixel nearest where the mesh puts it.
+    const float px = std::round(left - offset_.x), py = std::round(bottom - offset_.y);
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const Color32 white{255, 255, 255, 255};
+    auto corner = [&](float x, float y, float u, float v) {
+        UIVertex out;
+        out.position = {x, y, 0};
+        out.color = white;
+        out.uv0 = {u, v};
+        return out;
+    };
+    const UIVertex quad[6] = {corner(px, py, 0, 0),         corner(px, py + h, 0, 1),
+                              corner(px + w, py + h, 1, 1), corner(px + w, py + h, 1, 1),
+                              corner(px + w, py, 1, 0),     corner(px, py, 0, 0)};
+    DrawSettings picture;
+    picture.targetTexture = texture_.get();
+    picture.alpha = settings.alpha;
+    renderer.DrawTriangles(quad, picture);
+    return true;
+}
+
+}  // namespace eng
