@@ -25,10 +25,13 @@ int WholeTexel(float coordinate, int size) {
     return Near(texel, whole, kWholeTexel) ? static_cast<int>(whole) : -1;
 }
 
-// The pixel edge the software rasteriser puts a vertex at: it drops the fraction of vertex
-// positions, so two triangles from x0 to x1 cover the pixels floor(x0) .. floor(x1) - 1.
-float PixelEdge(float position) {
-    return std::floor(position);
+// The pixels the software rasteriser's triangles cover along one axis, from x0 to x1: it
+// places a triangle's box at its first corner with the fraction dropped (towards zero) and
+// drops the fraction of the box's size, so they run from trunc(x0) to
+// trunc(x0) + trunc(x1 - x0), the end excluded.
+std::pair<float, float> PixelSpan(float x0, float x1) {
+    const float first = std::trunc(x0);
+    return {first, first + std::trunc(x1 - x0)};
 }
 
 // One pair of triangles as a rectangle, or false.
@@ -107,8 +110,8 @@ bool AsRect(const SDL_Vertex* const (&v)[6], int texWidth, int texHeight, RectQu
         out.src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
         out.flip = static_cast<SDL_RendererFlip>(flip);
     }
-    const float px0 = PixelEdge(x0), px1 = PixelEdge(x1);
-    const float py0 = PixelEdge(y0), py1 = PixelEdge(y1);
+    const auto [px0, px1] = PixelSpan(x0, x1);
+    const auto [py0, py1] = PixelSpan(y0, y1);
     empty = px1 <= px0 || py1 <= py0 || out.colour.a == 0;
     out.dst = {px0, py0, px1 - px0, py1 - py0};
     return true;

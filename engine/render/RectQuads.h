@@ -22,8 +22,8 @@ struct RectQuad {
 // with the rectangles in drawing order, when every pair makes one axis-aligned rectangle of
 // one colour whose texture coordinates follow x and y and fall on whole texels of a
 // texWidth x texHeight texture (0 x 0: no texture); rectangles that cover no pixel (the
-// rasteriser drops the fractions of vertex positions), and fully transparent ones (every draw
-// blends), are left out. False otherwise (out is then
+// rasteriser drops the fractions of a triangle's first corner and of its size), and fully
+// transparent ones (every draw blends), are left out. False otherwise (out is then
 // unspecified): the list is drawn as triangles.
 bool FindRectQuads(const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices,
                    bool indexed, int texWidth, int texHeight, std::vector<RectQuad>& out);

@@ -425,7 +425,7 @@ struct Renderer::State {
             }
             if (result != 0) {
                 Log::Error(std::string("[Renderer] drawing a rectangle failed: ") + SDL_GetError());
-                break;
+                continue;
             }
         }
         // Triangles take their tint from their vertices alone.

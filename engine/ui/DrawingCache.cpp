@@ -16,6 +16,9 @@ constexpr int kLargestSide = 4096;  // pixels; larger graphics are drawn directl
 bool DrawingCache::Draw(Renderer& renderer, const MeshBuilder& mesh, std::uint64_t version,
                         const Affine& toTarget, const DrawSettings& settings) {
     if (toTarget.b != 0 || toTarget.c != 0 || toTarget.a <= 0 || toTarget.d <= 0) return false;
+    // A material's settings and a render texture's content can change without the mesh:
+    // nothing would tell the picture to follow.
+    if (settings.material || settings.targetTexture) return false;
     const std::span<const MeshVertex> vertices = mesh.Vertices();
     if (vertices.empty() || mesh.Indices().empty()) return true;
     float x0 = std::numeric_limits<float>::max(), y0 = x0;
@@ -46,9 +49,7 @@ bool DrawingCache::Draw(Renderer& renderer, const MeshBuilder& mesh, std::uint64
                   width,
                   height,
                   settings.texture,
-                  settings.texture ? settings.texture->Version() : 0,
-                  settings.targetTexture,
-                  settings.material};
+                  settings.texture ? settings.texture->Version() : 0};
     if (!texture_ || !(key == key_)) {
         if (!texture_)
             texture_ = std::make_unique<RenderTexture>(width, height);

@@ -6,11 +6,17 @@
 // frame, which matters most to a software rasteriser.
 //
 // The texture is placed on whole pixels: while only the graphic's position changes (a list
-// scrolling) it is not drawn again, at the price of up to half a pixel of shift. What is kept
-// is the mesh drawn at full opacity; the graphic's alpha is applied when the picture is
-// drawn, which equals drawing the mesh itself only where its triangles do not overlap
-// translucently. Graphics that are rotated or mirrored, or larger than 4096 pixels a side,
-// are drawn directly. Main-thread use only.
+// scrolling) it is not drawn again, at the price of up to half a pixel of shift.
+//
+// The picture is exact where the mesh is opaque and where its translucent triangles lie over
+// its own opaque ones (a thumbnail's fringe over its backing); the graphic's alpha is applied
+// when the picture is drawn. A translucent triangle over nothing comes out darker: the
+// picture holds its colour already multiplied by its alpha, and SDL's blending multiplies
+// once more. Graphics that cache draw an opaque ground under everything translucent.
+// Graphics drawn with a material or from a render texture, rotated or mirrored, or larger
+// than 4096 pixels a side are drawn directly. The picture is not drawn again when a platform
+// drops the content of render textures (an Android GL context lost on resume) until the mesh
+// changes. Main-thread use only.
 
 #include <cstdint>
 #include <memory>
@@ -41,8 +47,6 @@ class DrawingCache {
         int width = 0, height = 0;
         const Texture* texture = nullptr;
         std::uint64_t textureVersion = 0;
-        const RenderTexture* targetTexture = nullptr;
-        const Material* material = nullptr;
         bool operator==(const Key&) const = default;
     };
     std::unique_ptr<RenderTexture> texture_;

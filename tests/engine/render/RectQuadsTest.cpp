@@ -75,20 +75,26 @@ TEST(RectQuads, TellRectanglesFromOtherTriangles) {
 
 TEST(RectQuads, CoverThePixelsAndTheTexelsTheTrianglesDo) {
     std::vector<RectQuad> out;
-    // Fractional edges: the rasteriser drops the fractions, so pixels 0..9 across and 2..3
-    // down.
+    // Fractional edges: the rasteriser drops the fraction of the first corner and of the
+    // size, so pixels 0 .. 0 + 10 across (10.2 wide) and 2 .. 2 + 1 down (1.9 high).
     ASSERT_TRUE(FindRectQuads(Corners(0.4f, 2.6f, 10.6f, 4.5f, 0.25f, 0.5f, 0.75f, 1), kQuad, true,
                               8, 4, out));
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].dst.x, 0);
     EXPECT_EQ(out[0].dst.w, 10);
     EXPECT_EQ(out[0].dst.y, 2);
-    EXPECT_EQ(out[0].dst.h, 2);
+    EXPECT_EQ(out[0].dst.h, 1);
     EXPECT_EQ(out[0].src.x, 2);
     EXPECT_EQ(out[0].src.w, 4);
     EXPECT_EQ(out[0].src.y, 2);
     EXPECT_EQ(out[0].src.h, 2);
     EXPECT_EQ(out[0].flip, SDL_FLIP_NONE);
+
+    // Left of the target the first corner's fraction goes towards zero as well.
+    ASSERT_TRUE(FindRectQuads(Corners(-3.5f, 0, 12.5f, 8), kQuad, true, 0, 0, out));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].dst.x, -3);
+    EXPECT_EQ(out[0].dst.w, 16);
 
     // Texture coordinates running backwards mirror the copy.
     ASSERT_TRUE(FindRectQuads(Corners(0, 0, 8, 8, 1, 1, 0, 0), kQuad, true, 8, 8, out));

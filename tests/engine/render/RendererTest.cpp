@@ -379,6 +379,12 @@ TEST(Renderer, RectanglesComeOutAsTheirTriangles) {
         {"a texture scaled up", Quad(4, 4, 20, 20, {255, 255, 255, 255}), &four},
         {"a texture mirrored and tinted", Quad(6, 2, 30, 26, {255, 128, 255, 200}, {1, 1}, {0, 0}),
          &four},
+        {"a texture cut at a fraction left of the target",
+         Quad(-0.5f, 4, 15.5f, 20, {255, 255, 255, 255}), &four},
+        {"a texture cut at a whole pixel above the target",
+         Quad(4, 20, 20, 36, {255, 255, 255, 255}), &four},
+        {"a fill cut at fractions left of and above the target",
+         Quad(-3.5f, 20.3f, 12.5f, 33.6f, {90, 200, 40, 180}), nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/DrawingCache.h"
@@ -173,6 +174,13 @@ TEST(Draw, ACachedGraphicLooksAsDrawnAndIsDrawnAgainOnlyWhenItChanges) {
     const Image recoloured = frame();
     EXPECT_GT(renderer.Stats().triangles, 2);
     EXPECT_EQ(PixelAt(recoloured, 40, 63), (Color32{0, 0, 255, 255})) << "a blue wedge at the top";
+
+    // A material's settings change without the mesh: drawn directly, never kept.
+    Material fill(MaterialLook::FillLevel);
+    wedges.SetMaterial(&fill);
+    frame();
+    frame();
+    EXPECT_EQ(renderer.Stats().triangles, directTriangles);
     w.ui.SetRenderer(nullptr);
 }
 
