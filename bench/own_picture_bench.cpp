@@ -10,13 +10,12 @@
 // with `numbloom-picture preview`.
 //
 // Without IMAGE it writes a generated 4000 x 3000 photo-like JPEG (sky, sun, hills, fields,
-// soft blobs and grain) to own-picture-photo.jpg in the current folder and uses that.
+// soft blobs, a face and grain: bench/PhotoSource.h) to own-picture-photo.jpg in the current folder
+// and uses that.
 
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -24,56 +23,12 @@
 #include <string>
 #include <thread>
 
+#include "bench/PhotoSource.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
 #include "game/create/PictureCreation.h"
 
 namespace {
-
-double Unit(std::uint32_t n) {
-    n ^= n >> 16;
-    n *= 0x7feb352dU;
-    n ^= n >> 15;
-    n *= 0x846ca68bU;
-    n ^= n >> 16;
-    return double(n) / 4294967296.0;
-}
-
-eng::Image PhotoLike(int width, int height) {
-    eng::Image image(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const double u = double(x) / width, v = double(y) / height;
-            const double hill = 0.55 + 0.08 * std::sin(u * 7.0) + 0.05 * std::sin(u * 17.0 + 1.3);
-            double r, g, b;
-            if (v < hill) {
-                r = 90 + 120 * v;
-                g = 150 + 80 * v;
-                b = 235 - 30 * v;
-                const double sun = std::exp(-(std::pow(u - 0.75, 2) + std::pow(v - 0.2, 2)) * 60);
-                r += 140 * sun;
-                g += 110 * sun;
-                b -= 60 * sun;
-            } else {
-                const double shade = 0.6 + 0.4 * std::sin(u * 30 + v * 12) * std::sin(v * 25);
-                r = 60 + 70 * shade + 40 * std::sin(u * 5);
-                g = 110 + 80 * shade;
-                b = 40 + 30 * shade;
-            }
-            for (int k = 0; k < 9; ++k) {
-                const double bx = Unit(100 + k), by = 0.5 + 0.45 * Unit(200 + k);
-                const double w = std::exp(-(std::pow(u - bx, 2) + std::pow(v - by, 2)) * 600);
-                r = r * (1 - w) + (40 + 20 * k) * w;
-                g = g * (1 - w) + 70 * w;
-                b = b * (1 - w) + (30 + 10 * k) * w;
-            }
-            const double grain = (Unit(std::uint32_t(y * width + x)) - 0.5) * 24;
-            auto q = [&](double c) { return std::uint8_t(std::clamp(c + grain, 0.0, 255.0)); };
-            image.Set(x, y, {q(r), q(g), q(b), 255});
-        }
-    }
-    return image;
-}
 
 double CpuSeconds() {
     rusage usage{};
@@ -108,7 +63,7 @@ int main(int argc, char** argv) {
     if (path.empty()) {
         path = "own-picture-photo.jpg";
         if (!eng::Exists(path)) {
-            auto jpeg = eng::EncodeJpeg(PhotoLike(4000, 3000), 90);
+            auto jpeg = eng::EncodeJpeg(nb::bench::PhotoLike(4000, 3000), 90);
             if (!jpeg || !eng::WriteFileAtomic(path, *jpeg)) {
                 std::fprintf(stderr, "cannot write %s\n", path.c_str());
                 return 1;
