@@ -81,17 +81,8 @@ namespace {
 
 constexpr int kSide = 1024;
 
-std::uint32_t Hash(std::uint32_t x) {
-    x ^= x >> 16;
-    x *= 0x7feb352dU;
-    x ^= x >> 15;
-    x *= 0x846ca68bU;
-    x ^= x >> 16;
-    return x;
-}
-double Unit(std::uint32_t seed) {
-    return (Hash(seed) & 0xFFFFFF) / double(0xFFFFFF);
-}
+using nb::bench::photo::Hash;
+using nb::bench::photo::Unit;
 
 // A sky-blue field with 306 discs and rings in 15 colours on an 18 x 17 grid, each pixel
 // sampled 4 x 4 times so that the edges are anti-aliased as a renderer would draw them.

@@ -19,6 +19,8 @@
 namespace nb {
 namespace {
 
+using testing::WorkNames;
+
 constexpr const char* kCatalogue = R"({
   "CategoriesList": [ { "CategoryName": "Animals", "coloringImage": [ { "FilePath": "cat" } ] } ]
 })";
@@ -35,14 +37,6 @@ std::optional<OwnPicture> Store(const std::string& dataFolder, const std::string
         store.Add(testing::SmallPicture(), eng::Image(64, 64, {10, 20, 30, 255}), name, createdAt);
     if (!added) return std::nullopt;
     return *added;
-}
-
-std::vector<std::string> WorkNames(const GameManager& m) {
-    std::vector<std::string> names;
-    eng::GameObject& works = m.MyWorkScroll->Content()->gameObject();
-    for (std::size_t k = 0; k < works.ChildCount(); ++k)
-        if (!works.GetChild(k).IsBeingDestroyed()) names.push_back(works.GetChild(k).Name());
-    return names;
 }
 
 TEST(MyPictures, ListedNewestFirstWithTheirArtworkInMyWork) {

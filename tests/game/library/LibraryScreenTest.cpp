@@ -21,6 +21,8 @@
 namespace nb {
 namespace {
 
+using testing::WorkNames;
+
 // Category 0: cat, fox, owl (special, painted image), a link tile, fish, turtle.
 constexpr const char* kCatalogue = R"({
   "CategoriesList": [
@@ -36,14 +38,6 @@ constexpr const char* kCatalogue = R"({
 
 eng::Image Artwork(int width = 96, int height = 128) {
     return eng::Image(width, height, {200, 120, 40, 255});
-}
-
-std::vector<std::string> WorkNames(const GameManager& m) {
-    std::vector<std::string> names;
-    eng::GameObject& works = m.MyWorkScroll->Content()->gameObject();
-    for (std::size_t k = 0; k < works.ChildCount(); ++k)
-        if (!works.GetChild(k).IsBeingDestroyed()) names.push_back(works.GetChild(k).Name());
-    return names;
 }
 
 // The tile attached to image id i of page c, or nullptr.

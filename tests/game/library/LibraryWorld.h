@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/platform/Input.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
 #include "game/library/GameManager.h"
 #include "game/library/GlobaleInfo.h"
@@ -85,5 +87,14 @@ class LibraryWorld {
     eng::FontLibrary fonts;
     LibraryScreen screen{fonts};
 };
+
+// The names of the My Work entries that are not being destroyed, top to bottom.
+inline std::vector<std::string> WorkNames(const GameManager& m) {
+    std::vector<std::string> names;
+    eng::GameObject& works = m.MyWorkScroll->Content()->gameObject();
+    for (std::size_t k = 0; k < works.ChildCount(); ++k)
+        if (!works.GetChild(k).IsBeingDestroyed()) names.push_back(works.GetChild(k).Name());
+    return names;
+}
 
 }  // namespace nb::testing
