@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/render/Texture.h"
 
@@ -21,14 +20,22 @@ bool DrawingCache::Draw(Renderer& renderer, const MeshBuilder& mesh, std::uint64
     if (settings.material || settings.targetTexture) return false;
     const std::span<const MeshVertex> vertices = mesh.Vertices();
     if (vertices.empty() || mesh.Indices().empty()) return true;
-    float x0 = std::numeric_limits<float>::max(), y0 = x0;
-    float x1 = std::numeric_limits<float>::lowest(), y1 = x1;
-    for (const MeshVertex& v : vertices) {
-        x0 = std::min(x0, v.position.x);
-        x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y);
-        y1 = std::max(y1, v.position.y);
+    // The mesh's own box, measured once per version rather than every frame.
+    if (!boundsVersion_ || *boundsVersion_ != version) {
+        Rect box{vertices[0].position.x, vertices[0].position.y, 0, 0};
+        float bx1 = box.x, by1 = box.y;
+        for (const MeshVertex& v : vertices) {
+            box.x = std::min(box.x, v.position.x);
+            bx1 = std::max(bx1, v.position.x);
+            box.y = std::min(box.y, v.position.y);
+            by1 = std::max(by1, v.position.y);
+        }
+        box.width = bx1 - box.x;
+        box.height = by1 - box.y;
+        bounds_ = box;
+        boundsVersion_ = version;
     }
+    const float x0 = bounds_.x, x1 = bounds_.xMax(), y0 = bounds_.y, y1 = bounds_.yMax();
     // The mesh's box in target pixels, and the whole pixels it touches.
     const float left = toTarget.a * x0 + toTarget.tx, bottom = toTarget.d * y0 + toTarget.ty;
     const float right = toTarget.a * x1 + toTarget.tx, top = toTarget.d * y1 + toTarget.ty;
@@ -40,8 +47,8 @@ bool DrawingCache::Draw(Renderer& renderer, const MeshBuilder& mesh, std::uint64
     // pixel the box starts (a scrolling list would otherwise draw the picture again).
     // The span is taken from the mesh's own size, not from the box's corners, whose
     // difference rounds differently at different positions.
-    const int width = static_cast<int>(std::ceil((x1 - x0) * toTarget.a)) + 1;
-    const int height = static_cast<int>(std::ceil((y1 - y0) * toTarget.d)) + 1;
+    const int width = static_cast<int>(std::ceil(bounds_.width * toTarget.a)) + 1;
+    const int height = static_cast<int>(std::ceil(bounds_.height * toTarget.d)) + 1;
 
     const Key key{version,
                   toTarget.a,

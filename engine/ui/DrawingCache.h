@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Affine.h"
 #include "engine/render/MeshBuilder.h"
@@ -52,6 +53,8 @@ class DrawingCache {
     std::unique_ptr<RenderTexture> texture_;
     Key key_;
     Vec2 offset_;  // where the mesh's lower-left corner lies in the texture, in pixels
+    Rect bounds_;  // the mesh's box in its local units, for the version below
+    std::optional<std::uint64_t> boundsVersion_;
 };
 
 }  // namespace eng
