@@ -59,10 +59,10 @@ void BM_LabelRebuild5000(benchmark::State& state) {
     nb::SetOpenPictureSource(&OpenGenerated);
     engine.Step();  // the first rebuild sizes the mesh and fills the glyph atlas
 
-    float zoom = 0;
+    float perUnit = 0;
     for (auto _ : state) {
-        labels.MinSizeToShow = zoom;  // as the camera writes it; every label still shows
-        zoom = zoom == 0 ? 0.1f : 0;
+        labels.PixelsPerUnit = perUnit;  // as the camera writes it; every label still shows
+        perUnit = perUnit == 0 ? 50.0f : 0;
         labels.SetVerticesDirty();
         labels.Rebuild();
         benchmark::DoNotOptimize(labels.Mesh().Vertices().data());

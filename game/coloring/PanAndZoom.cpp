@@ -13,6 +13,7 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
+#include "game/coloring/ScreenScale.h"
 #include "game/coloring/Test.h"
 #include "game/coloring/UIMAnager.h"
 #include "game/graphics/ColorNumbersText.h"
@@ -197,9 +198,12 @@ void PanAndZoom::CameraInBounds() {
     t.SetWorldPosition({ClampLoose(p.x, -rangeX, rangeX), ClampLoose(p.y, -rangeY, rangeY), p.z});
 
     const float size = camera.OrthographicSize();
-    if (ColorNumbers && ColorNumbers->MinSizeToShow != size) {
-        ColorNumbers->MinSizeToShow = size;
-        ColorNumbers->SetAllDirty();
+    if (ColorNumbers) {
+        const float perUnit = LabelPixelsPerUnit();
+        if (ColorNumbers->PixelsPerUnit != perUnit) {
+            ColorNumbers->PixelsPerUnit = perUnit;
+            ColorNumbers->SetAllDirty();
+        }
     }
     if (mm && mm->Maximize) {
         const bool zoomed = size < kMaximizeBelow;
@@ -207,6 +211,11 @@ void PanAndZoom::CameraInBounds() {
         const float k = zoomed ? 1.0f : 0.0f;
         mm->Maximize->transform().SetLocalScale({k, k, k});
     }
+}
+
+float PanAndZoom::LabelPixelsPerUnit() const {
+    if (!ColorNumbers || !cam) return 0;
+    return ScreenPixelsPerUnit(*cam, ColorNumbers->transform());
 }
 
 bool PanAndZoom::IsPointerOverUIObject() const {

@@ -3,8 +3,8 @@
 // pans, two fingers pinch, the mouse wheel, a trackpad pinch and the + / - keys zoom about
 // the pointer (the keys about the screen's centre), and 0 returns to the full view. In the
 // late-frame update the bounds step keeps the view inside the full view (size
-// MaxOrthographicSize centred on the origin), hands the zoom to the number labels
-// (MinSizeToShow) and shows the Maximize control while the view is zoomed in below size 3.
+// MaxOrthographicSize centred on the origin), hands the view's scale to the number labels
+// (PixelsPerUnit) and shows the Maximize control while the view is zoomed in below size 3.
 //
 // Gesture states: idle, panning (isTouching: a press or touch that began away from the
 // interface, or a two-finger pinch) and suspended (CancelCamera: pans and zooms do nothing,
@@ -59,8 +59,11 @@ class PanAndZoom : public eng::Component {
     void OnSwipe(eng::Vec2 deltaPosition);
     // Zooms by oldDistance / newDistance about a screen point, which keeps its world point.
     void OnPinch(eng::Vec2 center, float oldDistance, float newDistance);
-    // Clamps the camera into the full view, passes the size to the labels, toggles Maximize.
+    // Clamps the camera into the full view, passes the view's scale to the labels, toggles
+    // Maximize.
     void CameraInBounds();
+    // Screen pixels per unit of the labels' rectangle through the camera; 0 without either.
+    float LabelPixelsPerUnit() const;
     // The pointer (the first touch on the touch path) is over an interface element.
     bool IsPointerOverUIObject() const;
     // Suspends pans and zooms until the current gesture ends.

@@ -228,11 +228,11 @@ class Test : public eng::Component {
     // ----- help (TestHints.cpp) ----------------------------------------------------------
     // The first unfilled region of the selected colour in file order; nullptr when none.
     Shape* NextRegionOfSelectedColor() const;
-    // Tweens the main camera onto the next region of the selected colour, zoomed to it.
+    // Tweens the main camera onto the next region of the selected colour, framed with
+    // context and its number readable (HintFraming.h).
     void FindColorWithCamera();
-    // The orthographic size the hint zooms to for a region of width x height picture pixels
-    // on a screen of that width / height: at least 0.01.
-    static float HintOrthographicSize(std::int32_t width, std::int32_t height, float screenAspect);
+    // The orthographic size the hint frames region at on this screen.
+    float HintSizeFor(const Shape& region);
     // Fills the next region of the selected colour as a tap would, without any sound.
     void AutoColoring();
 

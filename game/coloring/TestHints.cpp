@@ -11,12 +11,18 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
+#include "game/coloring/HintFraming.h"
+#include "game/coloring/PanAndZoom.h"
+#include "game/coloring/ScreenScale.h"
 #include "game/coloring/Test.h"
+#include "game/graphics/ColorNumbersText.h"
+#include "game/graphics/PictureFrame.h"
 
 namespace nb {
 namespace {
 
 constexpr float kHintSeconds = 0.3f;
+constexpr float kFullView = 6;  // the farthest the hint frames from
 
 }  // namespace
 
@@ -27,13 +33,30 @@ Shape* Test::NextRegionOfSelectedColor() const {
     return nullptr;
 }
 
-float Test::HintOrthographicSize(std::int32_t width, std::int32_t height, float screenAspect) {
-    // Whole ratios and half heights, as the hint has always measured them: a 150 x 100
-    // region has ratio 1, a region narrower than tall ratio 0.
-    const float ratio = height != 0 ? static_cast<float>(width / height) : 0.0f;
-    const float halfH = static_cast<float>(height / 2);
-    const float d = screenAspect >= ratio ? halfH : (ratio / screenAspect) * halfH;
-    return std::max(d, 1.0f) / 100;
+float Test::HintSizeFor(const Shape& region) {
+    eng::Camera* camera = MainCamera.Get();
+    if (!camera || !NumbersText || !shapesData || !(shapesData->imageWidth > 0)) return kFullView;
+    const eng::UISystem* ui = eng::FindUISystem(engine());
+    const float sw =
+        ui ? static_cast<float>(ui->ScreenWidth()) : static_cast<float>(camera->PixelWidth());
+    const float sh =
+        ui ? static_cast<float>(ui->ScreenHeight()) : static_cast<float>(camera->PixelHeight());
+    ColorNumbersText& labels = *NumbersText;
+    const PictureFrame frame = PictureFrame::Of(labels.rectTransform(), *shapesData);
+    const float unitsPerPixel = frame.width / frame.imageWidth;
+    HintRegion r;
+    r.extent = static_cast<float>(std::max(region.bounds.maxX - region.bounds.minX + 1,
+                                           region.bounds.maxY - region.bounds.minY + 1)) *
+               unitsPerPixel;
+    r.labelHeight = labels.RoomHeight(region);
+    HintView v;
+    v.pixelsPerUnitAtSizeOne =
+        ScreenPixelsPerUnit(*camera, labels.transform()) * camera->OrthographicSize();
+    v.shorterSide = std::min(sw, sh);
+    v.minLabelPixels = labels.MinScreenHeight;
+    v.minSize = PanAndZoom::kMinPinchSize;
+    v.maxSize = kFullView;
+    return HintOrthographicSize(r, v);
 }
 
 void Test::FindColorWithCamera() {
@@ -45,15 +68,7 @@ void Test::FindColorWithCamera() {
     eng::Camera* camera = MainCamera.Get();
     if (!region || !camera) return;
 
-    // The zoom: the region's height fills the view, or its width where the region is wider
-    // than the screen's shape.
-    const eng::UISystem* ui = eng::FindUISystem(engine());
-    const float sw =
-        ui ? static_cast<float>(ui->ScreenWidth()) : static_cast<float>(camera->PixelWidth());
-    const float sh =
-        ui ? static_cast<float>(ui->ScreenHeight()) : static_cast<float>(camera->PixelHeight());
-    const float size = HintOrthographicSize(region->bounds.maxX - region->bounds.minX + 1,
-                                            region->bounds.maxY - region->bounds.minY + 1, sw / sh);
+    const float size = HintSizeFor(*region);
 
     // The aim: the region's number, through the marker inside the picture's content.
     eng::Vec3 aim = camera->transform().WorldPosition();

@@ -1,5 +1,7 @@
 #include "game/graphics/ColorNumbersText.h"
 
+#include <limits>
+
 #include "game/graphics/NumberLabels.h"
 #include "game/graphics/OpenPicture.h"
 #include "game/graphics/PictureFrame.h"
@@ -10,14 +12,38 @@ LabelStyle ColorNumbersText::Style() const {
     LabelStyle style;
     style.lineSpacing = LineSpacing();
     style.letterSpacing = LetterSpacing;
-    style.minSizeToShow = MinSizeToShow;
+    style.pixelsPerUnit = PixelsPerUnit;
+    style.minScreenHeight = MinScreenHeight;
+    style.maxScreenHeight = MaxScreenHeight;
     style.minSize = BestFitMinSize();
     style.maxSize = BestFitMaxSize();
     return style;
 }
 
-int ColorNumbersText::CountShown(const ShapesData& picture) const {
-    return CountShownLabels(picture, Style());
+int ColorNumbersText::CountShown(const ShapesData& picture) {
+    return CountShownLabels(picture, Glyphs(), Style());
+}
+
+float ColorNumbersText::DrawnHeight(const Shape& shape) {
+    return DrawnLabelHeight(shape, Glyphs(), Style());
+}
+
+float ColorNumbersText::RoomHeight(const Shape& shape) {
+    LabelStyle style = Style();
+    style.pixelsPerUnit = 1;
+    style.minScreenHeight = 0;
+    style.maxScreenHeight = std::numeric_limits<float>::infinity();
+    return DrawnLabelHeight(shape, Glyphs(), style);
+}
+
+const std::vector<eng::UIVertex>& ColorNumbersText::Glyphs() {
+    if (glyphs_.empty()) {
+        // Not rebuilt yet: lay the digits out once, as a rebuild does.
+        eng::MeshBuilder scratch;
+        eng::Text::OnPopulateMesh(scratch);
+        scratch.GetUIVertexStream(glyphs_);
+    }
+    return glyphs_;
 }
 
 void ColorNumbersText::AddNumber(const Shape& shape,

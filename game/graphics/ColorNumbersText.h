@@ -6,8 +6,11 @@
 // screen's controller (Test::instance). Without a controller or a picture it shows its own
 // text as laid out.
 //
-// The text's best-fit minimum and maximum sizes bound a label's size, and its line spacing
-// is reused as a margin on each side of a label, in glyph units. Its rectangle should
+// The camera controller writes the view's scale (PixelsPerUnit) at every change of view; from
+// then on labels are sized on the screen, between MinScreenHeight (smaller: left out) and
+// MaxScreenHeight pixels of digit height. Until then the text's best-fit minimum and maximum
+// sizes bound a label's size. The line spacing is reused as a margin on each side of a
+// label, in glyph units. Its rectangle should
 // coincide with the canvas's rectangle so that labels sit over their regions.
 // Main-thread use only.
 
@@ -23,7 +26,9 @@ namespace nb {
 class ColorNumbersText : public eng::Text {
   public:
     float LetterSpacing = 0;  // extra gap between the digits of a label, in glyph units
-    float MinSizeToShow = 0;  // the camera's orthographic size; labels below 10 x it hide
+    float PixelsPerUnit = 0;     // screen pixels per rectangle unit; 0 until the view is known
+    float MinScreenHeight = 9;   // labels whose digits would be shorter on the screen hide
+    float MaxScreenHeight = 40;  // digits are never drawn taller on the screen
 
     // Appends the label of shape (its colour index + 1) to stream.
     void AddNumber(const Shape& shape, const std::vector<eng::UIVertex>& characterStream,
@@ -36,8 +41,13 @@ class ColorNumbersText : public eng::Text {
                       const std::vector<eng::UIVertex>& characterStream,
                       std::vector<eng::UIVertex>& stream) const;
 
-    // How many labels the picture shows at the current MinSizeToShow.
-    int CountShown(const ShapesData& picture) const;
+    // How many labels the picture shows at the current view (as of the last rebuild's glyphs).
+    int CountShown(const ShapesData& picture);
+    // The screen height of shape's digits at the current view; 0 when it shows no label.
+    float DrawnHeight(const Shape& shape);
+    // The height of shape's digits drawn in all the room its region has, in rectangle units,
+    // whatever the view; 0 when it has no label.
+    float RoomHeight(const Shape& shape);
 
   protected:
     void OnPopulateMesh(eng::MeshBuilder& vh) override;
@@ -45,6 +55,8 @@ class ColorNumbersText : public eng::Text {
   private:
     // The text settings the labels take.
     LabelStyle Style() const;
+    // The laid-out digits of the last rebuild; laid out now when there was none yet.
+    const std::vector<eng::UIVertex>& Glyphs();
 
     std::vector<eng::UIVertex> glyphs_;  // scratch: the laid-out digits
 };

@@ -10,6 +10,8 @@ namespace {
 
 constexpr std::size_t kGlyphVertices = 6;
 constexpr std::size_t kDigits = 10;
+// A label fills at most this share of its circle's radius, clear of the region's outline.
+constexpr float kCircleFill = 0.9f;
 
 // Least significant first into out; returns the count (0 for a negative number).
 std::size_t DigitsInto(int number, std::array<int, 12>& out) {
@@ -41,28 +43,64 @@ struct DigitTable {
     std::array<float, kDigits> width{}, height{};
 };
 
+// The measures of one label in glyph units: its width and height with the margins, and the
+// height of its tallest digit.
+struct LabelBox {
+    float totalW = 0;
+    float maxH = 0;
+    float digitH = 0;
+};
+
+LabelBox Measure(std::span<const int> digits, const DigitTable& table, const LabelStyle& style) {
+    LabelBox box;
+    box.totalW = 2 * style.lineSpacing;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        const auto d = static_cast<std::size_t>(digits[i]);
+        box.totalW += table.width[d] + (i >= 1 ? style.letterSpacing : 0.0f);
+        box.digitH = std::max(box.digitH, table.height[d]);
+    }
+    box.maxH = box.digitH + 2 * style.lineSpacing;
+    return box;
+}
+
+// Glyph units to rectangle units for one label; 0 when it is not drawn.
+float LabelScale(const Shape& shape, const LabelBox& box, const LabelStyle& style) {
+    const float longer = std::max(box.totalW, box.maxH);
+    if (!(longer > 0)) return 0;
+    if (!(style.pixelsPerUnit > 0))
+        return static_cast<float>(
+                   std::min(style.maxSize, std::max(style.minSize, shape.numberSize))) /
+               longer;
+    // The room: the inscribed circle where the label sits on its centre, else the square.
+    const float numberSize = static_cast<float>(shape.numberSize);
+    const float room = shape.numberSize >= style.minSize
+                           ? 2 * kCircleFill * (numberSize / kLabelSquarePerRadius) /
+                                 std::hypot(box.totalW, box.maxH)
+                           : numberSize / longer;
+    const float pixelsPerGlyphUnit = box.digitH * style.pixelsPerUnit;
+    if (!(pixelsPerGlyphUnit > 0) || room * pixelsPerGlyphUnit < style.minScreenHeight) return 0;
+    return std::min(room, style.maxScreenHeight / pixelsPerGlyphUnit);
+}
+
+// Whether every digit has a glyph.
+bool HasGlyphs(std::span<const int> digits, const DigitTable& table) {
+    if (digits.empty()) return false;
+    for (int d : digits)
+        if (!table.Has(d)) return false;
+    return true;
+}
+
 // Lays out one region's label: calls emit(digit, xs, ys) once per digit, most significant
 // first, with the six corner positions of its quad. Nothing when the label is too small
-// for the zoom or a digit has no glyph.
+// for the view or a digit has no glyph.
 template <class Emit>
 void LayOutLabel(const Shape& shape, std::span<const int> digits, const DigitTable& table,
                  const PictureFrame& frame, const LabelStyle& style, Emit&& emit) {
-    const float size =
-        static_cast<float>(std::min(style.maxSize, std::max(style.minSize, shape.numberSize)));
-    if (style.minSizeToShow * 10 > size) return;
-    if (digits.empty()) return;
-    for (int d : digits)
-        if (!table.Has(d)) return;
-
-    float totalW = 2 * style.lineSpacing;
-    float maxH = 0;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        const auto d = static_cast<std::size_t>(digits[i]);
-        totalW += table.width[d] + (i >= 1 ? style.letterSpacing : 0.0f);
-        maxH = std::max(maxH, table.height[d]);
-    }
-    maxH += 2 * style.lineSpacing;
-    const float scale = size / std::max(totalW, maxH);
+    if (!HasGlyphs(digits, table)) return;
+    const LabelBox box = Measure(digits, table, style);
+    const float scale = LabelScale(shape, box, style);
+    if (!(scale > 0)) return;
+    const float totalW = box.totalW;
 
     const eng::Vec3 centre =
         frame.ToLocal({static_cast<float>(shape.numberX), static_cast<float>(shape.numberY)});
@@ -160,15 +198,27 @@ void BuildLabelMesh(const ShapesData& picture, std::span<const eng::UIVertex> gl
     });
 }
 
-int CountShownLabels(const ShapesData& picture, const LabelStyle& style) {
+int CountShownLabels(const ShapesData& picture, std::span<const eng::UIVertex> glyphs,
+                     const LabelStyle& style) {
+    const DigitTable table(glyphs);
     int shown = 0;
-    for (const Shape& s : picture.shapes) {
-        if (s.colorIndex < 0 || s.Colored) continue;
-        const float size =
-            static_cast<float>(std::min(style.maxSize, std::max(style.minSize, s.numberSize)));
-        if (style.minSizeToShow * 10 <= size) ++shown;
-    }
+    ForEachLabel(picture, [&](const Shape& s, std::span<const int> digits) {
+        if (HasGlyphs(digits, table) && LabelScale(s, Measure(digits, table, style), style) > 0)
+            ++shown;
+    });
     return shown;
+}
+
+float DrawnLabelHeight(const Shape& shape, std::span<const eng::UIVertex> glyphs,
+                       const LabelStyle& style) {
+    const DigitTable table(glyphs);
+    std::array<int, 12> digits{};
+    const std::size_t n = DigitsInto(shape.colorIndex + 1, digits);
+    const std::span<const int> label(digits.data(), n);
+    if (shape.colorIndex < 0 || !HasGlyphs(label, table)) return 0;
+    const LabelBox box = Measure(label, table, style);
+    const float height = LabelScale(shape, box, style) * box.digitH;
+    return style.pixelsPerUnit > 0 ? height * style.pixelsPerUnit : height;
 }
 
 }  // namespace nb

@@ -5,10 +5,19 @@
 //
 // The glyph stream holds six triangle-list vertices per character (top-left, top-right,
 // bottom-right, bottom-right, bottom-left, top-left); character d is the glyph of digit d.
-// A label's size is the region's numberSize clamped to the font's best-fit bounds; labels
-// smaller than 10 x the camera's orthographic size are left out. The digits, with a margin
-// of the line spacing on each side, fill the size x size square along its longer side and
-// are centred on the label position; each digit is centred vertically.
+// A region's numberSize, in the rectangle's units, is kLabelSquarePerRadius times the radius
+// of the circle inscribed in the region; a region whose numberSize is at least the smallest
+// best-fit size has its label position on that circle's centre, and every label position
+// has a numberSize x numberSize square around it inside the region. A label's digits, with a
+// margin of the line spacing on each side, are centred on the label position; each digit is
+// centred vertically.
+//
+// Once the view is known (pixelsPerUnit > 0), sizes are chosen on the screen: a label takes
+// the room its region has (the box of its digits fills the inscribed circle where it sits on
+// the centre, else the square), but its digits are never drawn taller than maxScreenHeight
+// pixels, and a label whose digits would be shorter than minScreenHeight pixels is left out,
+// so labels of small regions appear as the player zooms in. Before that, every label fills a
+// square of its numberSize clamped to the font's best-fit bounds.
 //
 // ColorNumbersText builds its mesh through this; benchmarks and tests call it directly.
 
@@ -21,13 +30,19 @@
 
 namespace nb {
 
+// numberSize over the radius of the region's inscribed circle (the picture compiler's rule).
+inline constexpr float kLabelSquarePerRadius = 1.2f;
+
 // The text settings the labels use.
 struct LabelStyle {
     float lineSpacing = 0;    // margin on each side of a label, in glyph units
     float letterSpacing = 0;  // extra gap between digits, in glyph units
-    float minSizeToShow = 0;  // labels below 10 x this size are not drawn
-    int minSize = 10;         // best-fit minimum font size: the smallest label size
-    int maxSize = 40;         // best-fit maximum font size: the largest label size
+    // Screen pixels per rectangle unit at the current view; 0 while the view is not known.
+    float pixelsPerUnit = 0;
+    float minScreenHeight = 9;  // digits drawn shorter than this many pixels: no label
+    float maxScreenHeight = 40;  // digits are never drawn taller than this many pixels
+    int minSize = 10;  // best-fit minimum font size: the smallest size without a view
+    int maxSize = 40;  // best-fit maximum font size: the largest size without a view
 };
 
 // The decimal digits of number, least significant first: [0] for 0, [2, 1] for 12, none
@@ -52,8 +67,13 @@ void BuildLabelStream(const ShapesData& picture, const std::vector<eng::UIVertex
 void BuildLabelMesh(const ShapesData& picture, std::span<const eng::UIVertex> glyphs,
                     const PictureFrame& frame, const LabelStyle& style, eng::MeshBuilder& vh);
 
-// The number of labels BuildLabelStream draws for picture at this style's zoom (unfilled
-// regions with a palette colour whose label size is at least 10 x minSizeToShow).
-int CountShownLabels(const ShapesData& picture, const LabelStyle& style);
+// The number of labels BuildLabelStream draws for picture with these glyphs and this style.
+int CountShownLabels(const ShapesData& picture, std::span<const eng::UIVertex> glyphs,
+                     const LabelStyle& style);
+
+// The height in screen pixels that the digits of shape's label are drawn at (0 when it is
+// not drawn); at pixelsPerUnit 0, in rectangle units.
+float DrawnLabelHeight(const Shape& shape, std::span<const eng::UIVertex> glyphs,
+                       const LabelStyle& style);
 
 }  // namespace nb

@@ -61,6 +61,8 @@ constexpr Vec2 kPictureArea{600, 800};
 constexpr float kPatternPeriod = 14;
 // The number labels: the size their glyphs are made at, and the range best fit picks from.
 constexpr int kLabelGlyphSize = 40;
+// The gap between the digits of a number, in glyph units: digits never touch, however large.
+constexpr float kLabelLetterSpacing = 2;
 constexpr int kLabelMinSize = 10;
 constexpr int kLabelMaxSize = 60;
 // The top bar, layout units.
@@ -281,7 +283,10 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     labels.SetVerticalOverflow(eng::VerticalOverflow::Overflow);
     labels.SetFontSize(kLabelGlyphSize);
     labels.SetBestFitSizes(kLabelMinSize, kLabelMaxSize);
+    labels.MinScreenHeight = kLabelMinScreenHeight;
+    labels.MaxScreenHeight = kLabelMaxScreenHeight;
     labels.SetLineSpacing(1);
+    labels.LetterSpacing = kLabelLetterSpacing;
     labels.SetColor(kLabelInk);
     labels.SetRaycastTarget(false);
     RectTransform& wrong = Child(overlay.picture->gameObject(), "WrongTap");

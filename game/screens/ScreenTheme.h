@@ -43,6 +43,13 @@ inline constexpr int kDetail = 18;        // the explanation under a heading
 inline constexpr int kCaption = 15;       // section headings, captions under tiles
 }  // namespace fontsize
 
+// --- the numbers in the regions, in screen pixels of digit height ---
+// A number shorter than this on the screen is hard to read, so it is left out until the
+// player zooms in far enough.
+inline constexpr float kLabelMinScreenHeight = 9;
+// However far the player zooms in, numbers grow no taller than this.
+inline constexpr float kLabelMaxScreenHeight = 40;
+
 // --- spacing ---
 inline constexpr float kMargin = 24;        // from the screen's sides to its content
 inline constexpr float kToolInset = 12;     // from a bar's ends to its tool buttons

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/HintFraming.h"
 #include "game/coloring/PanAndZoom.h"
 #include "game/coloring/UIMAnager.h"
 #include "game/data/PictureFile.h"
@@ -110,8 +111,11 @@ TEST_F(CameraScreen, AFingerMovedTwentyPixelsIsStillATapAndTwentyAndAHalfADrag) 
 
 TEST_F(CameraScreen, TheWheelZoomsAboutTheCursorShowsTheNumbersAndMaximizeReturns) {
     Open();
-    const ColorNumbersText& labels = *test->NumbersText;
-    EXPECT_EQ(labels.CountShown(*test->shapesData), 0);  // 40-pixel labels hide at size 6
+    ColorNumbersText& labels = *test->NumbersText;
+    // 100-pixel squares are 43 screen pixels across at the full view: their numbers show.
+    EXPECT_EQ(labels.CountShown(*test->shapesData), 16);
+    const float fullView = labels.PixelsPerUnit;
+    EXPECT_NEAR(fullView, 256.0f / 600, 1e-3f);
     const eng::Vec2 cursor{190, 300};
     const eng::Vec3 before = WorldAt(cursor);
     world.input.PushMouseWheel(cursor, 1);
@@ -119,7 +123,7 @@ TEST_F(CameraScreen, TheWheelZoomsAboutTheCursorShowsTheNumbersAndMaximizeReturn
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 3);
     EXPECT_NEAR(WorldAt(cursor).x, before.x, 1e-4f);
     EXPECT_NEAR(WorldAt(cursor).y, before.y, 1e-4f);
-    EXPECT_FLOAT_EQ(labels.MinSizeToShow, 3);
+    EXPECT_NEAR(labels.PixelsPerUnit, 2 * fullView, 1e-3f);
     EXPECT_EQ(labels.CountShown(*test->shapesData), 16);
 
     world.input.PushMouseWheel(cursor, 1);
@@ -155,30 +159,63 @@ TEST_F(CameraScreen, TwoFingersPinchAndOneFingerPansAfterARealDrag) {
     EXPECT_EQ(test->UncoloredShape, 16);
 }
 
-TEST(HintZoom, WorkedSizesOnATallScreen) {
-    const float aspect = 1080.0f / 1920.0f;
-    EXPECT_NEAR(nb::Test::HintOrthographicSize(150, 100, aspect), 0.8889f, 1e-4f);
-    EXPECT_FLOAT_EQ(nb::Test::HintOrthographicSize(40, 90, aspect), 0.45f);
-    EXPECT_FLOAT_EQ(nb::Test::HintOrthographicSize(300, 1, aspect), 0.01f);
-    EXPECT_FLOAT_EQ(nb::Test::HintOrthographicSize(100, 100, 1.5f), 0.5f);
+TEST(HintZoom, FramesWithContextAndZoomsNoFurtherThanTheNumberNeeds) {
+    // 3 pixels a unit at size 1 (0.5 at the full view), a 540-pixel shorter side: a region
+    // framed at a third of it is 180 pixels across; numbers read well at 24 pixels, hide
+    // below 9.
+    struct Case {
+        const char* name;
+        float extent, labelHeight, pixelsPerUnitAtSizeOne, want;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"a large region whose number reads at the full view: no zoom", 100, 60, 3, 6},
+             {"a small region: as close as its number needs", 10, 6, 3, 0.75f},
+             {"a long thin region: a third of the view", 100, 10, 3, 1.6667f},
+             {"a thin region with a tiny number: close enough to show it", 100, 2, 3, 0.6667f},
+             {"a speck: no closer than the zoom allows", 2, 0.5f, 3, 0.2f},
+             {"no label: framed as a third, within the zoom", 50, 0, 3, 0.8333f},
+             {"no view yet: the full view", 10, 6, 0, 6},
+         }) {
+        SCOPED_TRACE(c.name);
+        HintView view;
+        view.pixelsPerUnitAtSizeOne = c.pixelsPerUnitAtSizeOne;
+        view.shorterSide = 540;
+        view.minLabelPixels = 9;
+        view.minSize = 0.2f;
+        view.maxSize = 6;
+        EXPECT_NEAR(HintOrthographicSize({c.extent, c.labelHeight}, view), c.want, 1e-4f);
+    }
 }
 
 TEST_F(CameraScreen, TheHintFramesTheFirstUnfilledRegionAndAutoColouringFillsIt) {
     Open();
     test->FindColor(1);  // regions 1, 3, 4, 6, ... in file order
-    // The label point lies half a picture pixel off the number: 1.92 screen pixels here.
-    const eng::Vec2 screenCentre{128 + 1.92f, 256 + 1.92f};
+    ColorNumbersText& labels = *test->NumbersText;
     auto framed = [&] {
         world.engine.StepFrames(30);
         return camera->OrthographicSize();
     };
+    // The whole square of region id is on the screen, the label near the middle as far as
+    // the view's bounds let the camera go.
+    auto inView = [&](std::int32_t id, float across) {
+        const eng::Vec2 at = Label(id);
+        EXPECT_GE(at.x, across / 2 - 2) << id;
+        EXPECT_LE(at.x, 256 - across / 2 + 2) << id;
+        EXPECT_GE(at.y, across / 2) << id;
+        EXPECT_LE(at.y, 512 - across / 2) << id;
+    };
     test->FindColorWithCamera();
-    EXPECT_FLOAT_EQ(framed(), 1.0f);  // ratio 1 on a screen of aspect 0.5: (1 / 0.5) x 50
-    EXPECT_NEAR(Label(1).x, screenCentre.x, 1.0f);
-    EXPECT_NEAR(Label(1).y, screenCentre.y, 1.0f);
-    test->FindColorWithCamera();  // again: the same region
-    framed();
-    EXPECT_NEAR(Label(1).x, screenCentre.x, 1.0f);
+    // A 100-pixel square with a number of size 40: closer than the full view, the square at
+    // most a third of the screen's 256 pixels across, and its number readable.
+    const float size = framed();
+    EXPECT_LT(size, 6.0f);
+    const float across = 100.0f * 1.5f * labels.PixelsPerUnit;  // 1.5 units a picture pixel
+    EXPECT_LE(across, 256.0f / 3 + 0.5f);
+    EXPECT_GE(labels.DrawnHeight(test->shapesData->shapes[1]), 20.0f);
+    inView(1, across);
+    test->FindColorWithCamera();  // again: the same region, at about the same size
+    EXPECT_NEAR(framed(), size, 0.05f * size);
+    inView(1, across);
 
     const eng::Vec3 held = camera->transform().WorldPosition();
     const std::int32_t rest = Rest(1);
@@ -191,10 +228,11 @@ TEST_F(CameraScreen, TheHintFramesTheFirstUnfilledRegionAndAutoColouringFillsIt)
     world.engine.Step();
     EXPECT_EQ(camera->transform().WorldPosition().x, held.x);  // the camera stays
 
-    test->FindColorWithCamera();  // now the next one: region 3
+    test->FindColorWithCamera();  // now the next one: region 3, to the right of region 1
+    const float before = Label(3).x;
     framed();
-    EXPECT_NEAR(Label(3).x, screenCentre.x, 1.0f);
-    EXPECT_NEAR(Label(3).y, screenCentre.y, 1.0f);
+    EXPECT_LT(Label(3).x, before);
+    inView(3, across);
 }
 
 TEST_F(CameraScreen, AutoColouringToTheEndFinishesThePictureAndFreezesTheCamera) {

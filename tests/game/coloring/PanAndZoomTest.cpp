@@ -1,5 +1,5 @@
 // The camera controller's maths on a bare camera of a 1080 x 1920 screen: zoom about a
-// point and its clamp, the bounds, the labels' zoom, the Maximize control and suspension.
+// point and its clamp, the bounds, the labels' screen scale, the Maximize control and suspension.
 
 #include <gtest/gtest.h>
 
@@ -91,7 +91,8 @@ TEST_F(PanAndZoomMaths, TheBoundsKeepTheViewInsideTheFullView) {
         EXPECT_FLOAT_EQ(camera->OrthographicSize(), c.wantSize);
         EXPECT_FLOAT_EQ(Position().x, c.wantX);
         EXPECT_FLOAT_EQ(Position().y, c.wantY);
-        EXPECT_FLOAT_EQ(labels->MinSizeToShow, c.wantSize);
+        // The labels' rectangle has unit scale: the screen's 1920 pixels span 2 x size.
+        EXPECT_NEAR(labels->PixelsPerUnit, 1920 / (2 * c.wantSize), 1e-3f * 1920 / c.wantSize);
     }
 }
 
@@ -112,7 +113,7 @@ TEST_F(PanAndZoomMaths, ASuspensionStopsZoomsUntilAFrameWithoutTouches) {
     control->OnPinch({540, 960}, 1, 2);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 4);
     control->CameraInBounds();  // the bounds still run
-    EXPECT_FLOAT_EQ(labels->MinSizeToShow, 4);
+    EXPECT_NEAR(labels->PixelsPerUnit, 1920.0f / 8, 0.1f);
 
     eng::Input input;  // no touches this frame
     input.Update();

@@ -45,41 +45,56 @@ TEST(NumberLabelsTest, GetDigitsIsLeastSignificantFirst) {
         EXPECT_EQ(GetDigits(c.number), c.digits) << c.number;
 }
 
-TEST(NumberLabelsTest, ALabelFitsItsClampedSizeAndHidesWhenSmallForTheZoom) {
+TEST(NumberLabelsTest, ALabelTakesItsRoomOnTheScreenBetweenTheReadableAndTheLargestHeight) {
     const std::vector<UIVertex> glyphs = testing::DigitGlyphs();
     // The glyph of 7 is 19 x 29 (measured 20 x 30); margins of line spacing 1 make the label
-    // 22 x 32, so it spans the height of a size x size square.
+    // 22 x 32, whose half-diagonal is 19.42 glyph units.
     struct Case {
         const char* name;
         int numberSize;
-        float minSizeToShow;
-        float width;  // of the digit quad; 0: no label
+        float pixelsPerUnit;  // 0: the view is not known yet
+        float width;          // of the digit quad, rectangle units; 0: no label
         float height;
     };
     for (const Case& c : std::vector<Case>{
-             {"size 40 at zoom 3", 40, 3, 25, 37.5f},
-             {"size 40 at zoom 4.5 is hidden", 40, 4.5f, 0, 0},
+             // Without a view: the label fills a square of its size within 10..60.
+             {"size 40 before the view", 40, 0, 25, 37.5f},
              {"size 5 is raised to the minimum 10", 5, 0, 6.25f, 9.375f},
-             {"size 10 at zoom 1 shows", 5, 1, 6.25f, 9.375f},
              {"size 100 is cut to the maximum 60", 100, 0, 37.5f, 56.25f},
+             // With one: size 24 is a circle of radius 20, and the label's box reaches 0.9 of
+             // it (scale 36 / 38.83); 27.8 pixels high at 1 pixel a unit.
+             {"size 24 fills 0.9 of its circle", 24, 1, 18.541f, 27.812f},
+             {"size 24 at 0.3 pixels a unit is 8.3 pixels: hidden", 24, 0.3f, 0, 0},
+             {"size 24 at 0.33 pixels a unit is 9.2 pixels: shown", 24, 0.33f, 18.541f, 27.812f},
+             // Below the smallest size the label keeps to its square (scale 8 / 32).
+             {"size 8 in its square at 2 pixels a unit", 8, 2, 5, 7.5f},
+             {"size 8 at 1 pixel a unit is 7.5 pixels: hidden", 8, 1, 0, 0},
+             // Never taller than 40 pixels: at 10 pixels a unit, 4 units.
+             {"size 60 is capped at 40 pixels", 60, 10, 2.6667f, 4},
+             {"size 60 is capped at 40 pixels at 1 pixel a unit", 60, 1, 26.667f, 40},
          }) {
         SCOPED_TRACE(c.name);
         LabelStyle style;
         style.lineSpacing = 1;
         style.minSize = 10;
         style.maxSize = 60;
-        style.minSizeToShow = c.minSizeToShow;
+        style.pixelsPerUnit = c.pixelsPerUnit;
+        style.minScreenHeight = 9;
+        style.maxScreenHeight = 40;
         std::vector<UIVertex> stream;
         const std::vector<int> seven = {7};
-        AppendLabel(Labelled(6, c.numberSize), seven, glyphs, stream, kFrame, style);
+        const Shape shape = Labelled(6, c.numberSize);
+        AppendLabel(shape, seven, glyphs, stream, kFrame, style);
+        const float screenHeight = c.pixelsPerUnit > 0 ? c.height * c.pixelsPerUnit : c.height;
+        EXPECT_NEAR(DrawnLabelHeight(shape, glyphs, style), screenHeight, 1e-3f);
         if (c.width == 0) {
             EXPECT_TRUE(stream.empty());
             continue;
         }
         ASSERT_EQ(stream.size(), 6u);
         const Quad q = QuadAt(stream, 0);
-        EXPECT_FLOAT_EQ(q.right - q.left, c.width);
-        EXPECT_FLOAT_EQ(q.top - q.bottom, c.height);
+        EXPECT_NEAR(q.right - q.left, c.width, 1e-3f);
+        EXPECT_NEAR(q.top - q.bottom, c.height, 1e-3f);
         EXPECT_FLOAT_EQ((q.left + q.right) / 2, kCx);
         EXPECT_FLOAT_EQ((q.bottom + q.top) / 2, kCy);
     }
@@ -165,8 +180,8 @@ TEST(NumberLabelsTest, TheMeshPathBuildsTheStreamPathsLabels) {
 
     eng::MeshBuilder mesh;
     for (int i = 0; i < 40; ++i) mesh.AddVert({9, 9, 9}, {1, 2, 3, 4}, {});  // a bigger mesh before
-    for (float zoom : {0.0f, 3.0f}) {
-        style.minSizeToShow = zoom;
+    for (float zoom : {0.0f, 0.3f, 3.0f}) {
+        style.pixelsPerUnit = zoom;
         std::vector<UIVertex> stream;
         BuildLabelStream(picture, glyphs, kFrame, style, stream);
         BuildLabelMesh(picture, glyphs, kFrame, style, mesh);
@@ -176,6 +191,9 @@ TEST(NumberLabelsTest, TheMeshPathBuildsTheStreamPathsLabels) {
             EXPECT_EQ(mesh.Vertices()[i], eng::MeshVertex::From(stream[i])) << zoom << " " << i;
             EXPECT_EQ(mesh.Indices()[i], static_cast<int>(i));
         }
+        // The count the camera logs is the labels drawn: at 0.3 pixels a unit the "12" of
+        // the size-25 region is under 9 pixels.
+        EXPECT_EQ(CountShownLabels(picture, glyphs, style), zoom == 0.3f ? 2 : 3) << zoom;
     }
 }
 

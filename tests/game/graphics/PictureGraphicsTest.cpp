@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/render/Texture.h"
@@ -172,8 +173,12 @@ TEST_F(ColorNumbersTextTest, LabelsSitOnTheirRegionsAndHideWhenSmall) {
     EXPECT_NEAR(twelve.x, 200.0f / 2 - 300, 1e-3);
     EXPECT_LT(stream[6].position.x, stream[12].position.x) << "'1' left of '2'";
 
-    // Zoomed out to orthographic size 5: only labels of size 50 or more remain.
-    labels.MinSizeToShow = 5;
+    // Seen at a scale where 9 pixels of digit take more room than the size-40 region has but
+    // less than the size-60 region's: only the larger label remains.
+    const float small = labels.RoomHeight(picture.shapes[0]);
+    const float large = labels.RoomHeight(picture.shapes[1]);
+    ASSERT_LT(small, large);
+    labels.PixelsPerUnit = 9 / std::sqrt(small * large);
     labels.SetVerticesDirty();
     w.engine.Step();
     labels.Mesh().GetUIVertexStream(stream);
