@@ -1,7 +1,7 @@
 #pragma once
 // Component: behaviour attached to a GameObject; the base of every script of the game.
 //
-// The engine calls the virtual callbacks below, Unity-style:
+// The engine calls the virtual callbacks below at these points of an object's life:
 //   Awake        once, when the component is added to an object that is active in the
 //                hierarchy, or else when its object first becomes active in the hierarchy
 //                (whether or not the component is enabled).

@@ -113,6 +113,21 @@ TEST(Regions, ASmallRegionDissolvesPixelByPixelIntoItsNearestNeighbours) {
     EXPECT_EQ(stats.regionsAfter, 2);
 }
 
+TEST(Regions, ARegionOfExactlyTheSmallestSizeStays) {
+    // A 4 x 3 block of 1s (12 pixels) amid 0s: the limit is the fewest pixels a region keeps.
+    struct Case {
+        int minRegion;
+        bool stays;
+    };
+    for (const Case c : {Case{12, true}, Case{13, false}}) {
+        SCOPED_TRACE(c.minRegion);
+        content::IndexedImage img = FromRows({"000000", "011110", "011110", "011110", "000000"}, 2);
+        const content::DissolveStats stats = content::DissolveSmallRegions(img, {c.minRegion, 0});
+        EXPECT_EQ(img.At(2, 2) == 1, c.stays);
+        EXPECT_EQ(stats.small, c.stays ? 0 : 1);
+    }
+}
+
 TEST(Regions, DissolvingTheSmallLetsTheRestGrowAndJoin) {
     // Only the lone 2 is small: it sits between two runs of 1s and takes their colour (nearer
     // its own than 0), joining them into one region.
@@ -192,16 +207,22 @@ content::IndexedImage Block(int w, int h, int x0, int y0, int bw, int bh) {
 }
 
 TEST(Regions, ARegionWithoutRoomForItsNumberDissolves) {
-    // A 7 x 20 block holds a 7-pixel square but not an 8-pixel one, whatever its length.
+    // A 7 x 20 block holds a 7-pixel square but not an 8-pixel one, whatever its length; the
+    // first palette colour is a colour like any other, so a block of 0s amid 1s goes too.
     struct Case {
         double room;
+        std::int16_t blockColour;
         bool stays;
     };
-    for (const Case c : {Case{7, true}, Case{8, false}}) {
-        SCOPED_TRACE(c.room);
+    for (const Case c :
+         {Case{7, 1, true}, Case{8, 1, false}, Case{7, 0, true}, Case{8, 0, false}}) {
+        SCOPED_TRACE("room " + std::to_string(c.room) + ", block of " +
+                     std::to_string(c.blockColour));
         content::IndexedImage img = Block(30, 30, 5, 5, 7, 20);
+        if (c.blockColour == 0)
+            for (std::int16_t& i : img.index) i = static_cast<std::int16_t>(1 - i);
         const content::DissolveStats stats = content::DissolveSmallRegions(img, {1, 0, c.room});
-        EXPECT_EQ(img.At(8, 15) == 1, c.stays);
+        EXPECT_EQ(img.At(8, 15) == c.blockColour, c.stays);
         EXPECT_EQ(stats.cramped, c.stays ? 0 : 1);
     }
 }

@@ -62,6 +62,10 @@ TEST(ProgressSalvage, KeepsEveryWholeRecordAndCountsTheRest) {
         {"braces inside a member name",
          Spoilt("\"ShapesID\": [\n                5", "\"Shapes{}\": 1, \"ShapesID\": [5"), kThree,
          0},
+        {"an escaped quote and a brace inside a string",
+         Spoilt("\"ImageID\": 0", R"("Note": "say \"}\" here", "ImageID": 0)"), kThree, 0},
+        {"a string ending in an escaped backslash",
+         Spoilt("\"ImageID\": 0", R"("Path": "C:\\", "Odd{": 1, "ImageID": 0)"), kThree, 0},
         {"no Items at all", "garbage", {}, 0},
         {"an empty file", "", {}, 0},
     };
