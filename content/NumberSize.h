@@ -2,11 +2,10 @@
 // The size of a region's number label, from the circle inscribed in the region.
 //
 // The colouring screen shows the picture fitted into a 600 x 800-unit canvas rectangle;
-// label sizes are canvas units. A label is drawn when its size is at least 10 x the camera's
-// orthographic size, which runs from 6 (whole picture in view, 600 canvas units across)
-// down to 0.2 (zoomed in thirty times, 20 units across). So a label shows once it spans a
-// tenth of the visible width: at full view only labels of 60 units (regions about a sixth
-// of the picture across) show, and fully zoomed in every label of 2 units or more does.
+// label sizes are canvas units. The screen turns a label's size back into its region's circle,
+// scales the label to that room on the screen and shows it once its digits are readable there
+// (a few pixels tall), so the numbers of big regions show at the full view and those of small
+// ones as the player zooms in.
 // content/README.md derives the numbers.
 
 #include <cstdint>
@@ -19,7 +18,7 @@ inline constexpr double kCanvasHeight = 800;
 // A label with its margins fills a size x size square; a square whose side is 1.2 times
 // the circle's radius keeps one- and two-digit labels well inside the circle.
 inline constexpr double kLabelPerRadius = 1.2;
-// The smallest label: drawn at the deepest zoom (orthographic size 0.2 x 10).
+// The smallest label size stored; such labels show only deep in a zoom.
 inline constexpr std::int32_t kMinNumberSize = 2;
 
 // The colouring screen draws a label at numberSize clamped to this range (its best-fit
