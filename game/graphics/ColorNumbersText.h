@@ -25,7 +25,7 @@ namespace nb {
 
 class ColorNumbersText : public eng::Text {
   public:
-    float LetterSpacing = 0;  // extra gap between the digits of a label, in glyph units
+    float LetterSpacing = 0;     // extra gap between the digits of a label, in glyph units
     float PixelsPerUnit = 0;     // screen pixels per rectangle unit; 0 until the view is known
     float MinScreenHeight = 9;   // labels whose digits would be shorter on the screen hide
     float MaxScreenHeight = 40;  // digits are never drawn taller on the screen

@@ -39,10 +39,10 @@ struct LabelStyle {
     float letterSpacing = 0;  // extra gap between digits, in glyph units
     // Screen pixels per rectangle unit at the current view; 0 while the view is not known.
     float pixelsPerUnit = 0;
-    float minScreenHeight = 9;  // digits drawn shorter than this many pixels: no label
+    float minScreenHeight = 9;   // digits drawn shorter than this many pixels: no label
     float maxScreenHeight = 40;  // digits are never drawn taller than this many pixels
-    int minSize = 10;  // best-fit minimum font size: the smallest size without a view
-    int maxSize = 40;  // best-fit maximum font size: the largest size without a view
+    int minSize = 10;            // best-fit minimum font size: the smallest size without a view
+    int maxSize = 40;            // best-fit maximum font size: the largest size without a view
 };
 
 // The decimal digits of number, least significant first: [0] for 0, [2, 1] for 12, none
