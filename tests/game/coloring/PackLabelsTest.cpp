@@ -71,14 +71,13 @@ TEST_P(PackLabels, RoomyRegionsShowTheirNumbersAtTheFullView) {
         for (const Shape& shape : test->shapesData->shapes) {
             if (shape.colorIndex < 0) continue;
             ++regions;
-            const float across =
-                2 * static_cast<float>(shape.numberSize) / kLabelSquarePerRadius *
-                labels.PixelsPerUnit;
+            const float across = 2 * static_cast<float>(shape.numberSize) / kLabelSquarePerRadius *
+                                 labels.PixelsPerUnit;
             if (across >= 24 && labels.DrawnHeight(shape) < labels.MinScreenHeight)
                 missing.push_back(std::to_string(shape.id));
         }
-        EXPECT_TRUE(missing.empty()) << "regions 24 pixels across without a number: "
-                                     << ::testing::PrintToString(missing);
+        EXPECT_TRUE(missing.empty())
+            << "regions 24 pixels across without a number: " << ::testing::PrintToString(missing);
         const int shown = labels.CountShown(*test->shapesData);
         const auto least = kLeastShare.find(picture);
         if (window.width == 540 && least != kLeastShare.end()) {
