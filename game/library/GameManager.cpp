@@ -272,10 +272,9 @@ namespace nb {
 void GameManager::Update() {
     const auto* input = engine().GetSystem<eng::Input>();
     if (!input || !input->BackKeyPressed() || loading_) return;
-    if (sharePanel && sharePanel->ConfirmDeletePanel &&
-        sharePanel->ConfirmDeletePanel->ActiveInHierarchy()) {
-        sharePanel->CancelDelete();
-        eng::Log::Info("library: delete cancelled");
+    if (sharePanel && sharePanel->gameObject().ActiveInHierarchy() &&
+        sharePanel->Asking() != ShareManager::Question::None) {
+        sharePanel->CancelQuestion();
     } else if (sharePanel && sharePanel->gameObject().ActiveSelf()) {
         sharePanel->gameObject().SetActive(false);
         eng::Log::Info("library: panel closed");

@@ -524,11 +524,23 @@ void BuildPanel(const Builder& b, GameObject& canvas) {
         .SetRaycastTarget(true);
     close.gameObject().AddComponent<eng::Button>().onClick.AddListener(
         share.Watch(), [p = &panel.gameObject()] { p->SetActive(false); });
-    share.ConfirmDeletePanel = &BuildDialogCard(
-        b.faces, b.paint, panel.gameObject(), "ConfirmDelete", "Delete this picture?",
-        "The picture you made goes, with its colouring and progress.",
-        {"Cancel", [s = &share] { s->CancelDelete(); }},
-        {"Delete", [s = &share] { s->ConfirmDelete(); }}, share.Watch());
+    // Restart and Delete ask first; Cancel (or the back key) keeps everything.
+    using Question = ShareManager::Question;
+    auto ask = [&](const char* name, const char* heading, const char* detail, const char* caption,
+                   Question question, void (ShareManager::*action)()) {
+        return &BuildDialogCard(b.faces, b.paint, panel.gameObject(), name, heading, detail,
+                                {"Cancel", [s = &share, question] { s->Cancel(question); }},
+                                {caption, [s = &share, action] { (s->*action)(); }}, share.Watch());
+    };
+    share.ConfirmRestartPanel =
+        ask("ConfirmRestart", "Start this picture again?", "Every region you filled is cleared.",
+            "Restart", Question::Restart, &ShareManager::ConfirmRestart);
+    share.ConfirmClearPanel = ask("ConfirmClear", "Delete your colouring of this picture?",
+                                  "Its colours and progress go; the picture stays.", "Delete",
+                                  Question::Delete, &ShareManager::ConfirmDelete);
+    share.ConfirmDeletePanel = ask("ConfirmDelete", "Delete this picture?",
+                                   "The picture you made goes, with its colouring and progress.",
+                                   "Delete", Question::Delete, &ShareManager::ConfirmDelete);
     m.sharePanel = &share;
     panel.gameObject().SetActive(false);
 }

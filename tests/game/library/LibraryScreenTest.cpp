@@ -22,6 +22,7 @@ namespace nb {
 namespace {
 
 using testing::WorkNames;
+using Records = std::vector<HistoryData>;
 
 // Category 0: cat, fox, owl (special, painted image), a link tile, fish, turtle.
 constexpr const char* kCatalogue = R"({
@@ -157,7 +158,8 @@ TEST(LibraryScreen, DeleteImageDropsTheMatchingEntryAndResetsTheTile) {
     m.ShowSharePanel(nullptr, true);
     ASSERT_TRUE(m.sharePanel->gameObject().ActiveSelf());
     world.engine.StepFrames(2);
-    world.Tap("Canvas/Panel/Card/Delete");  // a pack picture's artwork goes without asking
+    world.Tap("Canvas/Panel/Card/Delete");
+    world.Tap("Canvas/Panel/ConfirmClear/Card/Delete");
     EXPECT_FALSE(eng::Exists(files.FinishedPath(0, 1)));
     EXPECT_TRUE(WorkNames(m).empty());
     EXPECT_FALSE(m.levelDatas[0][1]->Completed);
@@ -167,6 +169,72 @@ TEST(LibraryScreen, DeleteImageDropsTheMatchingEntryAndResetsTheTile) {
     // The progress file is written even when there was none.
     EXPECT_EQ(ProgressFile::Read(ProgressFile::PathIn(world.DataFolder())).status,
               ProgressRead::Status::Read);
+}
+
+// Restart and Delete of a pack picture, tapped in its panel (opened from My Work), ask
+// first: Cancel and the back key keep the artwork and every record; confirmed, only the
+// picture's own record and artwork go.
+TEST(LibraryScreen, RestartAndDeleteOfAPackPictureAskFirst) {
+    testing::LibraryWorld world(kCatalogue);
+    const ArtworkFiles files(world.DataFolder());
+    ASSERT_TRUE(files.EnsureFolder());
+    ASSERT_TRUE(files.WriteUnfinished(0, 1, Artwork()));
+    ASSERT_TRUE(files.WriteUnfinished(0, 4, Artwork()));
+    const auto progress = ProgressFile::PathIn(world.DataFolder());
+    // Beside the two pictures: a record of the same category and one of the same image id.
+    const Records saved = {{0, 1, {3, 4}}, {0, 5, {1}}, {1, 1, {2}}, {0, 4, {7}}};
+    ASSERT_TRUE(ProgressFile::Write(progress, saved));
+    GameManager& m = world.Open();
+    world.Tap("Canvas/Safe/Menu/MyWork");
+    world.engine.StepFrames(30);
+    auto open = [&](const char* entry) {
+        world.Tap(std::string("Canvas/Safe/Strip/Tab/MyWork/List/Viewport/Content/") + entry);
+        world.engine.StepFrames(2);
+        ASSERT_TRUE(m.sharePanel->gameObject().ActiveSelf());
+    };
+    auto kept = [&] {
+        EXPECT_EQ(ProgressFile::Read(progress).records, saved);
+        EXPECT_TRUE(eng::Exists(files.UnfinishedPath(0, 1)));
+        EXPECT_TRUE(m.sharePanel->gameObject().ActiveSelf());
+    };
+    open("Work_0_1");
+    struct Question {
+        const char* button;
+        const char* dialog;
+    };
+    for (const Question q : {Question{"Restart", "ConfirmRestart"}, {"Delete", "ConfirmClear"}}) {
+        SCOPED_TRACE(q.button);
+        const std::string dialog = std::string("Canvas/Panel/") + q.dialog;
+        world.Tap(std::string("Canvas/Panel/Card/") + q.button);
+        ASSERT_TRUE(world.Shown(dialog + "/Card/" + q.button));
+        EXPECT_FALSE(world.Shown("Canvas/Panel/ConfirmDelete"));  // kept for one's own pictures
+        world.Tap(dialog + "/Card/Cancel");
+        EXPECT_FALSE(world.Shown(dialog));
+        kept();
+        world.Tap(std::string("Canvas/Panel/Card/") + q.button);
+        world.input.PushBackKey(true);
+        world.engine.Step();
+        world.input.PushBackKey(false);
+        world.engine.StepFrames(2);
+        EXPECT_FALSE(world.Shown(dialog));
+        kept();
+    }
+
+    world.Tap("Canvas/Panel/Card/Delete");
+    world.Tap("Canvas/Panel/ConfirmClear/Card/Delete");
+    EXPECT_FALSE(eng::Exists(files.UnfinishedPath(0, 1)));
+    EXPECT_EQ(ProgressFile::Read(progress).records,
+              (Records{{0, 5, {1}}, {1, 1, {2}}, {0, 4, {7}}}));
+    EXPECT_EQ(WorkNames(m), std::vector<std::string>{"Work_0_4"});
+    EXPECT_FALSE(m.sharePanel->gameObject().ActiveSelf());
+
+    world.engine.StepFrames(2);
+    open("Work_0_4");
+    world.Tap("Canvas/Panel/Card/Restart");
+    world.Tap("Canvas/Panel/ConfirmRestart/Card/Restart");
+    EXPECT_FALSE(eng::Exists(files.UnfinishedPath(0, 4)));
+    EXPECT_EQ(ProgressFile::Read(progress).records, (Records{{0, 5, {1}}, {1, 1, {2}}}));
+    EXPECT_TRUE(WorkNames(m).empty());
 }
 
 TEST(LibraryScreen, DeleteImageWithoutAMatchingEntryStillResetsAndCloses) {
