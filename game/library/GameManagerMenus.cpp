@@ -114,6 +114,7 @@ void GameManager::ShowSharePanel(eng::Texture* tex2D, bool Completed) {
     const bool special = ImageManager::instance && ImageManager::instance->IsSpecial(c, i);
     panelTexture_ = Completed && special ? nullptr : FullArtwork(c, i, Completed);
     sharePanel->SetImage(panelTexture_ ? panelTexture_.get() : tex2D, c, i, Completed);
+    sharePanel->SetProgress(Completed ? std::nullopt : ProgressOf(c, i));
     sharePanel->gameObject().SetActive(true);
 }
 
@@ -126,6 +127,7 @@ bool GameManager::ResetEntry(std::int32_t c, std::int32_t i) {
     entry.Completed = false;
     entry.Modified = false;
     entry.texture.reset();
+    progress_.erase({c, i});
     artwork_.erase(ArtworkFiles::UnfinishedName(c, i));
     artwork_.erase(ArtworkFiles::FinishedName(c, i));
     if (!PagesParent || static_cast<std::size_t>(page) >= PagesParent->gameObject().ChildCount())

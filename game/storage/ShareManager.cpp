@@ -5,8 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "game/graphics/AspectFit.h"
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/DataFolderOf.h"
+#include "game/storage/ProgressBadge.h"
 #include "game/storage/ProgressFile.h"
 #include "game/storage/SSManager.h"
 
@@ -14,14 +17,24 @@ namespace nb {
 
 void ShareManager::SetImage(eng::Texture* tex2D, std::int32_t aID, std::int32_t iID,
                             bool Completed) {
-    if (image) image->SetTexture(tex2D);
+    if (image) {
+        image->SetTexture(tex2D);
+        // The artwork is shown whole in the panel's frame, whatever its shape.
+        if (auto* rect = image->gameObject().GetComponent<eng::RectTransform>())
+            FitToAspect(*rect, AspectOf(tex2D));
+    }
     CloseQuestions();
+    SetProgress(std::nullopt);  // until the library says how far this picture is
     AlbumID = aID;
     ImageID = iID;
     ImageCompleted = Completed;
     if (ShareButton) ShareButton->SetActive(Completed);
     if (SaveButton) SaveButton->SetActive(Completed);
     if (ContinueButton) ContinueButton->SetActive(!Completed);
+}
+
+void ShareManager::SetProgress(const std::optional<PictureProgress>& shown) {
+    if (progress) progress->Show(shown);
 }
 
 void ShareManager::Continue() {

@@ -1,7 +1,8 @@
 #pragma once
 // ShareManager: the My Work detail panel of one picture the player has worked on. It shows
-// the artwork, and for a finished picture the save and share controls, for an unfinished one
-// the continue control; restart and delete are always there.
+// the artwork whole (letterboxed in its frame, whatever its shape), and for a finished picture
+// the save and share controls, for an unfinished one the continue control and how far it is
+// (SetProgress); restart and delete are always there.
 //
 // Restart and Delete wipe the player's work, so each asks first: Restart opens
 // ConfirmRestartPanel, Delete opens ConfirmDeletePanel where deleting takes the picture
@@ -17,10 +18,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "game/storage/HistoryData.h"
+#include "game/storage/PictureProgress.h"
 
 namespace eng {
 class GameObject;
@@ -29,6 +32,8 @@ class Texture;
 }  // namespace eng
 
 namespace nb {
+
+class ProgressBadge;
 
 class ShareManager : public eng::Component {
   public:
@@ -46,10 +51,11 @@ class ShareManager : public eng::Component {
     eng::GameObject* ShareButton = nullptr;
     eng::GameObject* ContinueButton = nullptr;
     eng::GameObject* SaveButton = nullptr;
-    eng::RawImage* image = nullptr;                  // shows the artwork
+    eng::RawImage* image = nullptr;                  // shows the artwork, stretched over its frame
     eng::GameObject* ConfirmDeletePanel = nullptr;   // asks before a picture itself goes
     eng::GameObject* ConfirmClearPanel = nullptr;    // asks before a colouring goes
     eng::GameObject* ConfirmRestartPanel = nullptr;  // asks before a picture starts again
+    ProgressBadge* progress = nullptr;               // how far the picture shown is
     bool ImageCompleted = false;
     std::vector<HistoryData> GetHistories;  // the records kept at the last reset
 
@@ -58,6 +64,8 @@ class ShareManager : public eng::Component {
 
     // Shows tex2D for picture (aID, iID); the controls follow Completed.
     void SetImage(eng::Texture* tex2D, std::int32_t aID, std::int32_t iID, bool Completed);
+    // Shows how far the picture shown is; none hides it (a finished picture, one not started).
+    void SetProgress(const std::optional<PictureProgress>& shown);
     // Opens the picture on the colouring screen.
     void Continue();
     // Asks first; then progress record, then artwork file; then the picture opens again,
