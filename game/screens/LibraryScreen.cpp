@@ -180,7 +180,7 @@ GameObject& Mark(GameObject& parent, const char* name, const Builder& b, Color c
     return mark.gameObject();
 }
 
-// How far a picture in progress is: a pill at anchor holding a ring (the share filled in
+// How far a picture in progress is: a pill holding a ring (the share filled in
 // teal over a pale track, clockwise from the top) and the percentage beside it.
 struct BadgeLook {
     Vec2 size;
@@ -195,7 +195,11 @@ ProgressBadge& Badge(GameObject& parent, const ScreenFonts& faces, const BadgeLo
                      bool detailed) {
     RectTransform& badge = Child(parent, "Progress");
     badge.SetSizeDelta(look.size);
-    Fill(badge.gameObject(), Color{1, 1, 1, 0.94f}, look.pill).SetRaycastTarget(false);
+    // A faint edge keeps the pill apart from a white picture under it.
+    Fill(badge.gameObject(), Color{0, 0, 0, 0.14f}, look.pill).SetRaycastTarget(false);
+    RectTransform& pill = Child(badge.gameObject(), "Pill");
+    Stretch(pill, 1.5f, 1.5f, 1.5f, 1.5f);
+    Fill(pill.gameObject(), Color{1, 1, 1, 0.96f}, look.pill).SetRaycastTarget(false);
     const float pad = (look.size.y - look.ring) / 2;
     auto disc = [&](const char* name, float diameter, Color colour, eng::Texture* sprite) {
         RectTransform& rect = Child(badge.gameObject(), name);

@@ -9,6 +9,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/graphics/PictureCreator.h"
 #include "game/library/GameManager.h"
 #include "game/library/LevelListItem.h"
 #include "game/library/SetMyWork.h"
@@ -70,8 +71,8 @@ float Aspect(const eng::GameObject& object) {
     return size.x / size.y;
 }
 
-// A landscape picture of one's own keeps its shape in its My Work entry and in the panel
-// opened from it; a portrait one fills them as before.
+// A landscape picture of one's own keeps its shape in its My Work entry, in the panel opened
+// from it and on its tile (artwork and thumbnail); a portrait one fills them as before.
 TEST(MyPictures, ALandscapePictureKeepsItsShapeInMyWorkAndThePanel) {
     testing::LibraryWorld world(kCatalogue);
     const auto wide = Store(world.DataFolder(), "beach", 100);
@@ -104,6 +105,22 @@ TEST(MyPictures, ALandscapePictureKeepsItsShapeInMyWorkAndThePanel) {
         world.engine.Step();
         world.input.PushBackKey(false);
         world.engine.StepFrames(2);
+    }
+
+    m.LoadCategory(kOwnPage);
+    world.engine.StepFrames(40);
+    eng::GameObject& page = m.PagesParent->gameObject().GetChild(kOwnPage);
+    // The page's children: its layout first, then one placeholder per entry ("+", newest).
+    for (const Case c : {Case{tall->id, 3.0f / 4.0f}, Case{wide->id, 4.0f / 3.0f}}) {
+        SCOPED_TRACE(c.id);
+        const std::size_t slot = c.id == tall->id ? 2 : 3;
+        ASSERT_GT(page.ChildCount(), slot);
+        ASSERT_GT(page.GetChild(slot).ChildCount(), 0u);
+        auto* tile = page.GetChild(slot).GetChild(0).GetComponent<LevelListItem>();
+        ASSERT_NE(tile, nullptr);
+        EXPECT_NEAR(Aspect(tile->TextureIndicator->gameObject()), c.aspect, 0.03f);
+        // The thumbnail takes the picture's own shape, 64 x 48.
+        EXPECT_NEAR(Aspect(tile->pictureCreator->gameObject()), 4.0f / 3.0f, 0.03f);
     }
 }
 
