@@ -131,8 +131,7 @@ bool GameManager::ReadArtworkState(LevelData& level, const std::string& specialI
     }
     if (!(level.Completed || level.Modified)) return false;
     if (level.Modified) MeasureProgress(level);
-    const std::optional<PictureProgress> progress =
-        level.Modified ? ProgressOf(c, i) : std::nullopt;
+    const std::optional<PictureProgress> progress = ProgressOf(c, i);  // only in progress
     eng::GameObject* works =
         MyWorkScroll && MyWorkScroll->Content() ? &MyWorkScroll->Content()->gameObject() : nullptr;
     if (!works || !MyWorkTemplate) return false;
