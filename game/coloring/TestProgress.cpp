@@ -2,7 +2,7 @@
 // screen starts, and writing the progress file and the artwork file when the player leaves,
 // or when the program goes to the background or ends with work not yet saved.
 
-#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -50,13 +50,9 @@ void Test::LoadData() {
     }
 
     // The first record of this picture is its progress; later duplicates stay as they are.
-    const auto mine = std::find_if(records.begin(), records.end(), [&](const HistoryData& r) {
-        return r.CategoryID == SelectedCategory && r.ImageID == SelectedImage;
-    });
-    if (mine != records.end()) {
+    if (std::optional<HistoryData> mine =
+            ProgressFile::RemoveRecord(records, SelectedCategory, SelectedImage))
         CurrentHistory = std::move(*mine);
-        records.erase(mine);
-    }
     GetHistories = std::move(records);
     CurrentHistory.CategoryID = SelectedCategory;
     CurrentHistory.ImageID = SelectedImage;

@@ -130,15 +130,20 @@ bool GameManager::ReadArtworkState(LevelData& level, const std::string& specialI
         level.Modified = level.texture != nullptr;
     }
     if (!(level.Completed || level.Modified)) return false;
+    if (level.Modified) MeasureProgress(level);
+    const std::optional<PictureProgress> progress = ProgressOf(c, i);  // only in progress
     eng::GameObject* works =
         MyWorkScroll && MyWorkScroll->Content() ? &MyWorkScroll->Content()->gameObject() : nullptr;
     if (!works || !MyWorkTemplate) return false;
     eng::GameObject& entry = engine().Instantiate(MyWorkTemplate, *works);
     entry.SetName("Work_" + std::to_string(c) + "_" + std::to_string(i));
-    if (auto* work = entry.GetComponent<SetMyWork>())
+    if (auto* work = entry.GetComponent<SetMyWork>()) {
         work->SetImage(level.texture.get(), c, i, level.Completed);
+        work->ShowProgress(progress);
+    }
     eng::Log::Info("library: my work " + std::to_string(c) + "_" + std::to_string(i) +
-                   (level.Completed ? " completed" : " in progress"));
+                   (level.Completed ? " completed" : " in progress") +
+                   (progress ? ", " + progress->DetailText() : ""));
     return true;
 }
 
@@ -150,6 +155,7 @@ void GameManager::LoadImage() {
         if (!ArtworkFiles(*folder).EnsureFolder())
             eng::Log::Warning("library: cannot create the \"My Work\" folder in " + *folder);
     eng::GameObject& tabs = CategoryScroll->Content()->gameObject();
+    ReadProgressRecords();
     int pictures = 0, listed = 0;
     const auto count = static_cast<std::int32_t>(catalogue->CategoriesList.size());
     for (std::int32_t c = 0; c < count; ++c) {
@@ -184,6 +190,7 @@ void GameManager::LoadImage() {
         levelDatas.push_back(std::move(list));
     }
     LoadOwnPictures(count, pictures, listed);
+    records_.clear();
     const auto categories = static_cast<std::int32_t>(levelDatas.size());
     ++starts_;
     eng::Log::Info("library: start " + std::to_string(starts_) + ": " + std::to_string(count) +
@@ -272,10 +279,9 @@ namespace nb {
 void GameManager::Update() {
     const auto* input = engine().GetSystem<eng::Input>();
     if (!input || !input->BackKeyPressed() || loading_) return;
-    if (sharePanel && sharePanel->ConfirmDeletePanel &&
-        sharePanel->ConfirmDeletePanel->ActiveInHierarchy()) {
-        sharePanel->CancelDelete();
-        eng::Log::Info("library: delete cancelled");
+    if (sharePanel && sharePanel->gameObject().ActiveInHierarchy() &&
+        sharePanel->Asking() != ShareManager::Question::None) {
+        sharePanel->CancelQuestion();
     } else if (sharePanel && sharePanel->gameObject().ActiveSelf()) {
         sharePanel->gameObject().SetActive(false);
         eng::Log::Info("library: panel closed");

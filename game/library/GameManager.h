@@ -26,6 +26,10 @@
 // the detail panel reads the full image. A file that cannot be decoded is skipped with one
 // log line and the picture shows as not started (its file stays). When the screen's size
 // changes everything above is laid out again (OnResized lets the screen re-grid first).
+// A picture in progress shows how far it is (ProgressOf) on its tile, its My Work entry and
+// in the panel: its progress record, read once at the start, counted over its picture file,
+// read then for that alone. A picture without a record, or whose file cannot be read, shows
+// none.
 // The back key closes the detail panel, or else returns the menu to the library page.
 // Main-thread use only.
 
@@ -33,7 +37,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -42,6 +48,8 @@
 #include "engine/core/Routine.h"
 #include "game/data/LevelData.h"
 #include "game/library/RecyclableListHandler.h"
+#include "game/storage/HistoryData.h"
+#include "game/storage/PictureProgress.h"
 
 namespace eng {
 class GameObject;
@@ -149,6 +157,8 @@ class GameManager : public eng::Component {
     ListHandler* HandlerOf(std::int32_t c) const;
     // The artwork textures by file name ("c_i", "c_i_c").
     const std::map<std::string, std::shared_ptr<eng::Texture>>& Artwork() const { return artwork_; }
+    // How far picture (c, i) is; none unless it is in progress with a record of its own.
+    std::optional<PictureProgress> ProgressOf(std::int32_t c, std::int32_t i) const;
     // The menu page the strip was sent to last (0 library .. 3 more games).
     int MenuPage() const { return menuPage_; }
 
@@ -182,6 +192,11 @@ class GameManager : public eng::Component {
     void RefreshPage(std::int32_t c);
     std::shared_ptr<eng::Texture> ResourceTexture(const std::string& path);
     std::shared_ptr<eng::Texture> FullArtwork(std::int32_t c, std::int32_t i, bool completed);
+    // (GameManagerProgress.cpp) The progress file's records, for the start-up to measure
+    // the pictures in progress against; dropped once the screen is built.
+    void ReadProgressRecords();
+    // Counts the progress of level (in progress) from its record and its picture file.
+    void MeasureProgress(const LevelData& level);
 
     static inline int starts_ = 0;  // library starts in this process, for the log
     std::map<std::int32_t, std::unique_ptr<ListHandler>> handlers_;  // by category id
@@ -189,6 +204,8 @@ class GameManager : public eng::Component {
     std::map<std::string, std::shared_ptr<eng::Texture>> resourceTextures_;
     std::shared_ptr<eng::Texture> panelTexture_;  // the full image in the detail panel
     std::shared_ptr<OwnPictures> ownPictures_;
+    std::vector<HistoryData> records_;  // the progress records, during start-up only
+    std::map<std::pair<std::int32_t, std::int32_t>, PictureProgress> progress_;  // by (c, i)
     std::shared_ptr<eng::ScreenLoad> loading_;
     int menuPage_ = 0;
     eng::Vec2 laidOutSize_{-1, -1};

@@ -106,14 +106,17 @@ std::shared_ptr<eng::Texture> GameManager::FullArtwork(std::int32_t c, std::int3
 void GameManager::ShowSharePanel(eng::Texture* tex2D, bool Completed) {
     const std::int32_t c = GlobaleInfo::SelectedCategoryId;
     const std::int32_t i = GlobaleInfo::SelectedImageId;
+    const std::optional<PictureProgress> progress = Completed ? std::nullopt : ProgressOf(c, i);
     eng::Log::Info("library: panel " + std::to_string(c) + "_" + std::to_string(i) +
-                   (Completed ? " completed" : " in progress"));
+                   (Completed ? " completed" : " in progress") +
+                   (progress ? ", " + progress->DetailText() : ""));
     if (!sharePanel) return;
     // The panel shows the artwork whole; tiles and entries hold it at their own size. A
     // completed special picture shows its painted image, which is already whole.
     const bool special = ImageManager::instance && ImageManager::instance->IsSpecial(c, i);
     panelTexture_ = Completed && special ? nullptr : FullArtwork(c, i, Completed);
     sharePanel->SetImage(panelTexture_ ? panelTexture_.get() : tex2D, c, i, Completed);
+    sharePanel->SetProgress(progress);
     sharePanel->gameObject().SetActive(true);
 }
 
@@ -126,6 +129,7 @@ bool GameManager::ResetEntry(std::int32_t c, std::int32_t i) {
     entry.Completed = false;
     entry.Modified = false;
     entry.texture.reset();
+    progress_.erase({c, i});
     artwork_.erase(ArtworkFiles::UnfinishedName(c, i));
     artwork_.erase(ArtworkFiles::FinishedName(c, i));
     if (!PagesParent || static_cast<std::size_t>(page) >= PagesParent->gameObject().ChildCount())

@@ -13,9 +13,11 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/LoadManager.h"
+#include "game/graphics/AspectFit.h"
 #include "game/graphics/PictureCreator.h"
 #include "game/library/GameManager.h"
 #include "game/library/GlobaleInfo.h"
+#include "game/storage/ProgressBadge.h"
 
 namespace nb {
 namespace {
@@ -23,26 +25,6 @@ namespace {
 void ShowThumbnailGraphic(PictureCreator* creator, bool show) {
     if (creator && creator->gameObject().ChildCount() > 0)
         creator->gameObject().GetChild(0).SetActive(show);
-}
-
-// Fits rect (stretched over the tile, inset by its offsets) to a centred box of aspect
-// (width / height) inside the tile, so that a picture of another shape than the tile's (a
-// player's landscape photo) keeps its proportions. An aspect within 2% of the tile's, or
-// none (0), fills the tile.
-void FitToAspect(eng::RectTransform* rect, float aspect) {
-    if (!rect) return;
-    eng::GameObject* tile = rect->gameObject().Parent();
-    const auto* tileRect = tile ? tile->GetComponent<eng::RectTransform>() : nullptr;
-    const eng::Vec2 size = tileRect ? tileRect->Size() : eng::Vec2{};
-    const float tileAspect = size.y > 0 ? size.x / size.y : 0.75f;
-    float fx = 1, fy = 1;
-    if (aspect > 0 && std::abs(aspect / tileAspect - 1) > 0.02f) {
-        if (aspect > tileAspect)
-            fy = tileAspect / aspect;
-        else
-            fx = aspect / tileAspect;
-    }
-    rect->SetAnchors({0.5f - fx / 2, 0.5f - fy / 2}, {0.5f + fx / 2, 0.5f + fy / 2});
 }
 
 }  // namespace
@@ -89,13 +71,16 @@ void LevelListItem::UpdateUI(const LevelData& levelData) {
     if (newPictureIndicator) newPictureIndicator->SetActive(isNewPicture);
     if (SpecialIndicator) SpecialIndicator->SetActive(levelData.Special && !isCompleted);
     if (TextureIndicator) {
-        const eng::Texture* art = levelData.texture.get();
-        FitToAspect(TextureIndicator->gameObject().GetComponent<eng::RectTransform>(),
-                    art && art->Height() > 0 && !isAds
-                        ? static_cast<float>(art->Width()) / static_cast<float>(art->Height())
-                        : 0);
+        if (auto* rect = TextureIndicator->gameObject().GetComponent<eng::RectTransform>())
+            FitToAspect(*rect, isAds ? 0 : AspectOf(levelData.texture.get()));
         TextureIndicator->SetTexture(levelData.texture.get());
         TextureIndicator->gameObject().SetActive(isCompleted || isModified || isAds);
+    }
+    if (progressBadge) {
+        const GameManager* library = GameManager::instance;
+        progressBadge->Show(isModified && !isAds && library
+                                ? library->ProgressOf(CategoryID, ImageID)
+                                : std::nullopt);
     }
     if (isAds && loadingIndicator) loadingIndicator->SetActive(false);
 }
@@ -103,10 +88,11 @@ void LevelListItem::UpdateUI(const LevelData& levelData) {
 void LevelListItem::SetImages(const LevelData& levelData) {
     if (!pictureCreator) return;
     const ShapesData* picture = levelData.LevelFileData.get();
-    FitToAspect(pictureCreator->gameObject().GetComponent<eng::RectTransform>(),
-                picture && picture->imageHeight > 0 ? static_cast<float>(picture->imageWidth) /
-                                                          static_cast<float>(picture->imageHeight)
-                                                    : 0);
+    if (auto* rect = pictureCreator->gameObject().GetComponent<eng::RectTransform>())
+        FitToAspect(*rect, picture && picture->imageHeight > 0
+                               ? static_cast<float>(picture->imageWidth) /
+                                     static_cast<float>(picture->imageHeight)
+                               : 0);
     pictureCreator->Setup(levelData);
 }
 

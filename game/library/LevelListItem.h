@@ -1,7 +1,8 @@
 #pragma once
 // LevelListItem: the tile of one catalogue entry on a category page. A picture shows its
 // thumbnail (drawn from the picture file, which the tile asks the loader for), the saved
-// artwork over it when there is one, the completed mark, and the special mark on special
+// artwork over it when there is one (whole, whatever its shape), the completed mark, how far
+// a picture in progress is (the library's ProgressOf), and the special mark on special
 // pictures not yet completed; a link tile shows its own picture and the link mark.
 //
 // A tap shrinks the tile a little and back (0.1 s each way), then: a link tile opens its
@@ -29,6 +30,7 @@ class RawImage;
 namespace nb {
 
 class PictureCreator;
+class ProgressBadge;
 
 class LevelListItem : public RecyclableListItem<LevelData>, public eng::IPointerClickHandler {
   public:
@@ -43,6 +45,7 @@ class LevelListItem : public RecyclableListItem<LevelData>, public eng::IPointer
     eng::RawImage* TextureIndicator = nullptr;
     eng::GameObject* SpecialIndicator = nullptr;
     eng::GameObject* newPictureIndicator = nullptr;  // the "+ New picture" face
+    ProgressBadge* progressBadge = nullptr;          // how far a picture in progress is
 
     std::string levelId;        // Id of the picture last asked for
     std::int32_t loadId = 0;    // the pending request, 0 when the picture was read already

@@ -2,17 +2,30 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "game/graphics/AspectFit.h"
 #include "game/library/GameManager.h"
 #include "game/library/GlobaleInfo.h"
+#include "game/storage/ProgressBadge.h"
 
 namespace nb {
 
 void SetMyWork::SetImage(eng::Texture* Tex2D, std::int32_t aID, std::int32_t iID, bool completed) {
-    if (image) image->SetTexture(Tex2D);
+    if (image) {
+        image->SetTexture(Tex2D);
+        // A picture of another shape than the entry (a player's landscape photo) is shown
+        // whole.
+        if (auto* rect = image->gameObject().GetComponent<eng::RectTransform>())
+            FitToAspect(*rect, AspectOf(Tex2D));
+    }
     if (Checked) Checked->SetActive(completed);
     Completed = completed;
     CategoryID = aID;
     imageID = iID;
+}
+
+void SetMyWork::ShowProgress(const std::optional<PictureProgress>& shown) {
+    if (progress) progress->Show(shown);
 }
 
 void SetMyWork::OnPointerClick(eng::PointerEventData&) {

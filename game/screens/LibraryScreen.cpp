@@ -43,6 +43,7 @@
 #include "game/screens/SettingsPage.h"
 #include "game/screens/ShapeArt.h"
 #include "game/screens/ToastOverlay.h"
+#include "game/storage/ProgressBadge.h"
 #include "game/storage/ShareManager.h"
 
 namespace nb {
@@ -69,10 +70,16 @@ constexpr float kTileAspect = 4.0f / 3.0f;  // pictures are 3 wide by 4 high
 constexpr float kTileInset = 6;
 constexpr float kTileRadius = 16;
 constexpr float kMarkSize = 34;
+// The progress badge of a tile or My Work entry, and the larger one of the panel.
+constexpr Vec2 kBadge{74, 30};
+constexpr float kBadgeRing = 22;
+constexpr Vec2 kPanelBadge{300, 44};
+constexpr float kPanelBadgeRing = 32;
+constexpr float kRingWidth = 0.2f;  // of the ring's diameter, on each side
 constexpr float kPageHeadingHeight = 64;
 constexpr float kGameRowHeight = 104;
 constexpr Vec2 kPanelCard{520, 780};
-constexpr Vec2 kPanelImage{420, 560};
+constexpr Vec2 kPanelImage{420, 520};
 constexpr Vec2 kPanelButton{150, 56};
 constexpr float kMenuPadding = 12;
 constexpr float kMenuSpacing = 8;
@@ -89,6 +96,12 @@ struct Shapes {
     eng::Texture* panel = nullptr;
     eng::Texture* row = nullptr;       // a more-games entry, as wide as the page
     eng::Texture* menuPill = nullptr;  // the highlight of a bottom-menu control
+    eng::Texture* badge = nullptr;     // a progress badge's pill
+    eng::Texture* ring = nullptr;      // its ring's disc
+    eng::Texture* ringHole = nullptr;  // the disc that makes the ring a ring
+    eng::Texture* panelBadge = nullptr;
+    eng::Texture* panelRing = nullptr;
+    eng::Texture* panelRingHole = nullptr;
 };
 
 // What the sub-builders share.
@@ -167,6 +180,67 @@ GameObject& Mark(GameObject& parent, const char* name, const Builder& b, Color c
     return mark.gameObject();
 }
 
+// How far a picture in progress is: a pill holding a ring (the share filled in
+// teal over a pale track, clockwise from the top) and the percentage beside it.
+struct BadgeLook {
+    Vec2 size;
+    float ring;
+    eng::Texture* pill;
+    eng::Texture* disc;
+    eng::Texture* hole;
+    int fontSize;
+};
+
+ProgressBadge& Badge(GameObject& parent, const ScreenFonts& faces, const BadgeLook& look,
+                     bool detailed) {
+    RectTransform& badge = Child(parent, "Progress");
+    badge.SetSizeDelta(look.size);
+    // A faint edge keeps the pill apart from a white picture under it.
+    Fill(badge.gameObject(), Color{0, 0, 0, 0.14f}, look.pill).SetRaycastTarget(false);
+    RectTransform& pill = Child(badge.gameObject(), "Pill");
+    Stretch(pill, 1.5f, 1.5f, 1.5f, 1.5f);
+    Fill(pill.gameObject(), Color{1, 1, 1, 0.96f}, look.pill).SetRaycastTarget(false);
+    const float pad = (look.size.y - look.ring) / 2;
+    auto disc = [&](const char* name, float diameter, Color colour, eng::Texture* sprite) {
+        RectTransform& rect = Child(badge.gameObject(), name);
+        rect.SetAnchors({0, 0.5f}, {0, 0.5f});
+        rect.SetPivot({0.5f, 0.5f});
+        rect.SetAnchoredPosition({pad + look.ring / 2, 0});
+        rect.SetSizeDelta({diameter, diameter});
+        eng::UIImage& image = Fill(rect.gameObject(), colour, sprite);
+        image.SetRaycastTarget(false);
+        return &image;
+    };
+    disc("Track", look.ring, kTileGrey, look.disc);
+    eng::UIImage* ring = disc("Ring", look.ring, kTeal, look.disc);
+    ring->SetType(eng::UIImage::Type::Filled);
+    ring->SetFillMethod(eng::FillMethod::Radial360);
+    ring->SetFillOrigin(2);
+    disc("Hole", look.ring * (1 - 2 * kRingWidth), Color::White(), look.hole);
+    RectTransform& text = Child(badge.gameObject(), "Label");
+    Stretch(text, 2 * pad + look.ring, 0, pad, 0);
+    auto& progress = badge.gameObject().AddComponent<ProgressBadge>();
+    progress.ring = ring;
+    progress.label = &Label(text.gameObject(), faces.bold, look.fontSize, kInk,
+                            detailed ? TextAnchor::MiddleLeft : TextAnchor::MiddleCenter, "");
+    progress.detailed = detailed;
+    badge.gameObject().SetActive(false);
+    return progress;
+}
+
+// A tile's or My Work entry's progress badge, at its lower left corner.
+ProgressBadge& TileBadge(GameObject& tile, const ScreenFonts& faces, const Shapes& shapes) {
+    ProgressBadge& badge =
+        Badge(tile, faces,
+              {kBadge, kBadgeRing, shapes.badge, shapes.ring, shapes.ringHole, fontsize::kCaption},
+              false);
+    auto* rect = badge.gameObject().GetComponent<RectTransform>();
+    rect->SetAnchors({0, 0}, {0, 0});
+    rect->SetPivot({0, 0});
+    rect->SetAnchoredPosition({kTileInset + 6, kTileInset + 6});
+    return badge;
+}
+
 // The picture tile: card, thumbnail, artwork over it, marks.
 eng::Prefab TileTemplate(const Builder& b) {
     const ScreenFonts* faces = &b.faces;
@@ -195,6 +269,7 @@ eng::Prefab TileTemplate(const Builder& b) {
         item.completedIndicator = &Mark(tile, "Done", marks, kTeal, "\u2713", {1, 1});
         item.SpecialIndicator = &Mark(tile, "Special", marks, kAmber, "\u2605", {1, 1});
         item.adsIndicator = &Mark(tile, "Link", marks, kCoral, "\u2197", {1, 0});
+        item.progressBadge = &TileBadge(tile, *faces, shapes);
         item.newPictureIndicator = &NewPictureFace(tile, *faces);
         tile.SetLayerRecursively(eng::kInterfaceLayer);
     };
@@ -246,6 +321,7 @@ eng::Prefab WorkTemplate(const Builder& b) {
         work.image->SetRaycastTarget(false);
         const Builder marks{entry.engine(), *faces, shapes, *GameManager::instance, {}};
         work.Checked = &Mark(entry, "Done", marks, kTeal, "\u2713", {1, 1});
+        work.progress = &TileBadge(entry, *faces, shapes);
         entry.SetLayerRecursively(eng::kInterfaceLayer);
     };
 }
@@ -490,12 +566,24 @@ void BuildPanel(const Builder& b, GameObject& canvas) {
     RectTransform& card = Child(panel.gameObject(), "Card");
     Centre(card, kPanelCard);
     Fill(card.gameObject(), kPaper, b.shapes.panel);
-    RectTransform& image = Child(card.gameObject(), "Image");
-    image.SetAnchors({0.5f, 1}, {0.5f, 1});
-    image.SetPivot({0.5f, 1});
-    image.SetAnchoredPosition({0, -40});
-    image.SetSizeDelta(kPanelImage);
+    // The artwork's frame; the image takes the largest box of its own shape in it.
+    RectTransform& frame = Child(card.gameObject(), "Frame");
+    frame.SetAnchors({0.5f, 1}, {0.5f, 1});
+    frame.SetPivot({0.5f, 1});
+    frame.SetAnchoredPosition({0, -40});
+    frame.SetSizeDelta(kPanelImage);
+    RectTransform& image = Child(frame.gameObject(), "Image");
+    Stretch(image);
     share.image = &image.gameObject().AddComponent<eng::RawImage>();
+    share.progress = &Badge(card.gameObject(), b.faces,
+                            {kPanelBadge, kPanelBadgeRing, b.shapes.panelBadge, b.shapes.panelRing,
+                             b.shapes.panelRingHole, fontsize::kDetail},
+                            true);
+    if (auto* rect = share.progress->gameObject().GetComponent<RectTransform>()) {
+        rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+        rect->SetPivot({0.5f, 1});
+        rect->SetAnchoredPosition({0, -40 - kPanelImage.y - 12});
+    }
     const float gap = kPanelButton.x + 12;
     auto bind = [&](eng::UIImage& button, auto action) {
         button.gameObject().AddComponent<eng::Button>().onClick.AddListener(
@@ -524,11 +612,23 @@ void BuildPanel(const Builder& b, GameObject& canvas) {
         .SetRaycastTarget(true);
     close.gameObject().AddComponent<eng::Button>().onClick.AddListener(
         share.Watch(), [p = &panel.gameObject()] { p->SetActive(false); });
-    share.ConfirmDeletePanel = &BuildDialogCard(
-        b.faces, b.paint, panel.gameObject(), "ConfirmDelete", "Delete this picture?",
-        "The picture you made goes, with its colouring and progress.",
-        {"Cancel", [s = &share] { s->CancelDelete(); }},
-        {"Delete", [s = &share] { s->ConfirmDelete(); }}, share.Watch());
+    // Restart and Delete ask first; Cancel (or the back key) keeps everything.
+    using Question = ShareManager::Question;
+    auto ask = [&](const char* name, const char* heading, const char* detail, const char* caption,
+                   Question question, void (ShareManager::*action)()) {
+        return &BuildDialogCard(b.faces, b.paint, panel.gameObject(), name, heading, detail,
+                                {"Cancel", [s = &share, question] { s->Cancel(question); }},
+                                {caption, [s = &share, action] { (s->*action)(); }}, share.Watch());
+    };
+    share.ConfirmRestartPanel =
+        ask("ConfirmRestart", "Start this picture again?", "Every region you filled is cleared.",
+            "Restart", Question::Restart, &ShareManager::ConfirmRestart);
+    share.ConfirmClearPanel = ask("ConfirmClear", "Delete your colouring of this picture?",
+                                  "Its colours and progress go; the picture stays.", "Delete",
+                                  Question::Delete, &ShareManager::ConfirmDelete);
+    share.ConfirmDeletePanel = ask("ConfirmDelete", "Delete this picture?",
+                                   "The picture you made goes, with its colouring and progress.",
+                                   "Delete", Question::Delete, &ShareManager::ConfirmDelete);
     m.sharePanel = &share;
     panel.gameObject().SetActive(false);
 }
@@ -598,6 +698,14 @@ void LibraryScreen::Build(GameObject& root) const {
         (reference - 2 * kMenuPadding - kMenuSpacing * (kMenuControls - 1)) / kMenuControls;
     const float menuHeight = kMenuHeight - 2 * kMenuPadding;
     shapes.menuPill = paint(menuControl, menuHeight, menuHeight / 2);
+    const float hole = 1 - 2 * kRingWidth;
+    shapes.badge = paint(kBadge.x, kBadge.y, kBadge.y / 2);
+    shapes.ring = paint(kBadgeRing, kBadgeRing, kBadgeRing / 2);
+    shapes.ringHole = paint(kBadgeRing * hole, kBadgeRing * hole, kBadgeRing * hole / 2);
+    shapes.panelBadge = paint(kPanelBadge.x, kPanelBadge.y, kPanelBadge.y / 2);
+    shapes.panelRing = paint(kPanelBadgeRing, kPanelBadgeRing, kPanelBadgeRing / 2);
+    shapes.panelRingHole =
+        paint(kPanelBadgeRing * hole, kPanelBadgeRing * hole, kPanelBadgeRing * hole / 2);
     // Artwork is decoded at about the pixels a tile shows it at.
     manager.ArtworkDecodeSize = {std::round(kMinTileWidth * 1.6f * scale),
                                  std::round(kMinTileWidth * 1.6f * kTileAspect * scale)};

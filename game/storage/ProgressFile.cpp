@@ -91,16 +91,49 @@ eng::Result<std::filesystem::path> ProgressFile::ReplaceDamaged(
     return *aside;
 }
 
-bool ProgressFile::RemoveRecord(const std::filesystem::path& path, std::int32_t categoryId,
-                                std::int32_t imageId) {
-    ProgressRead read = Read(path);
-    if (read.status == ProgressRead::Status::Unreadable) return false;
-    auto& records = read.records;
-    const auto first = std::find_if(records.begin(), records.end(), [&](const HistoryData& r) {
+namespace {
+
+// The first record of picture (categoryId, imageId), for records const or not.
+template <typename Records>
+auto FirstRecordOf(Records& records, std::int32_t categoryId, std::int32_t imageId) {
+    return std::find_if(records.begin(), records.end(), [&](const HistoryData& r) {
         return r.CategoryID == categoryId && r.ImageID == imageId;
     });
-    if (first != records.end()) records.erase(first);
-    return Write(path, records).ok();
+}
+
+}  // namespace
+
+std::vector<HistoryData>::iterator ProgressFile::FindRecord(std::vector<HistoryData>& records,
+                                                            std::int32_t categoryId,
+                                                            std::int32_t imageId) {
+    return FirstRecordOf(records, categoryId, imageId);
+}
+
+std::vector<HistoryData>::const_iterator ProgressFile::FindRecord(
+    const std::vector<HistoryData>& records, std::int32_t categoryId, std::int32_t imageId) {
+    return FirstRecordOf(records, categoryId, imageId);
+}
+
+std::optional<HistoryData> ProgressFile::RemoveRecord(std::vector<HistoryData>& records,
+                                                      std::int32_t categoryId,
+                                                      std::int32_t imageId) {
+    const auto found = FindRecord(records, categoryId, imageId);
+    if (found == records.end()) return std::nullopt;
+    HistoryData record = std::move(*found);
+    records.erase(found);
+    return record;
+}
+
+eng::Result<std::vector<HistoryData>> ProgressFile::RemoveRecord(const std::filesystem::path& path,
+                                                                 std::int32_t categoryId,
+                                                                 std::int32_t imageId) {
+    ProgressRead read = Read(path);
+    if (read.status == ProgressRead::Status::Unreadable)
+        return eng::Error("the progress file cannot be read; left alone: " + read.error);
+    (void)RemoveRecord(read.records, categoryId, imageId);
+    if (const eng::Status written = Write(path, read.records); !written)
+        return eng::Error(written.error());
+    return std::move(read.records);
 }
 
 }  // namespace nb

@@ -63,11 +63,25 @@ class ProgressFile {
     // (the error says why) the damaged file is still at path and no copy of it is left.
     static eng::Result<std::filesystem::path> ReplaceDamaged(
         const std::filesystem::path& path, const std::vector<HistoryData>& records);
-    // Removes the first record of picture (categoryId, imageId) and writes the rest back; a
-    // missing file is written with no records. False when the file is unreadable (it is
-    // left alone) or cannot be written.
-    [[nodiscard]] static bool RemoveRecord(const std::filesystem::path& path,
-                                           std::int32_t categoryId, std::int32_t imageId);
+    // The first record of picture (categoryId, imageId) in records, or records.end(). A
+    // record belongs to a picture only when both its ids match; later records of the same
+    // picture are duplicates and never count.
+    static std::vector<HistoryData>::iterator FindRecord(std::vector<HistoryData>& records,
+                                                         std::int32_t categoryId,
+                                                         std::int32_t imageId);
+    static std::vector<HistoryData>::const_iterator FindRecord(
+        const std::vector<HistoryData>& records, std::int32_t categoryId, std::int32_t imageId);
+    // Takes the first record of picture (categoryId, imageId) out of records and returns it;
+    // none when records holds none. The other records keep their order.
+    static std::optional<HistoryData> RemoveRecord(std::vector<HistoryData>& records,
+                                                   std::int32_t categoryId, std::int32_t imageId);
+    // Removes the first record of picture (categoryId, imageId) from the file at path and
+    // writes the rest back; a missing file is written with no records. Returns the records
+    // written; an error (saying why) when the file is unreadable (it is left alone) or cannot
+    // be written.
+    static eng::Result<std::vector<HistoryData>> RemoveRecord(const std::filesystem::path& path,
+                                                              std::int32_t categoryId,
+                                                              std::int32_t imageId);
 };
 
 }  // namespace nb

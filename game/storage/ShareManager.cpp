@@ -5,8 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
+#include "game/graphics/AspectFit.h"
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/DataFolderOf.h"
+#include "game/storage/ProgressBadge.h"
 #include "game/storage/ProgressFile.h"
 #include "game/storage/SSManager.h"
 
@@ -14,8 +17,14 @@ namespace nb {
 
 void ShareManager::SetImage(eng::Texture* tex2D, std::int32_t aID, std::int32_t iID,
                             bool Completed) {
-    if (image) image->SetTexture(tex2D);
-    if (ConfirmDeletePanel) ConfirmDeletePanel->SetActive(false);
+    if (image) {
+        image->SetTexture(tex2D);
+        // The artwork is shown whole in the panel's frame, whatever its shape.
+        if (auto* rect = image->gameObject().GetComponent<eng::RectTransform>())
+            FitToAspect(*rect, AspectOf(tex2D));
+    }
+    CloseQuestions();
+    SetProgress(std::nullopt);  // until the library says how far this picture is
     AlbumID = aID;
     ImageID = iID;
     ImageCompleted = Completed;
@@ -24,31 +33,67 @@ void ShareManager::SetImage(eng::Texture* tex2D, std::int32_t aID, std::int32_t 
     if (ContinueButton) ContinueButton->SetActive(!Completed);
 }
 
+void ShareManager::SetProgress(const std::optional<PictureProgress>& shown) {
+    if (progress) progress->Show(shown);
+}
+
 void ShareManager::Continue() {
     if (library.StarColoring) library.StarColoring(AlbumID, ImageID);
 }
 
 void ShareManager::Restart() {
+    if (ConfirmRestartPanel) {
+        ConfirmRestartPanel->SetActive(true);
+        return;
+    }
+    RestartNow();
+}
+
+void ShareManager::ConfirmRestart() {
+    CloseQuestions();
+    RestartNow();
+}
+
+void ShareManager::RestartNow() {
     Resetdata();
     DeleteArtworkFile();
     if (library.DeleteImage) library.DeleteImage(true);
 }
 
+eng::GameObject* ShareManager::DeleteQuestion() const {
+    const bool takesPicture = library.DeletesPicture && library.DeletesPicture(AlbumID);
+    return takesPicture ? ConfirmDeletePanel : ConfirmClearPanel;
+}
+
 void ShareManager::Delete() {
-    if (ConfirmDeletePanel && library.DeletesPicture && library.DeletesPicture(AlbumID)) {
-        ConfirmDeletePanel->SetActive(true);
+    if (eng::GameObject* question = DeleteQuestion()) {
+        question->SetActive(true);
         return;
     }
     DeleteNow();
 }
 
 void ShareManager::ConfirmDelete() {
-    if (ConfirmDeletePanel) ConfirmDeletePanel->SetActive(false);
+    CloseQuestions();
     DeleteNow();
 }
 
-void ShareManager::CancelDelete() {
-    if (ConfirmDeletePanel) ConfirmDeletePanel->SetActive(false);
+ShareManager::Question ShareManager::Asking() const {
+    if (ConfirmRestartPanel && ConfirmRestartPanel->ActiveSelf()) return Question::Restart;
+    for (eng::GameObject* panel : {ConfirmDeletePanel, ConfirmClearPanel})
+        if (panel && panel->ActiveSelf()) return Question::Delete;
+    return Question::None;
+}
+
+void ShareManager::Cancel(Question asked) {
+    CloseQuestions();
+    if (asked == Question::Restart) eng::Log::Info("library: restart cancelled");
+    if (asked == Question::Delete) eng::Log::Info("library: delete cancelled");
+}
+
+void ShareManager::CloseQuestions() {
+    for (eng::GameObject* panel : {ConfirmDeletePanel, ConfirmClearPanel, ConfirmRestartPanel})
+        if (panel) panel->SetActive(false);
 }
 
 void ShareManager::DeleteNow() {
@@ -68,22 +113,13 @@ void ShareManager::DeleteArtworkFile() const {
 void ShareManager::Resetdata() {
     const std::string* folder = DataFolderOf(engine());
     if (!folder) return;
-    const auto path = ProgressFile::PathIn(*folder);
-    ProgressRead read = ProgressFile::Read(path);
-    if (read.status == ProgressRead::Status::Unreadable) {
-        eng::Log::Warning("ShareManager: the progress file cannot be read; left alone: " +
-                          read.error);
+    eng::Result<std::vector<HistoryData>> kept =
+        ProgressFile::RemoveRecord(ProgressFile::PathIn(*folder), AlbumID, ImageID);
+    if (!kept) {
+        eng::Log::Warning("ShareManager: " + kept.error());
         return;
     }
-    GetHistories = std::move(read.records);
-    for (auto it = GetHistories.begin(); it != GetHistories.end(); ++it) {
-        if (it->CategoryID == AlbumID && it->ImageID == ImageID) {
-            GetHistories.erase(it);
-            break;
-        }
-    }
-    if (const eng::Status written = ProgressFile::Write(path, GetHistories); !written)
-        eng::Log::Warning("ShareManager: " + written.error());
+    GetHistories = std::move(kept).value();
 }
 
 const eng::Texture* ShareManager::Shown() const {

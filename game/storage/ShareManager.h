@@ -1,23 +1,29 @@
 #pragma once
 // ShareManager: the My Work detail panel of one picture the player has worked on. It shows
-// the artwork, and for a finished picture the save and share controls, for an unfinished one
-// the continue control; restart and delete are always there.
+// the artwork whole (letterboxed in its frame, whatever its shape), and for a finished picture
+// the save and share controls, for an unfinished one the continue control and how far it is
+// (SetProgress); restart and delete are always there.
 //
-// Delete removes the artwork file and the picture's progress record, then asks the library
-// to drop the picture from My Work (which closes the panel). Where deleting takes the
-// picture itself (one the player made), Delete first opens ConfirmDeletePanel and only
-// ConfirmDelete goes on; CancelDelete keeps everything. Restart removes the record and the
-// artwork (in that order, without asking: the picture stays) and asks the library to open the
-// picture again, empty. The library installs what the panel calls back into (the library lies above
-// this folder). Save and ShareMyArt hand the artwork shown to SSManager's gallery and share sheet.
+// Restart and Delete wipe the player's work, so each asks first: Restart opens
+// ConfirmRestartPanel, Delete opens ConfirmDeletePanel where deleting takes the picture
+// itself (one the player made) and ConfirmClearPanel otherwise; only ConfirmRestart or
+// ConfirmDelete goes on, CancelQuestion keeps everything. Delete removes the artwork file and
+// the picture's progress record, then asks the library to drop the picture from My Work
+// (which closes the panel). Restart removes the record and the artwork (in that order; the
+// picture stays) and asks the library to open the picture again, empty. Without the
+// question's panel the action runs at once. The library installs what the panel calls back
+// into (the library lies above this folder). Save and ShareMyArt hand the artwork shown to
+// SSManager's gallery and share sheet.
 // Main-thread use only.
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "game/storage/HistoryData.h"
+#include "game/storage/PictureProgress.h"
 
 namespace eng {
 class GameObject;
@@ -26,6 +32,8 @@ class Texture;
 }  // namespace eng
 
 namespace nb {
+
+class ProgressBadge;
 
 class ShareManager : public eng::Component {
   public:
@@ -43,22 +51,36 @@ class ShareManager : public eng::Component {
     eng::GameObject* ShareButton = nullptr;
     eng::GameObject* ContinueButton = nullptr;
     eng::GameObject* SaveButton = nullptr;
-    eng::RawImage* image = nullptr;                 // shows the artwork
-    eng::GameObject* ConfirmDeletePanel = nullptr;  // asks before a picture itself goes
+    eng::RawImage* image = nullptr;                  // shows the artwork, stretched over its frame
+    eng::GameObject* ConfirmDeletePanel = nullptr;   // asks before a picture itself goes
+    eng::GameObject* ConfirmClearPanel = nullptr;    // asks before a colouring goes
+    eng::GameObject* ConfirmRestartPanel = nullptr;  // asks before a picture starts again
+    ProgressBadge* progress = nullptr;               // how far the picture shown is
     bool ImageCompleted = false;
     std::vector<HistoryData> GetHistories;  // the records kept at the last reset
 
+    // The question a panel puts before wiping work.
+    enum class Question { None, Restart, Delete };
+
     // Shows tex2D for picture (aID, iID); the controls follow Completed.
     void SetImage(eng::Texture* tex2D, std::int32_t aID, std::int32_t iID, bool Completed);
+    // Shows how far the picture shown is; none hides it (a finished picture, one not started).
+    void SetProgress(const std::optional<PictureProgress>& shown);
     // Opens the picture on the colouring screen.
     void Continue();
-    // Progress record, then artwork file; then the picture opens again, empty.
+    // Asks first; then progress record, then artwork file; then the picture opens again,
+    // empty.
     void Restart();
-    // Artwork file, then progress record; then the panel closes. Asks first (see above)
-    // where the picture itself goes.
+    void ConfirmRestart();
+    // Asks first; then artwork file, then progress record; then the panel closes.
     void Delete();
     void ConfirmDelete();
-    void CancelDelete();
+    // The question on show, if any.
+    Question Asking() const;
+    // Closes the question on show, keeping everything, and logs which one it was.
+    void CancelQuestion() { Cancel(Asking()); }
+    // The player kept their work when asked: closes the questions and logs the one asked.
+    void Cancel(Question asked);
     // Removes the picture's progress record (a missing file is written with no records).
     void Resetdata();
     // The artwork shown, to the gallery / to the share sheet.
@@ -69,7 +91,11 @@ class ShareManager : public eng::Component {
     // The texture shown, or nullptr (logged) when there is none or no SSManager.
     const eng::Texture* Shown() const;
     void DeleteArtworkFile() const;
+    void RestartNow();
     void DeleteNow();
+    // The question Delete puts for the picture shown.
+    eng::GameObject* DeleteQuestion() const;
+    void CloseQuestions();
 };
 
 }  // namespace nb

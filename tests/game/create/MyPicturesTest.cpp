@@ -6,7 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Files.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/graphics/PictureCreator.h"
 #include "game/library/GameManager.h"
 #include "game/library/LevelListItem.h"
 #include "game/library/SetMyWork.h"
@@ -60,6 +63,65 @@ TEST(MyPictures, ListedNewestFirstWithTheirArtworkInMyWork) {
         std::filesystem::absolute(OwnPictures(world.DataFolder()).PicturePath(older->id)).string());
     EXPECT_EQ(WorkNames(m), (std::vector<std::string>{"Work_" + std::to_string(kOwn) + "_" +
                                                       std::to_string(older->id)}));
+}
+
+// The width / height of the object's rectangle as laid out.
+float Aspect(const eng::GameObject& object) {
+    const eng::Vec2 size = object.GetComponent<eng::RectTransform>()->Size();
+    return size.x / size.y;
+}
+
+// A landscape picture of one's own keeps its shape in its My Work entry, in the panel opened
+// from it and on its tile (artwork and thumbnail); a portrait one fills them as before.
+TEST(MyPictures, ALandscapePictureKeepsItsShapeInMyWorkAndThePanel) {
+    testing::LibraryWorld world(kCatalogue);
+    const auto wide = Store(world.DataFolder(), "beach", 100);
+    const auto tall = wide ? Store(world.DataFolder(), "tower", 200) : std::nullopt;
+    if (!tall) GTEST_SKIP() << "the store keeps no pictures yet";
+    const ArtworkFiles files(world.DataFolder());
+    ASSERT_TRUE(files.EnsureFolder());
+    ASSERT_TRUE(files.WriteUnfinished(kOwn, wide->id, eng::Image(400, 300, {1, 2, 3, 255})));
+    ASSERT_TRUE(files.WriteUnfinished(kOwn, tall->id, eng::Image(300, 400, {1, 2, 3, 255})));
+    GameManager& m = world.Open();
+    world.Tap("Canvas/Safe/Menu/MyWork");
+    world.engine.StepFrames(30);
+
+    struct Case {
+        std::int32_t id;
+        float aspect;  // of the artwork shown
+    };
+    for (const Case c : {Case{wide->id, 4.0f / 3.0f}, Case{tall->id, 3.0f / 4.0f}}) {
+        SCOPED_TRACE(c.id);
+        const std::string name = "Work_" + std::to_string(kOwn) + "_" + std::to_string(c.id);
+        const eng::GameObject* work =
+            m.MyWorkScroll->Content()->gameObject().Find(name + "/Artwork");
+        ASSERT_NE(work, nullptr);
+        EXPECT_NEAR(Aspect(*work), c.aspect, 0.03f);
+        world.Tap("Canvas/Safe/Strip/Tab/MyWork/List/Viewport/Content/" + name);
+        world.engine.StepFrames(2);
+        ASSERT_TRUE(m.sharePanel->gameObject().ActiveSelf());
+        EXPECT_NEAR(Aspect(m.sharePanel->image->gameObject()), c.aspect, 0.03f);
+        world.input.PushBackKey(true);
+        world.engine.Step();
+        world.input.PushBackKey(false);
+        world.engine.StepFrames(2);
+    }
+
+    m.LoadCategory(kOwnPage);
+    world.engine.StepFrames(40);
+    eng::GameObject& page = m.PagesParent->gameObject().GetChild(kOwnPage);
+    // The page's children: its layout first, then one placeholder per entry ("+", newest).
+    for (const Case c : {Case{tall->id, 3.0f / 4.0f}, Case{wide->id, 4.0f / 3.0f}}) {
+        SCOPED_TRACE(c.id);
+        const std::size_t slot = c.id == tall->id ? 2 : 3;
+        ASSERT_GT(page.ChildCount(), slot);
+        ASSERT_GT(page.GetChild(slot).ChildCount(), 0u);
+        auto* tile = page.GetChild(slot).GetChild(0).GetComponent<LevelListItem>();
+        ASSERT_NE(tile, nullptr);
+        EXPECT_NEAR(Aspect(tile->TextureIndicator->gameObject()), c.aspect, 0.03f);
+        // The thumbnail takes the picture's own shape, 64 x 48.
+        EXPECT_NEAR(Aspect(tile->pictureCreator->gameObject()), 4.0f / 3.0f, 0.03f);
+    }
 }
 
 TEST(MyPictures, AFreshPictureOfOnesOwnOpensItsPanelSoItCanBeDeleted) {

@@ -9,11 +9,15 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIImage.h"
+#include "game/data/LoadWorker.h"
 #include "game/graphics/CustomUiImage.h"
 #include "game/graphics/PictureCreator.h"
 #include "game/library/LevelListItem.h"
 #include "game/library/SetMyWork.h"
 #include "game/storage/ArtworkFiles.h"
+#include "game/storage/ProgressBadge.h"
 #include "game/storage/ProgressFile.h"
 #include "game/storage/ShareManager.h"
 #include "tests/game/library/LibraryWorld.h"
@@ -22,6 +26,7 @@ namespace nb {
 namespace {
 
 using testing::WorkNames;
+using Records = std::vector<HistoryData>;
 
 // Category 0: cat, fox, owl (special, painted image), a link tile, fish, turtle.
 constexpr const char* kCatalogue = R"({
@@ -157,7 +162,8 @@ TEST(LibraryScreen, DeleteImageDropsTheMatchingEntryAndResetsTheTile) {
     m.ShowSharePanel(nullptr, true);
     ASSERT_TRUE(m.sharePanel->gameObject().ActiveSelf());
     world.engine.StepFrames(2);
-    world.Tap("Canvas/Panel/Card/Delete");  // a pack picture's artwork goes without asking
+    world.Tap("Canvas/Panel/Card/Delete");
+    world.Tap("Canvas/Panel/ConfirmClear/Card/Delete");
     EXPECT_FALSE(eng::Exists(files.FinishedPath(0, 1)));
     EXPECT_TRUE(WorkNames(m).empty());
     EXPECT_FALSE(m.levelDatas[0][1]->Completed);
@@ -167,6 +173,133 @@ TEST(LibraryScreen, DeleteImageDropsTheMatchingEntryAndResetsTheTile) {
     // The progress file is written even when there was none.
     EXPECT_EQ(ProgressFile::Read(ProgressFile::PathIn(world.DataFolder())).status,
               ProgressRead::Status::Read);
+}
+
+// Restart and Delete of a pack picture, tapped in its panel (opened from My Work), ask
+// first: Cancel and the back key keep the artwork and every record; confirmed, only the
+// picture's own record and artwork go.
+TEST(LibraryScreen, RestartAndDeleteOfAPackPictureAskFirst) {
+    testing::LibraryWorld world(kCatalogue);
+    const ArtworkFiles files(world.DataFolder());
+    ASSERT_TRUE(files.EnsureFolder());
+    ASSERT_TRUE(files.WriteUnfinished(0, 1, Artwork()));
+    ASSERT_TRUE(files.WriteUnfinished(0, 4, Artwork()));
+    const auto progress = ProgressFile::PathIn(world.DataFolder());
+    // Beside the two pictures: a record of the same category and one of the same image id.
+    const Records saved = {{0, 1, {3, 4}}, {0, 5, {1}}, {1, 1, {2}}, {0, 4, {7}}};
+    ASSERT_TRUE(ProgressFile::Write(progress, saved));
+    GameManager& m = world.Open();
+    world.Tap("Canvas/Safe/Menu/MyWork");
+    world.engine.StepFrames(30);
+    auto open = [&](const char* entry) {
+        world.Tap(std::string("Canvas/Safe/Strip/Tab/MyWork/List/Viewport/Content/") + entry);
+        world.engine.StepFrames(2);
+        ASSERT_TRUE(m.sharePanel->gameObject().ActiveSelf());
+    };
+    auto kept = [&] {
+        EXPECT_EQ(ProgressFile::Read(progress).records, saved);
+        EXPECT_TRUE(eng::Exists(files.UnfinishedPath(0, 1)));
+        EXPECT_TRUE(m.sharePanel->gameObject().ActiveSelf());
+    };
+    open("Work_0_1");
+    struct Question {
+        const char* button;
+        const char* dialog;
+    };
+    for (const Question q : {Question{"Restart", "ConfirmRestart"}, {"Delete", "ConfirmClear"}}) {
+        SCOPED_TRACE(q.button);
+        const std::string dialog = std::string("Canvas/Panel/") + q.dialog;
+        world.Tap(std::string("Canvas/Panel/Card/") + q.button);
+        ASSERT_TRUE(world.Shown(dialog + "/Card/" + q.button));
+        EXPECT_FALSE(world.Shown("Canvas/Panel/ConfirmDelete"));  // kept for one's own pictures
+        world.Tap(dialog + "/Card/Cancel");
+        EXPECT_FALSE(world.Shown(dialog));
+        kept();
+        world.Tap(std::string("Canvas/Panel/Card/") + q.button);
+        world.input.PushBackKey(true);
+        world.engine.Step();
+        world.input.PushBackKey(false);
+        world.engine.StepFrames(2);
+        EXPECT_FALSE(world.Shown(dialog));
+        kept();
+    }
+
+    world.Tap("Canvas/Panel/Card/Delete");
+    world.Tap("Canvas/Panel/ConfirmClear/Card/Delete");
+    EXPECT_FALSE(eng::Exists(files.UnfinishedPath(0, 1)));
+    EXPECT_EQ(ProgressFile::Read(progress).records,
+              (Records{{0, 5, {1}}, {1, 1, {2}}, {0, 4, {7}}}));
+    EXPECT_EQ(WorkNames(m), std::vector<std::string>{"Work_0_4"});
+    EXPECT_FALSE(m.sharePanel->gameObject().ActiveSelf());
+
+    world.engine.StepFrames(2);
+    open("Work_0_4");
+    world.Tap("Canvas/Panel/Card/Restart");
+    world.Tap("Canvas/Panel/ConfirmRestart/Card/Restart");
+    EXPECT_FALSE(eng::Exists(files.UnfinishedPath(0, 4)));
+    EXPECT_EQ(ProgressFile::Read(progress).records, (Records{{0, 5, {1}}, {1, 1, {2}}}));
+    EXPECT_TRUE(WorkNames(m).empty());
+}
+
+// A picture in progress shows how far it is, from its record over its picture, on its tile,
+// its My Work entry and its panel; a finished one, or one whose record is missing, shows
+// none, and neither does a picture once its colouring is deleted.
+TEST(LibraryScreen, APictureInProgressShowsHowFarItIsWhereverItIsShown) {
+    testing::LibraryWorld world(kCatalogue);
+    const auto cat = eng::ReadFile(std::filesystem::path(NB_SOURCE_DIR) / "assets/Animals/cat");
+    ASSERT_TRUE(cat);
+    const auto picture = ReadPicture(*cat);
+    ASSERT_TRUE(picture) << picture.error();
+    // A quarter of the cat's regions filled, one of them listed twice, and an id of none.
+    std::vector<std::int32_t> colourable;
+    for (const Shape& shape : (*picture)->shapes)
+        if (shape.colorIndex >= 0) colourable.push_back(shape.id);
+    ASSERT_GE(colourable.size(), 8u);
+    const auto regions = static_cast<std::int32_t>(colourable.size());
+    std::vector<std::int32_t> ids(colourable.begin(), colourable.begin() + regions / 4);
+    ids.push_back(ids.front());
+    ids.push_back(100000);
+    const PictureProgress expected{regions / 4, regions};
+
+    const ArtworkFiles files(world.DataFolder());
+    ASSERT_TRUE(files.EnsureFolder());
+    ASSERT_TRUE(files.WriteUnfinished(0, 0, Artwork()));  // cat: in progress
+    ASSERT_TRUE(files.WriteFinished(0, 1, Artwork()));    // fox: finished
+    ASSERT_TRUE(files.WriteUnfinished(0, 4, Artwork()));  // fish: in progress, no record
+    ASSERT_TRUE(ProgressFile::Write(ProgressFile::PathIn(world.DataFolder()),
+                                    {{0, 1, {0, 1}}, {0, 0, ids}, {4, 0, {1}}}));
+    GameManager& m = world.Open();
+    world.engine.StepFrames(5);
+
+    const ProgressBadge* badge = TileOf(m, 0, 0)->progressBadge;
+    ASSERT_TRUE(badge->gameObject().ActiveSelf());
+    EXPECT_EQ(badge->Shown(), expected);
+    EXPECT_EQ(badge->label->GetText(), expected.PercentText());
+    EXPECT_FLOAT_EQ(badge->ring->FillAmount(), expected.Share());
+    for (const int other : {1, 4, 5}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(TileOf(m, 0, other)->progressBadge->gameObject().ActiveSelf());
+    }
+
+    world.Tap("Canvas/Safe/Menu/MyWork");
+    world.engine.StepFrames(30);
+    const std::string works = "Canvas/Safe/Strip/Tab/MyWork/List/Viewport/Content/";
+    EXPECT_TRUE(world.Shown(works + "Work_0_0/Progress"));
+    EXPECT_FALSE(world.Shown(works + "Work_0_1/Progress"));
+    EXPECT_FALSE(world.Shown(works + "Work_0_4/Progress"));
+
+    world.Tap(works + "Work_0_1");
+    ASSERT_TRUE(world.Shown("Canvas/Panel/Card/Save"));
+    EXPECT_FALSE(world.Shown("Canvas/Panel/Card/Progress"));
+    world.Tap("Canvas/Panel/Card/Close");
+    world.Tap(works + "Work_0_0");
+    ASSERT_TRUE(world.Shown("Canvas/Panel/Card/Progress"));
+    EXPECT_EQ(m.sharePanel->progress->label->GetText(), expected.DetailText());
+
+    world.Tap("Canvas/Panel/Card/Delete");
+    world.Tap("Canvas/Panel/ConfirmClear/Card/Delete");
+    EXPECT_FALSE(TileOf(m, 0, 0)->progressBadge->gameObject().ActiveSelf());
+    EXPECT_EQ(m.ProgressOf(0, 0), std::nullopt);
 }
 
 TEST(LibraryScreen, DeleteImageWithoutAMatchingEntryStillResetsAndCloses) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,7 +142,43 @@ TEST(ProgressFile, SetAsideKeepsEveryUnreadableFileUnderAFreeName) {
     EXPECT_EQ(ProgressFile::SetAside(path), std::nullopt);  // nothing there to move
 }
 
-TEST(ProgressFile, RemoveRecordTakesOutTheFirstMatchOnly) {
+// A picture's record is the first whose category and image both match: a record of the
+// same category or of the same image id of another picture is never found or removed.
+TEST(ProgressFile, FindAndRemoveRecordMatchBothIdsOfThePicture) {
+    const Records records = {{2, 5, {1}}, {5, 2, {2}}, {2, 2, {3}}, {5, 5, {4}}, {2, 2, {5}}};
+    struct Case {
+        const char* what;
+        std::int32_t category, image;
+        int found;  // index in records, -1 for none
+    };
+    const Case cases[] = {
+        {"same category, other image", 2, 9, -1},
+        {"same image, other category", 9, 2, -1},
+        {"the picture (the first of two records)", 2, 2, 2},
+        {"the picture, whose ids another has swapped", 5, 2, 1},
+        {"no record of either id", 7, 8, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto at = ProgressFile::FindRecord(records, c.category, c.image);
+        EXPECT_EQ(at == records.end() ? -1 : static_cast<int>(at - records.begin()), c.found);
+
+        Records kept = records;
+        const std::optional<HistoryData> removed =
+            ProgressFile::RemoveRecord(kept, c.category, c.image);
+        Records expected = records;
+        if (c.found >= 0) {
+            ASSERT_TRUE(removed);
+            EXPECT_EQ(*removed, records[static_cast<std::size_t>(c.found)]);
+            expected.erase(expected.begin() + c.found);
+        } else {
+            EXPECT_FALSE(removed);
+        }
+        EXPECT_EQ(kept, expected);
+    }
+}
+
+TEST(ProgressFile, RemoveRecordWritesTheRestBack) {
     eng::testing::TempDir dir;
     const auto path = dir / "Data.sav";
 
@@ -148,13 +186,17 @@ TEST(ProgressFile, RemoveRecordTakesOutTheFirstMatchOnly) {
     EXPECT_EQ(eng::ReadTextFile(path).value_or(""), "{\n    \"Items\": []\n}");
 
     ASSERT_TRUE(ProgressFile::Write(path, {{0, 0, {1}}, {1, 2, {2}}, {3, 1, {3}}, {1, 2, {4}}}));
-    ASSERT_TRUE(ProgressFile::RemoveRecord(path, 1, 2));
-    EXPECT_EQ(ProgressFile::Read(path).records, (Records{{0, 0, {1}}, {3, 1, {3}}, {1, 2, {4}}}));
+    const auto kept = ProgressFile::RemoveRecord(path, 1, 2);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, (Records{{0, 0, {1}}, {3, 1, {3}}, {1, 2, {4}}}));
+    EXPECT_EQ(ProgressFile::Read(path).records, *kept);
     ASSERT_TRUE(ProgressFile::RemoveRecord(path, 9, 9));  // no match: written back unchanged
     EXPECT_EQ(ProgressFile::Read(path).records.size(), 3u);
 
     dir.Write("Data.sav", "garbage");
-    EXPECT_FALSE(ProgressFile::RemoveRecord(path, 0, 0));
+    const auto refused = ProgressFile::RemoveRecord(path, 0, 0);
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().find("cannot be read"), std::string::npos);
     EXPECT_EQ(eng::ReadTextFile(path).value_or(""), "garbage");
 }
 
