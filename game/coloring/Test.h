@@ -107,7 +107,8 @@ class Test : public eng::Component {
     bool BackRequested = false;                  // Back ran once this visit
     // How many ids of CurrentHistory.ShapesID the progress file holds (as read or saved).
     std::size_t SavedFills = 0;
-    // Every region of the open picture is filled (then none takes a tap, a fill or a hint).
+    // Every region of the open picture is filled (then none takes a tap, a fill or a hint,
+    // whatever the replay shows).
     bool PictureFinished() const { return shapesData && UncoloredShape <= 0; }
 
     // ----- layout ----------------------------------------------------------------------
@@ -231,8 +232,7 @@ class Test : public eng::Component {
     void DetectDrag(const eng::Input& input);
 
     // ----- help (TestHints.cpp) ----------------------------------------------------------
-    // The first unfilled region of the selected colour in file order; nullptr when none (and
-    // always once the picture is finished, whatever its replay shows).
+    // The first unfilled region of the selected colour in file order; nullptr when none.
     Shape* NextRegionOfSelectedColor() const;
     // Tweens the main camera onto the next region of the selected colour, zoomed to it.
     void FindColorWithCamera();
