@@ -52,11 +52,10 @@ eng::Color PixelAt(const eng::Image& frame, float x, float y) {
 }
 
 void ExpectNear(eng::Color drawn, eng::Color wanted, const char* what) {
-    const float off = std::max({std::abs(drawn.r - wanted.r), std::abs(drawn.g - wanted.g),
-                                std::abs(drawn.b - wanted.b)});
-    EXPECT_LT(off, 4 / 255.0f) << what << ": drawn " << drawn.r << " " << drawn.g << " "
-                               << drawn.b << ", wanted " << wanted.r << " " << wanted.g << " "
-                               << wanted.b;
+    const float off = std::max(
+        {std::abs(drawn.r - wanted.r), std::abs(drawn.g - wanted.g), std::abs(drawn.b - wanted.b)});
+    EXPECT_LT(off, 4 / 255.0f) << what << ": drawn " << drawn.r << " " << drawn.g << " " << drawn.b
+                               << ", wanted " << wanted.r << " " << wanted.g << " " << wanted.b;
 }
 
 TEST(PaletteLevel, OneRegionLeftShowsThePalerColourAboveAndTheColourBelow) {
