@@ -24,6 +24,15 @@ float ContrastRatio(eng::Color a, eng::Color b);
 // The ink for a number printed on colour: black or white, whichever contrasts more.
 eng::Color NumberInk(eng::Color colour);
 
+// The drained part of a palette button's level (the share of the colour's regions already
+// filled): the colour itself lightened toward white, so that the button keeps its hue and
+// never looks disabled. It is lightened by kDrainedLightening, or less where the colour's
+// NumberInk would then fall below kDrainedInkContrast on it (the button's number is large
+// and bold: 3 is enough).
+inline constexpr float kDrainedLightening = 0.55f;
+inline constexpr float kDrainedInkContrast = 3.0f;
+eng::Color DrainedInk(eng::Color colour);
+
 // The selection ring's dark band and the gap between it and the swatch.
 inline constexpr eng::Color kRingInk{0.13f, 0.16f, 0.2f, 1};
 inline constexpr eng::Color kRingGap{1, 1, 1, 1};

@@ -26,6 +26,7 @@
 namespace nb {
 namespace {
 
+constexpr std::size_t kTrackImage = 1;
 constexpr std::size_t kLevelImage = 3;
 constexpr float kSelectSeconds = 0.4f;
 constexpr float kIdleScale = 0.8f;
@@ -55,6 +56,10 @@ void Test::AddNumberButton(std::int32_t colorIndex, eng::Color color) {
     if (NumberButtonPrefab && NumbersParent) {
         eng::GameObject& root =
             engine().Instantiate(NumberButtonPrefab, NumbersParent->gameObject());
+        // The level's drained part shows the track: the colour, paler.
+        if (root.ChildCount() > kTrackImage)
+            if (auto* track = root.GetChild(kTrackImage).GetComponent<eng::UIImage>())
+                track->SetColor(DrainedInk(color));
         if (root.ChildCount() > kLevelImage) {
             if (auto* level = root.GetChild(kLevelImage).GetComponent<eng::UIImage>()) {
                 auto* owner = root.GetComponent<PaletteButton>();

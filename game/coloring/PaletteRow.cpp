@@ -42,7 +42,6 @@ constexpr float kRingGap = 3.5f;
 constexpr float kTickInset = 18;
 constexpr float kTickStroke = 9;
 constexpr float kTickHalo = 3;
-constexpr eng::Color kTrack{0.86f, 0.86f, 0.86f, 1};
 constexpr eng::Color kDone{1, 1, 1, 0.85f};
 
 RectTransform& Child(GameObject& parent, std::string name) {
@@ -80,7 +79,7 @@ eng::Prefab ButtonTemplate(eng::Handle<PaletteArt> art, eng::Font* font, float c
 
         RectTransform& track = Child(root, "Track");
         Inset(track, kLevelInset);
-        Disc(track.gameObject(), kTrack, shape).SetRaycastTarget(false);
+        Disc(track.gameObject(), eng::Color::White(), shape).SetRaycastTarget(false);
 
         RectTransform& done = Child(root, "Done");
         Inset(done, kLevelInset);
@@ -187,6 +186,8 @@ RectTransform& BuildPaletteRow(GameObject& parent, eng::Font* font, Test& test,
     test.NumberButtonPrefab = ButtonTemplate(eng::Handle<PaletteArt>(&art), font, look.cell);
     test.ButtonMat = std::make_unique<eng::Material>(eng::MaterialLook::FillLevel, "PaletteLevel");
     test.ButtonMat->SetFloat(eng::Material::kBaseHeight, 1);
+    // The level's drained part is left out: the track below shows the paler colour there.
+    test.ButtonMat->SetFloat(eng::Material::kFadeAlpha, 0);
 
     panel.gameObject().SetLayerRecursively(eng::kInterfaceLayer);
     return panel;

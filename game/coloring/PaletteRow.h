@@ -6,10 +6,12 @@
 // A palette button (the template), from the back to the front:
 //   root      "k" (the colour index): a disc in the colour -- the outer rim; Button; PaletteButton
 //   child 0   "Gap": a white disc inside the rim
-//   child 1   "Track": the grey bed of the level (hidden when the colour is finished)
+//   child 1   "Track": the bed of the level, the colour made paler (DrainedInk, PaletteInk.h),
+//             seen where the level has drained (hidden when the colour is finished)
 //   child 2   "Done": a radial fill, empty until the colour is finished
 //   child 3   "Level": a disc in the colour drawn with the fill-level material: the share of
-//             its height that is coloured is the share of regions still to fill
+//             its height drawn (from the bottom) is the share of regions still to fill;
+//             nothing above it, so the track shows there
 //   child 4   "Number": the colour's number, in black or white, whichever contrasts more
 //             with the colour (PaletteInk.h)
 //   "Ring"    the selection ring outside the disc, a dark band with a white gap inside it;

@@ -214,8 +214,7 @@ void Test::OnPointerClick(eng::PointerEventData& baseData) {
     ClickInside = true;
     PicturePoint p;
     // Once finished, the replay shows regions unfilled that are filled: none takes a tap.
-    const bool finished = shapesData && UncoloredShape <= 0;
-    if (!wasDrag && !finished && ScreenOverPicture(baseData.position) &&
+    if (!wasDrag && !PictureFinished() && ScreenOverPicture(baseData.position) &&
         ScreenToPicture(baseData.position, p)) {
         const TapHit hit = HitTest(p.x, p.y);
         if (hit.region && !hit.region->Colored)

@@ -107,6 +107,9 @@ class Test : public eng::Component {
     bool BackRequested = false;                  // Back ran once this visit
     // How many ids of CurrentHistory.ShapesID the progress file holds (as read or saved).
     std::size_t SavedFills = 0;
+    // Every region of the open picture is filled (then none takes a tap, a fill or a hint,
+    // whatever the replay shows).
+    bool PictureFinished() const { return shapesData && UncoloredShape <= 0; }
 
     // ----- layout ----------------------------------------------------------------------
     eng::Handle<CustomImage> customImage;     // canvas: filled and unfilled regions
@@ -192,7 +195,8 @@ class Test : public eng::Component {
     // ----- filling and its answers (TestFeedback.cpp) --------------------------------------
     // Fills an unfilled region of the selected colour as a tap does: counts, the progress
     // record, and the colour-finished and picture-finished answers. Taps pass withSound
-    // true; automatic colouring passes false (it plays no sound at all).
+    // true; automatic colouring passes false (it plays no sound at all). Nothing happens once
+    // the picture is finished or when the record holds the region's id already.
     void FillRegion(Shape& region, bool withSound);
     // The selected colour was just finished: a 50 ms vibration unless the "Vibration"
     // preference is set (non-zero), the OnFinishShape sound when withSound, and the palette
@@ -218,8 +222,10 @@ class Test : public eng::Component {
     float GetScale(eng::Vec2 scalerReferenceResolution) const;
     // Tweens the main camera back to the full view (size 6 at (0, -1)) over 0.3 s.
     void ResetCameraZoom();
-    // Lays the picture out again for the screen's current size: the camera back at the full
-    // view, the canvas scale and screen areas, the labels and the capture camera.
+    // Lays the picture out again for the screen's current size: the canvas scale and screen
+    // areas, the labels and the capture camera. A zoomed-in view keeps the picture point at
+    // its centre and its size relative to the picture, moved and shrunk into the new full
+    // view; at the full view (or once finished) the camera fits the whole picture again.
     void FitToScreen();
     // The drag detector: one touch, and the primary mouse button off mobile, set Drag once
     // the pointer is more than 20 screen pixels from where it went down.

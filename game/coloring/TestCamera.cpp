@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/UISystem.h"
 #include "game/coloring/TapArea.h"
 #include "game/coloring/Test.h"
+#include "game/graphics/CustomImage.h"
 
 namespace nb {
 namespace {
@@ -25,8 +27,37 @@ constexpr eng::Vec2 kReferenceArea{600, 800};
 constexpr float kFullViewSize = 6;
 constexpr eng::Vec3 kFullViewPosition{0, 0, -10};
 constexpr float kResetSeconds = 0.3f;
+// A view this close to the full view's size counts as the full view when the screen is laid
+// out again.
+constexpr float kFullViewShare = 0.999f;
 // The picture area keeps at least this share of the screen's height, however tall the bars.
 constexpr float kMinGapShare = 0.1f;
+
+// A zoomed-in view in terms of the picture, which a new layout keeps: the point at the
+// view's centre as shares of the picture rectangle's width and height from its lower-left
+// corner, and the view's orthographic size in picture heights.
+struct PictureView {
+    eng::Vec2 centre;
+    float heights = 1;
+};
+
+// The picture rectangle in world units (the canvases are flat: no rotation).
+eng::Rect WorldRect(const eng::RectTransform& picture) {
+    const auto corners = picture.WorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x - corners[0].x, corners[2].y - corners[0].y};
+}
+
+// The view of orthographic size `size` centred at `centre`, shrunk and moved so that it lies
+// within the full view on a screen of that aspect (width / height), as the camera control's
+// bounds keep it.
+eng::Vec3 ViewInBounds(eng::Vec3 centre, float& size, float aspect) {
+    size = std::min(size, kFullViewSize);
+    const float rangeY = kFullViewSize - size;
+    const float rangeX = rangeY * aspect;
+    return {std::clamp(centre.x, kFullViewPosition.x - rangeX, kFullViewPosition.x + rangeX),
+            std::clamp(centre.y, kFullViewPosition.y - rangeY, kFullViewPosition.y + rangeY),
+            centre.z};
+}
 
 float Distance(eng::Vec2 a, eng::Vec2 b) {
     const float dx = a.x - b.x;
@@ -83,11 +114,33 @@ void Test::FitToScreen() {
         tweener->KillAll(camera);
         tweener->KillAll(&camera->transform());
     }
+    // A zoomed-in view keeps its place and its zoom on the picture; the full view (and a
+    // finished picture, which shows itself whole) fits the whole picture again.
+    std::optional<PictureView> kept;
+    const eng::RectTransform* picture = customImage ? &customImage->rectTransform() : nullptr;
+    if (const eng::Rect was = picture ? WorldRect(*picture) : eng::Rect{};
+        was.width > 0 && was.height > 0 && shapesData && !PictureFinished() &&
+        camera->OrthographicSize() < kFullViewSize * kFullViewShare) {
+        const eng::Vec3 at = camera->transform().WorldPosition();
+        kept = PictureView{{(at.x - was.x) / was.width, (at.y - was.y) / was.height},
+                           camera->OrthographicSize() / was.height};
+    }
     camera->SetScreenSize(ui->ScreenWidth(), ui->ScreenHeight());
     camera->SetOrthographicSize(kFullViewSize);
     camera->transform().SetWorldPosition(kFullViewPosition);
     ResizeCustomCanvas();
     ResizeArea();
+    if (kept) {
+        const eng::Rect now = WorldRect(*picture);
+        const eng::Vec3 at{now.x + kept->centre.x * now.width, now.y + kept->centre.y * now.height,
+                           kFullViewPosition.z};
+        float size = kept->heights * now.height;
+        const float aspect = static_cast<float>(ui->ScreenWidth()) /
+                             static_cast<float>(std::max(1, ui->ScreenHeight()));
+        const eng::Vec3 view = ViewInBounds(at, size, aspect);
+        camera->SetOrthographicSize(size);
+        camera->transform().SetWorldPosition(view);
+    }
     if (!shapesData) return;
     SetAllDirty();
     PrepareRenderCamera();

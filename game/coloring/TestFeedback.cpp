@@ -1,7 +1,9 @@
 // The colouring controller's fill of one region and its answers: the colour-finished
 // feedback and the picture-finished sequence.
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -47,6 +49,11 @@ void Play(SoundManager::Type type) {
 }  // namespace
 
 void Test::FillRegion(Shape& region, bool withSound) {
+    // The replay clears the Colored flags of a finished picture, so they cannot tell what is
+    // filled then: a finished picture, or a region its record holds already, takes no fill.
+    const std::vector<std::int32_t>& filled = CurrentHistory.ShapesID;
+    if (PictureFinished() || std::find(filled.begin(), filled.end(), region.id) != filled.end())
+        return;
     Modified = true;
     --UncoloredShape;
     region.Colored = true;

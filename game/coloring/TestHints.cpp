@@ -27,7 +27,8 @@ constexpr float kFullView = 6;  // the farthest the hint frames from
 }  // namespace
 
 Shape* Test::NextRegionOfSelectedColor() const {
-    if (!shapesData) return nullptr;
+    // A finished picture has none, whatever its replay shows.
+    if (!shapesData || PictureFinished()) return nullptr;
     for (Shape& shape : shapesData->shapes)
         if (shape.colorIndex == SelectedIndex && !shape.Colored) return &shape;
     return nullptr;

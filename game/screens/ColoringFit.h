@@ -4,7 +4,7 @@
 // library's rule (at least 600 units wide and 800 high, see CanvasFit); when the screen's
 // size has changed since the screen was laid out, it has the controller lay the picture out
 // again (Test::FitToScreen: the canvas scale, the picture areas between the bars, the
-// camera back at the full view and its bounds, the labels and the capture camera).
+// camera's view kept on the same part of the picture, the labels and the capture camera).
 // Main-thread use only.
 
 #include "engine/core/Component.h"

@@ -41,13 +41,24 @@ void ToastOverlay::Show(const std::string& text, float seconds) {
     elapsed_ = 0;
     seconds_ = seconds;
     Message->SetText(text);
-    const float width = std::min(Message->PreferredWidth() + 2 * kPadding, kMaxWidth);
+    Message->SetHorizontalOverflow(eng::HorizontalOverflow::Overflow);
+    // A message too long for one line (a file name, say) wraps at the widest pill, which
+    // grows taller to hold its lines.
+    const float oneLine = Message->PreferredWidth() + 2 * kPadding;
+    const bool wraps = oneLine > kMaxWidth;
+    const float width = wraps ? kMaxWidth : oneLine;
     Box->SetSizeDelta({width, kHeight});
+    float height = kHeight;
+    if (wraps) {
+        Message->SetHorizontalOverflow(eng::HorizontalOverflow::Wrap);
+        height = std::max(kHeight, Message->PreferredHeight() + 2 * kLinePadding);
+        Box->SetSizeDelta({width, height});
+    }
     if (Pill) {
         // The software renderer draws sprites unsliced: the pill is painted at its size.
         auto painted = std::make_unique<eng::Texture>(
             RoundedRectImage(layout::Pixels(width, pixelsPerUnit),
-                             layout::Pixels(kHeight, pixelsPerUnit), kHeight / 2 * pixelsPerUnit));
+                             layout::Pixels(height, pixelsPerUnit), kHeight / 2 * pixelsPerUnit));
         Pill->SetSprite(painted.get());
         pill_ = std::move(painted);
     }

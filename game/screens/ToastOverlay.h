@@ -1,6 +1,6 @@
 #pragma once
-// ToastOverlay: the toast every screen shows, a dark pill with one line of white text above
-// the bottom of the screen.
+// ToastOverlay: the toast every screen shows, a dark pill with white text above the bottom
+// of the screen: one line, or more lines in the widest pill for a message too long for one.
 //
 // While it lives it is the view of the engine's toast (it installs eng::Toast::onShow when
 // it wakes and takes it back when it goes, unless a newer overlay took it meanwhile). A
@@ -9,7 +9,8 @@
 // The pill takes no taps: the screen below stays usable.
 //
 //   Toast            the overlay (stretched over the canvas), last child so it draws on top
-//     Box            the pill, as wide as its text; hidden while nothing shows
+//     Box            the pill, as wide as its text (at most kMaxWidth); hidden while
+//                    nothing shows
 //       Text         the message
 // Main-thread use only.
 
@@ -34,10 +35,11 @@ struct ScreenFonts;
 class ToastOverlay : public eng::Component {
   public:
     static constexpr float kFadeSeconds = 0.2f;
-    static constexpr float kHeight = 60;     // the pill, layout units
-    static constexpr float kPadding = 32;    // left and right of the text
-    static constexpr float kBottom = 190;    // above the safe area's bottom edge
-    static constexpr float kMaxWidth = 560;  // longer messages are cut by the pill
+    static constexpr float kHeight = 60;       // the pill, layout units
+    static constexpr float kPadding = 32;      // left and right of the text
+    static constexpr float kBottom = 190;      // above the safe area's bottom edge
+    static constexpr float kMaxWidth = 560;    // longer messages wrap onto more lines
+    static constexpr float kLinePadding = 14;  // above and below wrapped lines
 
     eng::RectTransform* Box = nullptr;
     eng::UIImage* Pill = nullptr;

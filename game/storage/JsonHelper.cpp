@@ -4,6 +4,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <unordered_set>
+#include <vector>
 
 namespace nb {
 
@@ -29,6 +31,17 @@ std::optional<std::int32_t> ToInt32(const Json& value) {
     return std::nullopt;
 }
 
+// ids without their repeats, the first of each kept in its place: a region is filled once,
+// so a repeat is a fault of whatever wrote it and would count the region twice.
+std::vector<std::int32_t> FirstOfEach(const std::vector<std::int32_t>& ids) {
+    std::vector<std::int32_t> kept;
+    kept.reserve(ids.size());
+    std::unordered_set<std::int32_t> seen;
+    for (const std::int32_t id : ids)
+        if (seen.insert(id).second) kept.push_back(id);
+    return kept;
+}
+
 // Reads one item into out; the reason it cannot, or empty.
 std::string ReadItem(const Json& item, HistoryData& out) {
     if (!item.is_object()) return "is not an object";
@@ -48,6 +61,7 @@ std::string ReadItem(const Json& item, HistoryData& out) {
         if (!value) return "has a \"ShapesID\" entry that is not an int32";
         out.ShapesID.push_back(*value);
     }
+    out.ShapesID = FirstOfEach(out.ShapesID);
     return {};
 }
 
@@ -82,7 +96,7 @@ std::string JsonHelper::ToJson(const std::vector<HistoryData>& array, bool prett
         Json item = Json::object();
         item["CategoryID"] = record.CategoryID;
         item["ImageID"] = record.ImageID;
-        item["ShapesID"] = record.ShapesID;
+        item["ShapesID"] = FirstOfEach(record.ShapesID);
         items.push_back(std::move(item));
     }
     Json root = Json::object();

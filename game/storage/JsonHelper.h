@@ -17,7 +17,8 @@
 //
 // Members are written in the record's order (CategoryID, ImageID, ShapesID); pretty text
 // indents by four spaces. Reading ignores whitespace and unknown members, and refuses
-// anything else that is not this shape (see FromJson).
+// anything else that is not this shape (see FromJson). A record's "ShapesID" lists each
+// region once: reading and writing both drop the repeats of an id, keeping its first place.
 
 #include <string>
 #include <string_view>

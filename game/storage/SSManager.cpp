@@ -50,7 +50,7 @@ void SSManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void SSManager::Toast(const char* text) {
+void SSManager::Toast(const std::string& text) {
     if (engine().HasServices() && engine().services().toast)
         engine().services().toast->Show(text, eng::Toast::Length::kShort);
 }
@@ -102,6 +102,8 @@ void SSManager::Save_Temporarily() {
     if (eng::Status written = eng::WriteFileAtomic(file, *encoded); !written)
         return Fail("cannot write " + file.string() + ": " + written.error(),
                     "Could not share the picture");
+    // The player learns the file's name; a share sheet that fails after this says so.
+    Toast("Ready to share: " + file.filename().string());
     WaitForShare(file);
 }
 

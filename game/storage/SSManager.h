@@ -9,8 +9,9 @@
 // with no morning or afternoon mark); a taken name gets " (2)", " (3)" ... so no image is
 // ever replaced. A share first deletes every "*.png" directly in the data folder (the My
 // Work artwork files have no extension and stay), writes "dd-MM-yyyy_HH:mm:ss_My Shared
-// Art.png" there (":" is a valid file-name character on the desktop) and hands it to the
-// share sheet once it is visible; after kShareWaitSeconds without the file it gives up.
+// Art.png" there (":" is a valid file-name character on the desktop), shows the toast
+// "Ready to share: <file name>" and hands the file to the share sheet once it is visible;
+// after kShareWaitSeconds without the file it gives up.
 // Failures log one line and show a toast; the game goes on. Main-thread use only.
 
 #include <ctime>
@@ -66,7 +67,7 @@ class SSManager : public eng::Component {
     // Opens the share sheet when the pending file exists; true when the wait is over.
     bool TryShare();
     void Fail(const std::string& logLine, const char* toast);
-    void Toast(const char* text);
+    void Toast(const std::string& text);
 
     std::optional<std::filesystem::path> pending_;
     float waited_ = 0;

@@ -235,7 +235,7 @@ TEST_F(CameraScreen, TheHintFramesTheFirstUnfilledRegionAndAutoColouringFillsIt)
     inView(3, across);
 }
 
-TEST_F(CameraScreen, AutoColouringToTheEndFinishesThePictureAndFreezesTheCamera) {
+TEST_F(CameraScreen, AutoColouringToTheEndFinishesThePictureAndFreezesCameraAndTools) {
     Open();
     // A finished colour hands over to the next one once its button has closed (0.65 s).
     for (int i = 0; i < 600 && test->UncoloredShape > 0; ++i) {
@@ -250,6 +250,19 @@ TEST_F(CameraScreen, AutoColouringToTheEndFinishesThePictureAndFreezesTheCamera)
     world.input.PushMouseWheel({128, 256}, 1);
     world.engine.StepFrames(2);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), size);
+
+    // The replay shows the regions unfilled again: still no tool fills one or frames one.
+    const eng::Vec3 at = camera->transform().WorldPosition();
+    ASSERT_FALSE(test->shapesData->shapes[0].Colored);
+    test->AutoColoring();
+    test->FindColorWithCamera();
+    test->FillRegion(test->shapesData->shapes[0], true);
+    world.engine.StepFrames(30);
+    EXPECT_EQ(test->UncoloredShape, 0);
+    EXPECT_EQ(test->CurrentHistory.ShapesID.size(), 16u);
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), size);
+    EXPECT_EQ(camera->transform().WorldPosition().x, at.x);
+    EXPECT_EQ(camera->transform().WorldPosition().y, at.y);
 }
 
 TEST_F(CameraScreen, TapsBesideThePictureOrOnAnotherColourFillNothing) {

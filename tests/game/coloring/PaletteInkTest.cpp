@@ -1,9 +1,10 @@
 // The palette's inks by contrast ratio: the formula on known pairs, and over every colour of
-// every picture of the built-in pack the number stays readable and the selection ring
-// stands out from both the swatch and the bar.
+// every picture of the built-in pack the number stays readable, the selection ring stands
+// out from both the swatch and the bar, and the level's drained part keeps the colour's hue.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,11 @@ TEST(PaletteInkTest, ContrastIsTheRatioOfRelativeLuminances) {
     EXPECT_EQ(NumberInk({1, 0.85f, 0, 1}), black);
 }
 
+// How far a colour is from grey: its largest channel less its smallest.
+float Chroma(eng::Color c) {
+    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
+}
+
 // Every picture of the pack: the files two folders down that have no extension.
 std::vector<fs::path> PackPictures() {
     std::vector<fs::path> pictures;
@@ -53,7 +59,7 @@ std::vector<fs::path> PackPictures() {
     return pictures;
 }
 
-TEST(PaletteInkTest, EveryPackColourGetsReadableInkAndAVisibleRing) {
+TEST(PaletteInkTest, EveryPackColourGetsReadableInkAVisibleRingAndAHuedDrainedLevel) {
     const eng::Color bar = PaletteRowLook{}.background;
     EXPECT_GE(ContrastRatio(kRingInk, bar), 3.0f) << "the ring is lost on the bar";
 
@@ -82,6 +88,20 @@ TEST(PaletteInkTest, EveryPackColourGetsReadableInkAndAVisibleRing) {
             if (ring < 3.0f)
                 problems.push_back(name + " colour " + std::to_string(k + 1) + ": ring at " +
                                    std::to_string(ring));
+            // The drained part of the level keeps the colour's hue (lightened, never grey)
+            // and the number stays readable on it.
+            const eng::Color drained = DrainedInk(swatch);
+            if (Chroma(drained) < 0.4f * Chroma(swatch) - 1e-4f)
+                problems.push_back(name + " colour " + std::to_string(k + 1) +
+                                   ": drained to chroma " + std::to_string(Chroma(drained)) +
+                                   " of " + std::to_string(Chroma(swatch)));
+            const float onDrained = ContrastRatio(NumberInk(swatch), drained);
+            if (onDrained < kDrainedInkContrast)
+                problems.push_back(name + " colour " + std::to_string(k + 1) +
+                                   ": number on the drained level at " + std::to_string(onDrained));
+            if (RelativeLuminance(drained) < RelativeLuminance(swatch))
+                problems.push_back(name + " colour " + std::to_string(k + 1) +
+                                   ": drained darker than the colour");
         }
     }
     EXPECT_GT(colours, 100) << "the pack was not found";

@@ -121,30 +121,79 @@ INSTANTIATE_TEST_SUITE_P(PortraitAndLandscape, ScreenFit,
                                     std::to_string(p.param.height);
                          });
 
+// The point of the picture at the centre of the view, as shares of the picture's width and
+// height from its lower-left corner, and the view's height in picture heights.
+struct ViewOnPicture {
+    eng::Vec2 centre;
+    float heights = 0;
+};
+
+ViewOnPicture ViewOf(const nb::Test& test, int width, int height) {
+    const eng::Camera* camera = test.MainCamera.Get();
+    const auto corners = test.customImage->rectTransform().WorldCorners();
+    const eng::Vec3 at = camera->ScreenToWorldPoint(
+        {static_cast<float>(width) / 2, static_cast<float>(height) / 2, 0});
+    const float w = corners[2].x - corners[0].x, h = corners[2].y - corners[0].y;
+    return {{(at.x - corners[0].x) / w, (at.y - corners[0].y) / h},
+            2 * camera->OrthographicSize() / h};
+}
+
 // The screen changes size with a zoomed-in picture open, as a window resize does it: the
-// picture is fitted again, the view goes back to the whole picture, and a tap lands on the
-// region under it.
-TEST_F(ScreenResize, AResizeLaysThePictureOutAgainAndTapsStillLand) {
+// picture is fitted again, the view keeps the point at its centre and its zoom on the
+// picture (moved in where the new full view ends), the full view stays the full view, and
+// a tap lands on the region under it.
+TEST_F(ScreenResize, AResizeKeepsTheZoomedViewOnThePictureAndTapsStillLand) {
     testing::ScreenWorld world{assets.Path(), 270, 480};
     nb::Test* test = world.Open("Test/squares");
     ASSERT_NE(test, nullptr);
     ASSERT_NE(test->shapesData, nullptr);
     world.engine.StepFrames(30);
     eng::Camera* camera = test->MainCamera.Get();
-    camera->SetOrthographicSize(2);
-
-    for (const ScreenSize size : {ScreenSize{640, 400}, ScreenSize{270, 480}}) {
+    const auto resize = [&](ScreenSize size) {
         world.renderer = eng::Renderer::CreateHeadless(size.width, size.height).value();
         world.ui->SetRenderer(world.renderer.get());
         world.input.SetScreenSize(size.width, size.height);
         world.engine.StepFrames(3);
-        EXPECT_EQ(camera->OrthographicSize(), 6);
-        ExpectFitted(*test, size.width, size.height);
+        // Measured through the camera: only the full view shows the fit.
+        if (camera->OrthographicSize() == 6) ExpectFitted(*test, size.width, size.height);
+    };
+
+    // The full view stays the full view.
+    resize({640, 400});
+    EXPECT_EQ(camera->OrthographicSize(), 6);
+    resize({270, 480});
+    EXPECT_EQ(camera->OrthographicSize(), 6);
+
+    // Zoomed in 3x on square 4, left of the centre.
+    camera->SetOrthographicSize(2);
+    camera->transform().SetWorldPosition({-0.8f, -0.5f, -10});
+    world.engine.Step();
+    const ViewOnPicture before = ViewOf(*test, 270, 480);
+    for (const ScreenSize size :
+         {ScreenSize{640, 400}, ScreenSize{270, 480}, ScreenSize{480, 480}}) {
+        resize(size);
+        const ViewOnPicture after = ViewOf(*test, size.width, size.height);
+        EXPECT_NEAR(after.centre.x, before.centre.x, 0.01f) << size.width << "x" << size.height;
+        EXPECT_NEAR(after.centre.y, before.centre.y, 0.01f) << size.width << "x" << size.height;
+        EXPECT_NEAR(after.heights, before.heights, 0.01f) << size.width << "x" << size.height;
     }
 
-    // Square 4 (colour 0, the one selected) at the centre of the picture, on the new layout.
+    // A view near the picture's left edge on a wide screen, whose full view reaches far
+    // beside the picture, is moved in on a narrow one, where the full view ends at its edge.
+    resize({1280, 400});
+    camera->SetOrthographicSize(3);
+    camera->transform().SetWorldPosition({-2.5f, 0, -10});
+    world.engine.Step();
+    resize({270, 480});
+    const float size = camera->OrthographicSize();
+    EXPECT_LT(size, 6);
+    EXPECT_NEAR(camera->transform().WorldPosition().x, -(6 - size) * 270.0f / 480.0f, 1e-3f);
+
+    // Square 4 (colour 0, the one selected) on the new layout, in view.
     eng::Vec2 at;
     ASSERT_TRUE(test->RegionScreenPoint(4, at));
+    ASSERT_GE(at.x, 0);
+    ASSERT_LE(at.x, 270);
     world.Tap(at);
     EXPECT_TRUE(test->shapesData->shapes[4].Colored);
 }

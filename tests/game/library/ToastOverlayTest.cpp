@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/screens/ToastOverlay.h"
 #include "game/storage/SSManager.h"
@@ -57,6 +58,30 @@ TEST(ToastOverlayTest, ShowsForTheToastsLengthAndANewMessageReplacesTheOld) {
     world.engine.Destroy(toast->gameObject());
     world.engine.Step();
     EXPECT_FALSE(world.services->toast->onShow);
+}
+
+// A message too long for one line (a share file's name) wraps inside the widest pill, which
+// grows to hold its lines; a short one keeps one line in a pill as wide as its text.
+TEST(ToastOverlayTest, ALongMessageWrapsInsideATallerPill) {
+    testing::LibraryWorld world(kCatalogue);
+    GameManager& m = world.Open();
+    auto* toast = m.gameObject().Find("Toast")->GetComponent<ToastOverlay>();
+    ASSERT_NE(toast, nullptr);
+
+    world.services->toast->Show("Ready to share: 05-03-2024_17:42:09_My Shared Art.png",
+                                eng::Toast::Length::kShort);
+    world.engine.Step();
+    const eng::Vec2 box = toast->Box->Size();
+    const eng::Vec2 text = toast->Message->rectTransform().Size();
+    EXPECT_FLOAT_EQ(box.x, ToastOverlay::kMaxWidth);
+    EXPECT_GT(box.y, ToastOverlay::kHeight);
+    EXPECT_LE(toast->Message->PreferredHeight(), text.y);
+    EXPECT_GT(toast->Message->PreferredWidth(), text.x);  // one line would not fit
+
+    world.services->toast->Show("Photo Saved", eng::Toast::Length::kShort);
+    world.engine.Step();
+    EXPECT_LT(toast->Box->Size().x, ToastOverlay::kMaxWidth);
+    EXPECT_FLOAT_EQ(toast->Box->Size().y, ToastOverlay::kHeight);
 }
 
 }  // namespace

@@ -64,6 +64,19 @@ TEST(JsonHelper, ReadsBackWhatItWritesAndIgnoresWhitespaceAndUnknownMembers) {
     EXPECT_EQ(*loose, (Records{{7, 1, {4, 9}}}));
 }
 
+// A region is filled once: an id repeated in memory or in a file written before is kept at its
+// first place only, both when records are written and when they are read.
+TEST(JsonHelper, ListsEachRegionOnceAtItsFirstPlace) {
+    const Records repeated = {{5, 2, {3, 8, 3, 3, 1, 8}}, {0, 0, {4, 4}}};
+    const Records once = {{5, 2, {3, 8, 1}}, {0, 0, {4}}};
+    EXPECT_EQ(JsonHelper::ToJson(repeated, false), JsonHelper::ToJson(once, false));
+    const JsonRead read =
+        JsonHelper::FromJson(R"({"Items":[{"CategoryID":5,"ImageID":2,"ShapesID":[3,8,3,3,1,8]},)"
+                             R"({"CategoryID":0,"ImageID":0,"ShapesID":[4,4]}]})");
+    ASSERT_TRUE(read.ok()) << read.error();
+    EXPECT_EQ(*read, once);
+}
+
 TEST(JsonHelper, RefusesTextThatHoldsNoProgressList) {
     const char* const refused[] = {
         "",

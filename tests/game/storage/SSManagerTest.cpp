@@ -123,6 +123,10 @@ TEST_F(SSManagerTest, TwoSharesLeaveOnlyTheSecondPngAndTouchNothingElse) {
     EXPECT_EQ(Sheet().Shared()[1].first, second);
     EXPECT_EQ(Sheet().Shared()[1].second, "Select sharing app");
     EXPECT_FALSE(manager->PendingShare());
+    // Each written share file is announced by name.
+    EXPECT_EQ(Toasts(),
+              (std::vector<std::string>{"Ready to share: 05-03-2024_17:42:09_My Shared Art.png",
+                                        "Ready to share: 05-03-2024_17:43:00_My Shared Art.png"}));
 }
 
 TEST_F(SSManagerTest, ShareWithoutATextureOrAWritableFolderSharesNothing) {
