@@ -185,6 +185,7 @@ void GameManager::LoadImage() {
         levelDatas.push_back(std::move(list));
     }
     LoadOwnPictures(count, pictures, listed);
+    ShowMyWorkEmpty();
     const auto categories = static_cast<std::int32_t>(levelDatas.size());
     ++starts_;
     eng::Log::Info("library: start " + std::to_string(starts_) + ": " + std::to_string(count) +
