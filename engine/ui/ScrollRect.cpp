@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/Tweener.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
@@ -157,9 +158,19 @@ void ScrollRect::SetNormalizedAlong(int axis, float value) {
     }
 }
 
+void ScrollRect::StopOtherMovement() {
+    Tweener* tweener = engine().GetSystem<Tweener>();
+    RectTransform* c = content_.Get();
+    if (!tweener || !c) return;
+    for (const char* property : kContentPositionProperties) tweener->Kill(c, property);
+}
+
 void ScrollRect::OnInitializePotentialDrag(PointerEventData& data) {
     if (data.button != PointerButton::Left) return;
+    // A finger on the view holds the content where it is: a glide, the view's own or one
+    // the code started, stops under it.
     velocity_ = {};
+    StopOtherMovement();
 }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
@@ -170,6 +181,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
     const auto local = RectTransformUtility::ScreenPointToLocalPointInRectangle(
         ViewRect(), data.position, data.PressEventCamera());
     pointerStartLocal_ = local.value_or(Vec2{});
+    StopOtherMovement();
     contentStartPosition_ = content_->AnchoredPosition();
     dragging_ = true;
 }
@@ -210,6 +222,7 @@ void ScrollRect::OnScroll(PointerEventData& data) {
         delta.y = 0;
     }
     if (data.IsScrolling()) scrolling_ = true;
+    StopOtherMovement();
     Vec2 position = content_->AnchoredPosition() + delta * scrollSensitivity_;
     if (movementType_ == MovementType::Clamped)
         position += CalculateOffset(position - content_->AnchoredPosition());

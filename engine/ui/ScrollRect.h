@@ -19,7 +19,9 @@
 //
 // The viewport defaults to the scroll view's own rectangle; clipping is a RectMask2D on the
 // viewport. Movement runs in LateUpdate, after tweens: a tween of the content's anchored
-// position is kept within bounds while the movement type is Clamped.
+// position is kept within bounds while the movement type is Clamped. Code that glides the
+// content names the tween's property as kContentPositionProperties does: a press on the view,
+// a drag or the wheel kills such a tween, as it stops the view's own inertia.
 // Main-thread use only.
 
 #include "engine/core/Component.h"
@@ -40,6 +42,9 @@ class ScrollRect : public Component,
                    public IScrollHandler {
   public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
+    // The tween properties of the content's anchored position that the pointer stops.
+    static constexpr const char* kContentPositionProperties[] = {
+        "anchoredPosition", "anchoredPosition.x", "anchoredPosition.y"};
 
     UIEvent<Vec2> onValueChanged;
 
@@ -107,6 +112,8 @@ class ScrollRect : public Component,
     float NormalizedAlong(int axis) const;
     void SetNormalizedAlong(int axis, float value);
     void UpdatePrevData();
+    // Kills the tweens of the content's anchored position.
+    void StopOtherMovement();
 
     Handle<RectTransform> content_;
     Handle<RectTransform> viewport_;

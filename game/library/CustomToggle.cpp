@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenHandle.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
@@ -19,13 +21,18 @@ void CustomToggle::Start() {
     toggle_ = GetComponent<eng::Toggle>();
     if (!toggle_) return;
     toggle_->onValueChanged.AddListener(Watch(), [this](bool on) { Custom(on); });
-    Custom(toggle_->IsOn());
+    // The look as the tab starts out: a tab selected before it started is shown at once.
+    Apply(toggle_->IsOn(), false);
 }
 
 void CustomToggle::Custom(bool isOn) {
+    Apply(isOn, true);
+}
+
+void CustomToggle::Apply(bool isOn, bool animated) {
     if (no3 == No3::TopBanner) {
         if (Label) Label->SetColor(isOn ? OnColour : OffColour);
-        if (isOn) NewMethod();
+        if (isOn) NewMethod(animated);
         return;
     }
     if (!toggle_) return;
@@ -49,29 +56,59 @@ void CustomToggle::Custom(bool isOn) {
     }
 }
 
-bool CustomToggle::IsVisible(const eng::RectTransform& listContainer,
-                             const eng::RectTransform& placeholder) {
-    const float s = std::abs(listContainer.AnchoredPosition().x);
-    const float px = placeholder.AnchoredPosition().x;
-    const float w = placeholder.Size().x;
-    return std::abs(px - 0.5f * w) > s && std::abs(px + 0.5f * w) < s + kVisibleWindow;
+float CustomToggle::ShiftToShow(Span tab, Span view, Span content, float margin) {
+    // Half a unit of slack: a tab that sits exactly at an edge is in view.
+    constexpr float kSlack = 0.5f;
+    if (tab.min >= view.min - kSlack && tab.max <= view.max + kSlack) return 0;
+    // The margin never pushes the tab's other edge out of the view.
+    const float room = (view.max - view.min) - (tab.max - tab.min);
+    margin = std::clamp(margin, 0.0f, std::max(room / 2, 0.0f));
+    const float shift =
+        tab.min < view.min ? view.min + margin - tab.min : view.max - margin - tab.max;
+    // The content keeps covering the view; content narrower than it rests at its start.
+    const float most = view.min - content.min;
+    const float least = std::min(view.max - content.max, most);
+    return std::clamp(shift, least, most);
 }
 
-void CustomToggle::NewMethod() {
-    eng::GameObject* parent = gameObject().Parent();
+namespace {
+
+// The extent along x of rect in the space of view.
+CustomToggle::Span SpanIn(const eng::RectTransform& rect, const eng::RectTransform& view) {
+    CustomToggle::Span span{std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::lowest()};
+    for (const eng::Vec3& corner : rect.WorldCorners()) {
+        const auto local = eng::RectTransformUtility::WorldToLocal(view, corner.xy());
+        if (!local) continue;
+        span.min = std::min(span.min, local->x);
+        span.max = std::max(span.max, local->x);
+    }
+    return span;
+}
+
+}  // namespace
+
+void CustomToggle::NewMethod(bool animated) {
     auto* tab = GetComponent<eng::RectTransform>();
-    if (!parent || !tab) return;
-    auto* container = parent->GetComponent<eng::RectTransform>();
-    auto* grid = parent->GetComponent<eng::GridLayoutGroup>();
-    if (!container || !grid) return;
-    const float px = tab->AnchoredPosition().x;
-    const float cw = grid->CellSize().x;
-    const float l = grid->Padding().left, r = grid->Padding().right;
-    const float dw = container->SizeDelta().x;
-    const float target = std::max(std::min(2 * cw - px + l + r, 0.0f), -(cw + 0.5f * dw - r));
-    if (IsVisible(*container, *tab)) return;
+    auto* scroll = gameObject().GetComponentInParent<eng::ScrollRect>();
+    eng::RectTransform* container = scroll ? scroll->Content() : nullptr;
+    if (!tab || !container) return;
+    const eng::RectTransform& view = scroll->ViewRect();
+    const eng::Rect viewRect = view.LocalRect();
+    const Span tabSpan = SpanIn(*tab, view);
+    const Span contentSpan = SpanIn(*container, view);
+    if (tabSpan.min > tabSpan.max || contentSpan.min > contentSpan.max) return;
+    // Half a tab to spare: the neighbour on that side peeks out, so the bar reads as one
+    // that scrolls.
+    const float shift = ShiftToShow(tabSpan, {viewRect.x, viewRect.xMax()}, contentSpan,
+                                    (tabSpan.max - tabSpan.min) / 2);
+    if (shift == 0) return;
+    // The shift is measured in the view's space, the content's parent's.
+    const float target = container->AnchoredPosition().x + shift;
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
-    if (!tweener) {
+    scroll->StopMovement();
+    if (!animated || !tweener) {
+        if (tweener) tweener->Kill(container, "anchoredPosition.x");
         container->SetAnchoredPosition({target, container->AnchoredPosition().y});
         return;
     }

@@ -9,7 +9,6 @@
 #include "engine/core/Math.h"
 
 namespace eng {
-class RectTransform;
 class Text;
 class Toggle;
 }  // namespace eng
@@ -20,7 +19,6 @@ class CustomToggle : public eng::Component {
   public:
     enum class No3 : std::int32_t { TopBanner = 0, BottomBanner = 1 };
 
-    static constexpr float kVisibleWindow = 600;  // layout units of the bar judged visible
     static constexpr float kPopSeconds = 0.2f;
     static constexpr float kScrollSeconds = 0.3f;
     static constexpr eng::Color kOffGrey{0.5f, 0.5f, 0.5f, 1};
@@ -33,16 +31,26 @@ class CustomToggle : public eng::Component {
 
     eng::Toggle* MyToggle() const { return toggle_; }
     void Custom(bool isOn);
-    // Scrolls the bar so that this tab is in view (a visible tab leaves it where it is).
-    void NewMethod();
-    // Whether placeholder lies inside the visible part of listContainer.
-    static bool IsVisible(const eng::RectTransform& listContainer,
-                          const eng::RectTransform& placeholder);
+    // Scrolls the bar (the scroll view around the tab) so that this tab is wholly in view,
+    // gliding there over kScrollSeconds, or at once when not animated. A tab in view leaves
+    // the bar where it is; a press on the bar stops the glide (the scroll view kills it).
+    void NewMethod(bool animated = true);
+
+    // An extent along the bar, in one space.
+    struct Span {
+        float min = 0, max = 0;
+    };
+    // How far the bar's content must move (> 0: to the right) to show tab inside view, with
+    // up to margin to spare on the side it comes in from (so that the next tab peeks out),
+    // without uncovering the view beyond the ends of content; 0 when tab is wholly in view.
+    static float ShiftToShow(Span tab, Span view, Span content, float margin);
 
   protected:
     void Start() override;
 
   private:
+    void Apply(bool isOn, bool animated);
+
     eng::Toggle* toggle_ = nullptr;
 };
 

@@ -15,6 +15,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/library/CustomToggle.h"
 #include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 #include "game/library/SetAlbume.h"
@@ -191,6 +192,7 @@ void GameManager::LoadImage() {
     }
     LoadOwnPictures(count, pictures, listed);
     records_.clear();
+    ShowMyWorkEmpty();
     const auto categories = static_cast<std::int32_t>(levelDatas.size());
     ++starts_;
     eng::Log::Info("library: start " + std::to_string(starts_) + ": " + std::to_string(count) +
@@ -203,12 +205,13 @@ void GameManager::LoadImage() {
         PagesScroll->SetContent(first.GetComponent<eng::RectTransform>());
         first.SetActive(true);
     }
+    // The tab bar has its final size before its selected tab is scrolled into view.
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*CategoryScroll->Content());
     const std::int32_t start =
         std::clamp<std::int32_t>(PageOf(GlobaleInfo::SelectedCategoryId), 0, categories - 1);
     if (auto* album = tabs.GetChild(static_cast<std::size_t>(start)).GetComponent<SetAlbume>())
         album->Call();
     eng::Log::Info("library: starts on category " + std::to_string(start));
-    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*CategoryScroll->Content());
 }
 
 void GameManager::LoadCategory(std::int32_t f) {
@@ -325,8 +328,17 @@ void GameManager::Relayout() {
     if (MainCanvas) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*MainCanvas);
     Setup();
     PlacePages();
-    if (CategoryScroll && CategoryScroll->Content())
-        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*CategoryScroll->Content());
+    if (CategoryScroll && CategoryScroll->Content()) {
+        eng::RectTransform& tabs = *CategoryScroll->Content();
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(tabs);
+        // The selected tab stays in view in the bar's new width.
+        if (SelectedCat >= 0 &&
+            static_cast<std::size_t>(SelectedCat) < tabs.gameObject().ChildCount())
+            if (auto* look = tabs.gameObject()
+                                 .GetChild(static_cast<std::size_t>(SelectedCat))
+                                 .GetComponent<CustomToggle>())
+                look->NewMethod(false);
+    }
     if (MyWorkScroll && MyWorkScroll->Content())
         eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*MyWorkScroll->Content());
     for (auto& [c, handler] : handlers_) handler->Relayout();

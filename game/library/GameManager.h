@@ -20,7 +20,8 @@
 //                            opened: child 0 "pool_container", child i + 1 the placeholder
 //                            "list_item" of image id i (of the entry at position i in My
 //                            Pictures), its only child the tile showing it
-//   MyWorkScroll content     the My Work entries "Work_c_i", in catalogue order
+//   MyWorkScroll content     the My Work entries "Work_c_i", in catalogue order; the note
+//                            MyWorkEmpty shows instead while there are none
 //
 // Artwork images are decoded at the size tiles and entries show them (ArtworkDecodeSize);
 // the detail panel reads the full image. A file that cannot be decoded is skipped with one
@@ -90,6 +91,7 @@ class GameManager : public eng::Component {
     eng::Prefab MoreGameTemplate;  // carries SetGame
     eng::RectTransform* PagesParent = nullptr;
     eng::GameObject* MyWork = nullptr;
+    eng::GameObject* MyWorkEmpty = nullptr;  // the note shown while My Work lists nothing
     eng::GameObject* Settings = nullptr;
     eng::GameObject* MoreGame = nullptr;
     ShareManager* sharePanel = nullptr;
@@ -188,6 +190,9 @@ class GameManager : public eng::Component {
     // Removes own picture i from the store and its tile from the page; false when the store
     // could not remove it (logged).
     bool RemoveOwnPicture(std::int32_t i);
+    // The My Work note shows exactly while My Work lists no entry (entries being destroyed
+    // are gone already).
+    void ShowMyWorkEmpty();
     // Category c's page shows its entries again after entries came or went.
     void RefreshPage(std::int32_t c);
     std::shared_ptr<eng::Texture> ResourceTexture(const std::string& path);

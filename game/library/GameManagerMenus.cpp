@@ -159,6 +159,7 @@ void GameManager::DeleteImage(bool GoToColoring) {
             }
         }
     }
+    ShowMyWorkEmpty();
     const bool refreshed = ResetEntry(c, i);
     eng::Log::Info("library: deleted " + std::to_string(c) + "_" + std::to_string(i) +
                    (refreshed ? " (its tile shows it plain)" : ""));
@@ -172,6 +173,17 @@ void GameManager::DeleteImage(bool GoToColoring) {
     }
 }
 
+void GameManager::ShowMyWorkEmpty() {
+    if (!MyWorkEmpty) return;
+    bool listed = false;
+    if (MyWorkScroll && MyWorkScroll->Content()) {
+        const eng::GameObject& works = MyWorkScroll->Content()->gameObject();
+        for (std::size_t k = 0; k < works.ChildCount() && !listed; ++k)
+            listed = !works.GetChild(k).IsBeingDestroyed();
+    }
+    MyWorkEmpty->SetActive(!listed);
+}
+
 void GameManager::DeleteAllImage() {
     if (MyWorkScroll && MyWorkScroll->Content()) {
         eng::GameObject& works = MyWorkScroll->Content()->gameObject();
@@ -182,6 +194,7 @@ void GameManager::DeleteAllImage() {
             engine().Destroy(entry);
         }
     }
+    ShowMyWorkEmpty();
     if (const std::string* folder = DataFolderOf(engine()); folder) {
         if (!ArtworkFiles(*folder).ClearFolder())
             eng::Log::Warning("library: cannot clear the \"My Work\" folder");

@@ -21,7 +21,8 @@ void SetAlbume::Set(std::int32_t albID, const std::string& albName) {
 void SetAlbume::Call() {
     if (GameManager::instance) GameManager::instance->LoadCategory(id);
     if (auto* toggle = GetComponent<eng::Toggle>()) toggle->SetIsOn(true);
-    if (auto* look = GetComponent<CustomToggle>()) look->NewMethod();
+    // Chosen by the code, not by a tap: the bar is there at once.
+    if (auto* look = GetComponent<CustomToggle>()) look->NewMethod(false);
 }
 
 void SetAlbume::OnPointerClick(eng::PointerEventData&) {

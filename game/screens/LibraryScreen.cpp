@@ -456,6 +456,7 @@ void BuildMyWorkPage(const Builder& b, GameObject& strip) {
     Stretch(empty, kMargin, 0, kMargin, kPageHeadingHeight);
     Label(empty.gameObject(), b.faces.body, fontsize::kBody, kMuted, TextAnchor::MiddleCenter,
           "Pictures you colour show up here.");
+    m.MyWorkEmpty = &empty.gameObject();
     RectTransform& list = Child(page.gameObject(), "List");
     Stretch(list, 0, 0, 0, kPageHeadingHeight);
     Fill(list.gameObject(), kInvisible);

@@ -201,8 +201,7 @@ SettingsPanel& BuildSettingsControls(const ScreenFonts& faces, GameObject& page,
         return [p, action] { (p->*action)(); };
     };
     panel.ConfirmPanel =
-        &BuildDialogCard(faces, paint, canvas, "Confirm", "Delete all your pictures and progress?",
-                         "Every coloured picture goes. Your settings stay as they are.",
+        &BuildDialogCard(faces, paint, canvas, "Confirm", kClearAllQuestion, kClearAllDetail,
                          {"Cancel", call(&SettingsPanel::CancelClearAll)},
                          {"Delete", call(&SettingsPanel::ConfirmClearAll)}, owner);
     panel.RateUsPanel = &BuildDialogCard(faces, paint, canvas, "RateUs", "Enjoying Numbloom?",

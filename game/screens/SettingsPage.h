@@ -9,7 +9,7 @@
 //                                 on the card flips it
 //     Links/Rate, Contact, Privacy  the rating, contact and privacy-policy buttons
 //     ClearAll                    "Delete all pictures": opens Confirm
-//   <canvas>/Confirm              "Delete all your pictures and progress?"
+//   <canvas>/Confirm              kClearAllQuestion: what goes and what stays
 //     Card/Cancel, Card/Delete    Delete clears, Cancel only closes; both close
 //   <canvas>/RateUs               the rating prompt, hidden until the panel shows it
 //     Card/Rate, Card/Later
@@ -25,6 +25,11 @@ namespace nb {
 
 class SettingsPanel;
 struct ScreenFonts;
+
+// The confirmation of "Delete all pictures": the progress and the painted artwork go; the
+// pictures made from the player's own images stay (only their colouring goes).
+inline constexpr const char* kClearAllQuestion = "Delete all progress and painted pictures?";
+inline constexpr const char* kClearAllDetail = "Your own pictures stay.";
 
 // Builds the controls into page and the dialogs into canvas, their shapes painted by paint;
 // returns the page's SettingsPanel.

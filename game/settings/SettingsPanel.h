@@ -31,7 +31,7 @@ class SettingsPanel : public eng::Component {
     eng::Toggle* HighLight = nullptr;
     eng::Toggle* Vibration = nullptr;
     eng::GameObject* RateUsPanel = nullptr;   // the rating prompt, hidden until shown
-    eng::GameObject* ConfirmPanel = nullptr;  // "Delete all your pictures and progress?"
+    eng::GameObject* ConfirmPanel = nullptr;  // asks before everything is cleared
 
     void AskClearAll();
     void CancelClearAll();

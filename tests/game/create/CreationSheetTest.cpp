@@ -81,6 +81,19 @@ class CreationSheet : public ::testing::Test {
         ASSERT_NE(sheet.state(), CreationController::State::Reading);
     }
 
+    // After a failure the sheet's main button is on show, and a tap on it asks the chooser
+    // for another image.
+    void ExpectAnotherImageOffered() {
+        SCOPED_TRACE("another image");
+        auto& picker = static_cast<eng::RecordingFilePicker&>(*world.services->filePicker);
+        const int asked = picker.Requests();
+        ASSERT_TRUE(world.Shown("Canvas/Creation/Card/Create"));
+        world.Tap("Canvas/Creation/Card/Create");
+        EXPECT_EQ(picker.Requests(), asked + 1);
+        picker.Poll();  // closed without a file: the failure stays on show
+        EXPECT_EQ(sheet.state(), CreationController::State::Failed);
+    }
+
     LevelListItem* TileAt(std::int32_t c, std::size_t position) {
         eng::GameObject& page =
             manager.PagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
@@ -186,6 +199,7 @@ TEST_F(CreationSheet, EachFailureShowsItsSentenceAndStoresNothing) {
     EXPECT_EQ(sheet.mainLabel->GetText(), "Choose another image");
     EXPECT_FALSE(sheet.levelRow->ActiveSelf());
     EXPECT_TRUE(log.Contains("create: This file is not an image we can read."));
+    ExpectAnotherImageOffered();
 
     // A creation that fails.
     sheet.Open("/photos/dog.png");
@@ -196,6 +210,7 @@ TEST_F(CreationSheet, EachFailureShowsItsSentenceAndStoresNothing) {
     EXPECT_EQ(sheet.state(), CreationController::State::Failed);
     EXPECT_EQ(sheet.message->GetText(), "The data folder is full.");
     EXPECT_EQ(manager.levelDatas.at(2).size(), 1u);  // only the "+" tile
+    ExpectAnotherImageOffered();
 
     // A cancelled one goes back to the choice of level, and may start again.
     sheet.Open("/photos/dog.png");

@@ -1,9 +1,11 @@
-// A creation end to end: the compile on its worker, the picture stored and read back by
-// the game's reader, the result given once; cancelling; and a store that cannot be written.
+// A creation end to end: the compile options of each level, the compile on its worker, the
+// picture stored and read back by the game's reader, the result given once; cancelling; and
+// a store that cannot be written.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "content/Compiler.h"
@@ -11,6 +13,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
 #include "game/create/PictureCreation.h"
+#include "game/create/PictureDetail.h"
 #include "game/data/LoadWorker.h"
 #include "tests/content/OnCores.h"
 #include "tests/engine/platform/TempDir.h"
@@ -67,6 +70,28 @@ TEST(PictureCreation, LeavesOneUsableCoreToTheScreen) {
             cores, [] { return CompileOptionsFor(PictureDetail::Medium, 2048, 1536).threads; });
         if (!options) GTEST_SKIP() << "cannot keep a thread to " << cores << " cores here";
         EXPECT_EQ(*options, threads);
+    }
+}
+
+// Each level's colours and smallest region; a small image keeps regions of 16 pixels at
+// least, large enough for a number once zoomed in.
+TEST(PictureCreation, EachLevelSetsItsColoursAndSmallestRegion) {
+    struct Case {
+        PictureDetail detail;
+        int width, height;
+        int colors, minRegion;
+    };
+    for (const Case& c :
+         {Case{PictureDetail::Easy, 2048, 1536, 12, 3932},
+          Case{PictureDetail::Medium, 2048, 1536, 20, 1572},
+          Case{PictureDetail::Detailed, 2048, 1536, 30, 786},
+          Case{PictureDetail::Detailed, 240, 240, 30, 16},
+          Case{PictureDetail::Easy, 100, 80, 12, 16}, Case{PictureDetail::Medium, 0, 0, 20, 16}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.detail)) + " at " + std::to_string(c.width) +
+                     " x " + std::to_string(c.height));
+        const content::CompileOptions options = CompileOptionsFor(c.detail, c.width, c.height);
+        EXPECT_EQ(options.colors, c.colors);
+        EXPECT_EQ(options.minRegion, c.minRegion);
     }
 }
 

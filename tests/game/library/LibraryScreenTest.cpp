@@ -1,4 +1,5 @@
-// The library screen from its start: artwork states, My Work, tiles, links, deleting.
+// The library screen from its start: artwork states, My Work and its note, tiles, links,
+// deleting.
 
 #include <gtest/gtest.h>
 
@@ -323,6 +324,48 @@ TEST(LibraryScreen, DeleteAllImageWorksWithoutAnyFiles) {
     m.DeleteAllImage();
     EXPECT_TRUE(std::filesystem::is_directory(ArtworkFiles(world.DataFolder()).Folder()));
     EXPECT_FALSE(eng::Exists(ProgressFile::PathIn(world.DataFolder())));
+}
+
+TEST(LibraryScreen, MyWorksNoteShowsOnlyWhileItListsNothing) {
+    constexpr const char* kNote = "Canvas/Safe/Strip/Tab/MyWork/Empty";
+    constexpr const char* kEntry = "Canvas/Safe/Strip/Tab/MyWork/List/Viewport/Content/Work_0_1";
+    struct Case {
+        const char* what;
+        bool coloured;  // cat in progress and fox completed, else nothing
+        void (*remove)(GameManager&);
+    };
+    for (const Case& c : {
+             Case{"nothing coloured", false, nullptr},
+             Case{"deleted one by one", true,
+                  [](GameManager& m) {
+                      for (const std::int32_t i : {0, 1}) {
+                          EXPECT_FALSE(m.MyWorkEmpty->ActiveSelf()) << "before deleting " << i;
+                          GlobaleInfo::SelectedCategoryId = 0;
+                          GlobaleInfo::SelectedImageId = i;
+                          m.DeleteImage(false);
+                      }
+                  }},
+             Case{"all cleared at once", true, [](GameManager& m) { m.DeleteAllImage(); }},
+         }) {
+        SCOPED_TRACE(c.what);
+        testing::LibraryWorld world(kCatalogue);
+        const ArtworkFiles files(world.DataFolder());
+        ASSERT_TRUE(files.EnsureFolder());
+        if (c.coloured) {
+            ASSERT_TRUE(files.WriteUnfinished(0, 0, Artwork()));
+            ASSERT_TRUE(files.WriteFinished(0, 1, Artwork()));
+        }
+        GameManager& m = world.Open();
+        world.Tap("Canvas/Safe/Menu/MyWork");
+        world.engine.StepFrames(30);
+        EXPECT_EQ(world.Shown(kNote), !c.coloured);
+        EXPECT_EQ(world.Shown(kEntry), c.coloured);
+        if (!c.remove) continue;
+        c.remove(m);
+        world.engine.StepFrames(2);
+        EXPECT_TRUE(world.Shown(kNote));
+        EXPECT_FALSE(world.Shown(kEntry));
+    }
 }
 
 // How many placeholders share the first row of page 0.

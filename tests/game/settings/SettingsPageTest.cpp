@@ -10,13 +10,16 @@
 #include "engine/platform/Files.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/coloring/SoundManager.h"
 #include "game/library/LevelListItem.h"
 #include "game/settings/SettingsPanel.h"
 #include "game/shell/ObjectLocator.h"
 #include "game/storage/ArtworkFiles.h"
+#include "game/storage/OwnPictures.h"
 #include "game/storage/ProgressFile.h"
+#include "tests/game/data/PictureFixtures.h"
 #include "tests/game/library/LibraryWorld.h"
 
 namespace nb {
@@ -51,6 +54,13 @@ class SettingsPageTest : public ::testing::Test {
     }
     void Tap(const std::string& path) { world.Tap(path); }
     bool Active(const std::string& path) const { return world.Shown(path); }
+    // The text of the confirmation card's part (its heading or detail).
+    std::string ConfirmText(const std::string& part) const {
+        const eng::GameObject* card = panel->ConfirmPanel->Find("Card");
+        const eng::GameObject* object = card ? card->Find(part) : nullptr;
+        const auto* text = object ? object->GetComponent<eng::Text>() : nullptr;
+        return text ? text->GetText() : "(no " + part + ")";
+    }
     eng::SettingsStore& Store() { return *world.services->settings; }
 
     testing::LibraryWorld world{kCatalogue};
@@ -86,18 +96,28 @@ TEST_F(SettingsPageTest, SwitchesShowTheStoredStateAndTapsStoreItAndMuteAtOnce) 
 }
 
 TEST_F(SettingsPageTest, ClearAllDeletesOnlyAfterTheConfirmationAndKeepsTheSettings) {
+    // A picture of the player's own, partly coloured: its colouring goes, the picture stays.
+    OwnPictures own(world.DataFolder());
+    ASSERT_TRUE(own.Load());
+    const eng::Result<OwnPicture> mine =
+        own.Add(testing::SmallPicture(), eng::Image(64, 64, {10, 20, 30, 255}), "dog", 100);
+    ASSERT_TRUE(mine) << mine.error();
     const ArtworkFiles files(world.DataFolder());
     ASSERT_TRUE(files.EnsureFolder());
+    ASSERT_TRUE(files.WriteUnfinished(ImageManager::kOwnCategoryId, mine->id,
+                                      eng::Image(30, 40, {1, 2, 3, 255})));
     ASSERT_TRUE(files.WriteUnfinished(0, 0, eng::Image(30, 40, {10, 200, 10, 255})));
     ASSERT_TRUE(files.WriteFinished(0, 1, eng::Image(30, 40, {10, 10, 200, 255})));
     const auto progress = ProgressFile::PathIn(world.DataFolder());
     ASSERT_TRUE(eng::WriteFileAtomic(progress, R"({"Items":[]})"));
     GameManager& m = Open();
-    ASSERT_EQ(m.MyWorkScroll->Content()->gameObject().ChildCount(), 2u);
+    ASSERT_EQ(m.MyWorkScroll->Content()->gameObject().ChildCount(), 3u);
 
     Tap(std::string(kPage) + "Vibration");  // off: stored as 1
     Tap(std::string(kPage) + "ClearAll");
     EXPECT_TRUE(Active("Canvas/Confirm/Card/Delete"));
+    EXPECT_EQ(ConfirmText("Heading") + " " + ConfirmText("Detail"),
+              "Delete all progress and painted pictures? Your own pictures stay.");
     EXPECT_TRUE(eng::Exists(files.UnfinishedPath(0, 0)));
     Tap("Canvas/Confirm/Card/Cancel");
     EXPECT_FALSE(Active("Canvas/Confirm"));
@@ -114,6 +134,12 @@ TEST_F(SettingsPageTest, ClearAllDeletesOnlyAfterTheConfirmationAndKeepsTheSetti
     EXPECT_EQ(m.MyWorkScroll->Content()->gameObject().ChildCount(), 0u);
     EXPECT_FALSE(m.levelDatas[0][1]->Completed);
     EXPECT_EQ(Store().GetInt("Vibration", -1), 1);
+    EXPECT_FALSE(eng::Exists(files.UnfinishedPath(ImageManager::kOwnCategoryId, mine->id)));
+    OwnPictures after(world.DataFolder());
+    ASSERT_TRUE(after.Load());
+    ASSERT_EQ(after.Pictures().size(), 1u);
+    EXPECT_TRUE(eng::Exists(after.PicturePath(mine->id)));
+    EXPECT_EQ(m.levelDatas.at(1).size(), 2u);  // the "+" tile and the picture
 }
 
 TEST_F(SettingsPageTest, RatingPromptOpensTheStoreThroughTheCataloguesScheme) {
