@@ -11,7 +11,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
 #include "game/create/PictureCreation.h"
-#include "game/data/LoadWorker.h"
+#include "picture/LoadWorker.h"
 #include "tests/content/OnCores.h"
 #include "tests/engine/platform/TempDir.h"
 
