@@ -35,9 +35,9 @@
 #include "content/preview/Preview.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
-#include "game/data/LoadWorker.h"
-#include "game/data/PictureAsStored.h"
-#include "game/data/PictureFile.h"
+#include "picture/LoadWorker.h"
+#include "picture/PictureAsStored.h"
+#include "picture/PictureFile.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/platform/Files.h"
-#include "game/data/LoadWorker.h"
-#include "game/data/ShapesData.h"
+#include "picture/LoadWorker.h"
+#include "picture/ShapesData.h"
 
 namespace nb::bench {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace nb::bench {
 

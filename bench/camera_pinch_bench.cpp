@@ -26,9 +26,9 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
 #include "game/coloring/Test.h"
-#include "game/data/LoadWorker.h"
 #include "game/library/GlobaleInfo.h"
 #include "game/screens/ColoringScreen.h"
+#include "picture/LoadWorker.h"
 
 namespace {
 

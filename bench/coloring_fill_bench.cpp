@@ -23,12 +23,12 @@
 #include "bench/BiggestAsset.h"
 #include "bench/GeneratedPicture.h"
 #include "engine/platform/Files.h"
-#include "game/data/LoadWorker.h"
 #include "game/graphics/CanvasMesh.h"
 #include "game/graphics/EdgeLayer.h"
 #include "game/graphics/NumberLabels.h"
 #include "game/graphics/PictureFrame.h"
 #include "game/graphics/RegionOutline.h"
+#include "picture/LoadWorker.h"
 
 namespace {
 

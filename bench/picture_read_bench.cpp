@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "bench/GeneratedPicture.h"
-#include "game/data/LoadWorker.h"
-#include "game/data/PictureFile.h"
-#include "game/data/PictureValidation.h"
+#include "picture/LoadWorker.h"
+#include "picture/PictureFile.h"
+#include "picture/PictureValidation.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "content/MeshContains.h"
 #include "content/NumberSize.h"
 #include "content/ShapeOutline.h"
-#include "game/data/PictureValidation.h"
+#include "picture/PictureValidation.h"
 
 namespace content {
 namespace {

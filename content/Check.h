@@ -3,7 +3,7 @@
 //
 // Each breach is one line naming the shape (or palette entry) and what is wrong. First every
 // breach of the rules the game itself enforces when it reads a picture (nb::PictureBreaches,
-// game/data/PictureValidation.h: the picture size, colour indices within the palette,
+// picture/PictureValidation.h: the picture size, colour indices within the palette,
 // bounds, finite vertices, triangle indices), then the authoring rules:
 // - shape ids equal their positions;
 // - colours first appear in ascending order with no gaps (the first shape of colour k comes
@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace content {
 

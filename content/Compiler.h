@@ -22,7 +22,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/platform/Image.h"
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace content {
 

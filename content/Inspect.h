@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace content {
 

@@ -4,7 +4,7 @@
 // accepts is what a tap will hit.
 
 #include "engine/core/Math.h"
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace content {
 

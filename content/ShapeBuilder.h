@@ -16,7 +16,7 @@
 
 #include "content/Geos.h"
 #include "content/Trace.h"
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/Geos.h"
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace content {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace content {
 

@@ -17,7 +17,7 @@
 #include <string>
 
 #include "engine/platform/Image.h"
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace content {
 

@@ -2,7 +2,7 @@
 // RectMath: the two geometry tests of region hit testing, in float32 picture pixels.
 
 #include "engine/core/Math.h"
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace nb {
 

@@ -34,8 +34,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
-#include "game/data/ShapesData.h"
 #include "game/storage/HistoryData.h"  // struct HistoryData { CategoryID, ImageID, ShapesID }
+#include "picture/ShapesData.h"
 
 namespace eng {
 class Camera;

@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/coloring/Test.h"
 #include "game/coloring/UiTweens.h"
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace nb {
 

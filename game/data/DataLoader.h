@@ -16,7 +16,7 @@
 #include <string>
 
 #include "game/data/LevelData.h"
-#include "game/data/LoadWorker.h"
+#include "picture/LoadWorker.h"
 
 namespace eng {
 class Resources;

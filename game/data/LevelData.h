@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace eng {
 class Texture;

@@ -14,8 +14,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/MeshBuilder.h"
-#include "game/data/ShapesData.h"
 #include "game/graphics/PictureFrame.h"
+#include "picture/ShapesData.h"
 
 namespace nb {
 

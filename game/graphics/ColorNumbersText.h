@@ -18,8 +18,8 @@
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/ui/Text.h"
-#include "game/data/ShapesData.h"
 #include "game/graphics/NumberLabels.h"
+#include "picture/ShapesData.h"
 
 namespace nb {
 

@@ -22,8 +22,8 @@
 #include "engine/core/Math.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/ui/RawImage.h"
-#include "game/data/ShapesData.h"
 #include "game/graphics/RegionOutline.h"
+#include "picture/ShapesData.h"
 
 namespace nb {
 

@@ -29,9 +29,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/MeshBuilder.h"
-#include "game/data/ShapesData.h"
 #include "game/graphics/PictureFrame.h"
 #include "game/graphics/RegionOutline.h"
+#include "picture/ShapesData.h"
 
 namespace eng {
 class Graphic;

@@ -25,8 +25,8 @@
 #include <vector>
 
 #include "engine/render/MeshBuilder.h"
-#include "game/data/ShapesData.h"
 #include "game/graphics/PictureFrame.h"
+#include "picture/ShapesData.h"
 
 namespace nb {
 

@@ -8,7 +8,7 @@
 
 #include <memory>
 
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace nb {
 

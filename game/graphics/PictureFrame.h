@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/ui/RectTransform.h"
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace nb {
 

@@ -16,7 +16,7 @@
 #include <span>
 #include <vector>
 
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace nb {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace nb {
 

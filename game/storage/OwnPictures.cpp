@@ -11,7 +11,7 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
 #include "engine/platform/StaleTemporaries.h"
-#include "game/data/PictureFile.h"
+#include "picture/PictureFile.h"
 
 namespace nb {
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/game/data/PictureFixtures.h"
+#include "tests/picture/PictureFixtures.h"
 
 namespace {
 

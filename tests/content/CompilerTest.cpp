@@ -11,8 +11,8 @@
 #include "content/Check.h"
 #include "content/Compiler.h"
 #include "content/MeshContains.h"
-#include "game/data/LoadWorker.h"
-#include "game/data/PictureFile.h"
+#include "picture/LoadWorker.h"
+#include "picture/PictureFile.h"
 #include "tests/content/ContentFixtures.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "bench/PhotoSource.h"
 #include "content/Compiler.h"
-#include "game/data/PictureFile.h"
+#include "picture/PictureFile.h"
 #include "tests/content/ContentFixtures.h"
 
 namespace {

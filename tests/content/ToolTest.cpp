@@ -13,7 +13,7 @@
 #include <string>
 
 #include "engine/platform/ImageCodec.h"
-#include "game/data/PictureFile.h"
+#include "picture/PictureFile.h"
 #include "tests/content/ContentFixtures.h"
 
 namespace {

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "game/data/LoadWorker.h"
-#include "game/data/PictureAsStored.h"
-#include "game/data/PictureValidation.h"
+#include "picture/LoadWorker.h"
+#include "picture/PictureAsStored.h"
+#include "picture/PictureValidation.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     auto read = nb::ReadPicture(std::vector<std::uint8_t>(data, data + size));

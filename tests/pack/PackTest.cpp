@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "content/Check.h"
-#include "game/data/LoadWorker.h"
+#include "picture/LoadWorker.h"
 
 namespace {
 

@@ -18,10 +18,10 @@
 #include "game/coloring/HintFraming.h"
 #include "game/coloring/PanAndZoom.h"
 #include "game/coloring/UIMAnager.h"
-#include "game/data/PictureFile.h"
 #include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/CustomImage.h"
 #include "game/storage/ProgressFile.h"
+#include "picture/PictureFile.h"
 #include "tests/game/coloring/ScreenWorld.h"
 
 namespace nb {

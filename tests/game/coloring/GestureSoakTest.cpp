@@ -22,8 +22,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/coloring/ButtonNumbersInfo.h"
-#include "game/data/PictureFile.h"
 #include "game/storage/ProgressFile.h"
+#include "picture/PictureFile.h"
 #include "tests/game/coloring/ScreenWorld.h"
 
 namespace nb {

@@ -13,8 +13,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
-#include "game/data/PictureFile.h"
-#include "game/data/PictureValidation.h"
+#include "picture/PictureFile.h"
+#include "picture/PictureValidation.h"
 #include "tests/game/coloring/ScreenWorld.h"
 
 namespace nb {

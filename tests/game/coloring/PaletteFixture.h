@@ -22,8 +22,8 @@
 #include "game/coloring/PaletteButton.h"
 #include "game/coloring/PaletteRow.h"
 #include "game/coloring/Test.h"
-#include "game/data/ShapesData.h"
 #include "game/library/GlobaleInfo.h"
+#include "picture/ShapesData.h"
 
 namespace nb::testing {
 

@@ -13,7 +13,7 @@
 
 #include "game/coloring/PaletteInk.h"
 #include "game/coloring/PaletteRow.h"
-#include "game/data/LoadWorker.h"
+#include "picture/LoadWorker.h"
 
 namespace nb {
 namespace {

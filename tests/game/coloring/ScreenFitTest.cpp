@@ -12,8 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/coloring/UIMAnager.h"
-#include "game/data/PictureFile.h"
 #include "game/graphics/CustomImage.h"
+#include "picture/PictureFile.h"
 #include "tests/game/coloring/ScreenWorld.h"
 
 namespace nb {

@@ -16,8 +16,8 @@
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/OwnPictures.h"
 #include "game/storage/ShareManager.h"
-#include "tests/game/data/PictureFixtures.h"
 #include "tests/game/library/LibraryWorld.h"
+#include "tests/picture/PictureFixtures.h"
 
 namespace nb {
 namespace {

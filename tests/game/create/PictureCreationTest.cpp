@@ -14,7 +14,7 @@
 #include "engine/platform/ImageCodec.h"
 #include "game/create/PictureCreation.h"
 #include "game/create/PictureDetail.h"
-#include "game/data/LoadWorker.h"
+#include "picture/LoadWorker.h"
 #include "tests/content/OnCores.h"
 #include "tests/engine/platform/TempDir.h"
 

@@ -11,7 +11,7 @@
 #include "engine/platform/Resources.h"
 #include "game/data/DataLoader.h"
 #include "tests/engine/platform/TempDir.h"
-#include "tests/game/data/PictureFixtures.h"
+#include "tests/picture/PictureFixtures.h"
 
 namespace nb {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
 #include "game/coloring/Test.h"
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace nb::testing {
 

@@ -8,8 +8,8 @@
 
 #include "engine/render/Renderer.h"
 #include "game/coloring/Test.h"
-#include "game/data/ShapesData.h"
 #include "game/graphics/CustomImage.h"
+#include "picture/ShapesData.h"
 #include "tests/game/coloring/ScreenWorld.h"
 
 namespace nb {

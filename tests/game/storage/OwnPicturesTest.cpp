@@ -9,8 +9,8 @@
 
 #include "engine/platform/Files.h"
 #include "engine/platform/ImageCodec.h"
-#include "game/data/LoadWorker.h"
 #include "game/storage/OwnPictures.h"
+#include "picture/LoadWorker.h"
 #include "tests/engine/platform/TempDir.h"
 
 namespace nb {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Result.h"
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace nb {
 

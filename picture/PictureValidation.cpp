@@ -1,4 +1,4 @@
-#include "game/data/PictureValidation.h"
+#include "picture/PictureValidation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "game/data/PictureAsStored.h"
+#include "picture/PictureAsStored.h"
 
-#include "game/data/LoadWorker.h"
+#include "picture/LoadWorker.h"
 
 namespace nb {
 

@@ -14,7 +14,7 @@
 // A read past the end of the bytes, or a count that the remaining bytes cannot hold, fails
 // the whole read before any memory is reserved for it; so does a negative palette size.
 // Negative shape, vertex and index counts read as zero elements. A picture read in full is
-// then checked with ValidatePicture (game/data/PictureValidation.h): a breach fails the read
+// then checked with ValidatePicture (picture/PictureValidation.h): a breach fails the read
 // with the first breach in its error text.
 //
 // A stop requested from outside ends the read early (between header steps, palette
@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "engine/core/Result.h"
-#include "game/data/ShapesData.h"
-#include "game/data/Worker.h"
+#include "picture/ShapesData.h"
+#include "picture/Worker.h"
 
 namespace nb {
 

@@ -1,4 +1,4 @@
-#include "game/data/PictureFile.h"
+#include "picture/PictureFile.h"
 
 #include <algorithm>
 #include <bit>

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <thread>
 
-#include "game/data/LoadWorker.h"
-#include "game/data/PictureAsStored.h"
-#include "tests/game/data/PictureFixtures.h"
+#include "picture/LoadWorker.h"
+#include "picture/PictureAsStored.h"
+#include "tests/picture/PictureFixtures.h"
 
 namespace nb {
 namespace {

@@ -8,9 +8,9 @@
 #include <limits>
 #include <string>
 
-#include "game/data/LoadWorker.h"
-#include "game/data/PictureValidation.h"
-#include "tests/game/data/PictureFixtures.h"
+#include "picture/LoadWorker.h"
+#include "picture/PictureValidation.h"
+#include "tests/picture/PictureFixtures.h"
 
 namespace nb {
 namespace {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/data/PictureFile.h"
-#include "game/data/ShapesData.h"
+#include "picture/PictureFile.h"
+#include "picture/ShapesData.h"
 
 namespace nb::testing {
 

@@ -1,4 +1,4 @@
-#include "game/data/LoadWorker.h"
+#include "picture/LoadWorker.h"
 
 #include <bit>
 #include <cstring>
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "game/data/PictureValidation.h"
+#include "picture/PictureValidation.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

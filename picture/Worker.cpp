@@ -1,4 +1,4 @@
-#include "game/data/Worker.h"
+#include "picture/Worker.h"
 
 #include <exception>
 #include <thread>
