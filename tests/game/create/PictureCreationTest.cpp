@@ -125,7 +125,7 @@ TEST(PictureCreation, ACancelledCreationStoresNothing) {
     std::optional<eng::Result<OwnPicture>> result = PollUntilDone(creation);
     ASSERT_TRUE(result);
     ASSERT_FALSE(*result);
-    EXPECT_EQ(result->error(), content::kCompileCancelled);
+    EXPECT_EQ(result->kind(), eng::ErrorKind::kCancelled) << result->error();
     EXPECT_TRUE(store.Pictures().empty());
     EXPECT_TRUE(eng::ListFiles(store.Folder(), "").empty());
 
@@ -153,7 +153,7 @@ TEST(PictureCreation, CancellingStopsTheCompileHalfWay) {
     std::optional<eng::Result<OwnPicture>> result = PollUntilDone(creation);
     ASSERT_TRUE(result);
     ASSERT_FALSE(*result);
-    EXPECT_EQ(result->error(), content::kCompileCancelled);
+    EXPECT_EQ(result->kind(), eng::ErrorKind::kCancelled) << result->error();
     EXPECT_FALSE(log.Contains("own picture: compiled"));  // the compile itself stopped
     EXPECT_TRUE(store.Pictures().empty());
 }
