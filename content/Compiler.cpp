@@ -74,6 +74,10 @@ void OrderShapes(std::vector<nb::Shape>& shapes, const std::vector<eng::Color32>
 
 }  // namespace
 
+eng::Error CompileCancelled() {
+    return eng::Error(eng::ErrorKind::kCancelled, "cancelled");
+}
+
 eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const CompileOptions& options,
                                            const CompileProgress& progress,
                                            CompileStats* statsOut) {
@@ -88,17 +92,17 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     if (!std::isfinite(stats.outline) || stats.outline > 100)
         return eng::Error("--outline must be between 0 and 100 pixels");
 
-    if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
+    if (Cancelled(options)) return CompileCancelled();
     Report(progress, "quantising", 0);
     const int workers = WorkerCount(options.threads);
     QuantizeResult quantized = Quantize(image, {options.colors, workers, options.cancel});
-    if (quantized.cancelled) return eng::Error(std::string(kCompileCancelled));
+    if (quantized.cancelled) return CompileCancelled();
     stats.flat = quantized.flat;
     IndexedImage& indexed = quantized.indexed;
     if (indexed.palette.empty())
         return eng::Error("the image is fully transparent: nothing to colour");
 
-    if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
+    if (Cancelled(options)) return CompileCancelled();
     Report(progress, "finding regions", 0);
     const LabelRoomRule roomRule = options.labelRoom == LabelRoom::kAlways ? LabelRoomRule::kWhole
                                    : options.labelRoom == LabelRoom::kNever || stats.flat
@@ -109,16 +113,16 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     const DissolveStats dissolved =
         DissolveSmallRegions(indexed, {stats.minRegion, rules.minWidth, rules.labelRoom,
                                        rules.thinParts, options.cancel, workers});
-    if (dissolved.cancelled) return eng::Error(std::string(kCompileCancelled));
+    if (dissolved.cancelled) return CompileCancelled();
     stats.regionsFound = dissolved.regionsBefore;
     stats.regionsKept = dissolved.regionsAfter;
     stats.slivers = dissolved.slivers;
     stats.cramped = dissolved.cramped;
 
-    if (Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
+    if (Cancelled(options)) return CompileCancelled();
     Report(progress, "tracing", 0);
     eng::Result<std::vector<TracedRegion>> tracedRegions = TraceRegions(indexed);
-    if (!tracedRegions) return eng::Error(tracedRegions.error());
+    if (!tracedRegions) return tracedRegions.failure();
     std::vector<TracedRegion> traced = std::move(tracedRegions).value();
     indexed.index.clear();
     indexed.index.shrink_to_fit();
@@ -164,7 +168,7 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     });
     contexts.clear();
     // A cancel that came once every region had started still stops here.
-    if (stopped || Cancelled(options)) return eng::Error(std::string(kCompileCancelled));
+    if (stopped || Cancelled(options)) return CompileCancelled();
     ShapeBuildStats buildStats;
     for (const ShapeBuildStats& w : workerStats) {
         buildStats.shrunkLess += w.shrunkLess;
@@ -195,7 +199,8 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
 
     // Every step keeps the invariants; this makes sure no picture that breaks one leaves.
     if (const std::vector<std::string> breaches = CheckPicture(picture); !breaches.empty())
-        return eng::Error("the compiled picture is broken: " + breaches.front());
+        return eng::Error(eng::ErrorKind::kDamaged,
+                          "the compiled picture is broken: " + breaches.front());
 
     stats.shapes = static_cast<int>(picture.shapes.size());
     stats.shrunkLess = buildStats.shrunkLess;

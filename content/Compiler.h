@@ -38,12 +38,13 @@ struct CompileOptions {
     int threads = 0;      // worker threads for the parallel steps; 0: one per core
     LabelRoom labelRoom = LabelRoom::kPhotos;
     // Set from another thread to stop the compile early; it then fails with
-    // kCompileCancelled.
+    // CompileCancelled().
     const std::atomic<bool>* cancel = nullptr;
 };
 
-// The error text of a compile stopped through CompileOptions::cancel.
-inline constexpr std::string_view kCompileCancelled = "cancelled";
+// The error of a compile stopped through CompileOptions::cancel: kind cancelled, text
+// "cancelled".
+eng::Error CompileCancelled();
 
 // One region per 4000th of the picture's area, at least 16 pixels (a 1024 x 1024 picture:
 // 262 pixels, a region of about 16 x 16).

@@ -11,14 +11,25 @@
 
 namespace content {
 
+namespace {
+
+// "<path>: <what> (<errno's reason>)", of errno's kind.
+eng::Error Failure(const std::string& path, const char* what) {
+    const int code = errno;
+    return eng::Error(eng::ErrorKindOfErrno(code),
+                      path + ": " + what + " (" + std::strerror(code) + ")");
+}
+
+}  // namespace
+
 eng::Status WriteFileAtomically(const std::string& path, std::span<const std::uint8_t> bytes) {
     std::string pattern = path + ".tmp-XXXXXX";
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = mkstemp(name.data());
-    if (fd < 0) return eng::Error(path + ": cannot write (" + std::strerror(errno) + ")");
+    if (fd < 0) return Failure(path, "cannot write");
     auto fail = [&](const char* what) -> eng::Status {
-        eng::Error failure(path + ": " + what + " (" + std::strerror(errno) + ")");
+        eng::Error failure = Failure(path, what);
         close(fd);
         unlink(name.data());
         return failure;
@@ -37,7 +48,7 @@ eng::Status WriteFileAtomically(const std::string& path, std::span<const std::ui
     umask(mask);
     if (fchmod(fd, 0666 & ~mask) != 0) return fail("cannot set permissions");
     if (close(fd) != 0 || std::rename(name.data(), path.c_str()) != 0) {
-        eng::Error failure(path + ": cannot write (" + std::strerror(errno) + ")");
+        eng::Error failure = Failure(path, "cannot write");
         unlink(name.data());
         return failure;
     }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "content/Downscale.h"
@@ -60,8 +61,9 @@ eng::Result<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes, int longS
     std::unique_ptr<RsvgHandle, GObjectUnref> handle(
         rsvg_handle_new_from_data(bytes.data(), bytes.size(), &gerror));
     if (!handle) {
-        eng::Error failure(std::string("not a readable SVG: ") +
-                           (gerror ? gerror->message : "parse error"));
+        eng::Error failure(
+            eng::ErrorKind::kDamaged,
+            std::string("not a readable SVG: ") + (gerror ? gerror->message : "parse error"));
         if (gerror) g_error_free(gerror);
         return failure;
     }
@@ -75,11 +77,13 @@ eng::Result<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes, int longS
         rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasW, &lw, &hasH, &lh, &hasViewBox,
                                              &viewBox);
         if (!hasViewBox)
-            return eng::Error("the SVG has neither an absolute width and height nor a viewBox");
+            return eng::Error(eng::ErrorKind::kDamaged,
+                              "the SVG has neither an absolute width and height nor a viewBox");
         w = viewBox.width;
         h = viewBox.height;
     }
-    if (!std::isfinite(w) || !std::isfinite(h)) return eng::Error("the SVG's size is not a number");
+    if (!std::isfinite(w) || !std::isfinite(h))
+        return eng::Error(eng::ErrorKind::kDamaged, "the SVG's size is not a number");
     std::int64_t width = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(w, 1e9))));
     std::int64_t height = static_cast<std::int64_t>(std::ceil(std::max(0.0, std::min(h, 1e9))));
     if (width > 0 && height > 0) {
@@ -87,7 +91,7 @@ eng::Result<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes, int longS
         width = fitted.width;
         height = fitted.height;
     }
-    if (eng::Status size = CheckImageSize(width, height); !size) return eng::Error(size.error());
+    NB_TRY(CheckImageSize(width, height));
 
     cairo_surface_t* surface = cairo_image_surface_create(
         CAIRO_FORMAT_ARGB32, static_cast<int>(width), static_cast<int>(height));
@@ -100,8 +104,8 @@ eng::Result<eng::Image> RenderSvg(std::span<const std::uint8_t> bytes, int longS
     const gboolean ok = rsvg_handle_render_document(handle.get(), cr, &viewport, &gerror);
     cairo_destroy(cr);
     if (!ok) {
-        eng::Error failure(std::string("cannot render the SVG: ") +
-                           (gerror ? gerror->message : "error"));
+        eng::Error failure(eng::ErrorKind::kDamaged, std::string("cannot render the SVG: ") +
+                                                         (gerror ? gerror->message : "error"));
         if (gerror) g_error_free(gerror);
         cairo_surface_destroy(surface);
         return failure;
@@ -147,13 +151,15 @@ std::string OneLine(std::string text) {
 
 eng::Status CheckImageSize(std::int64_t width, std::int64_t height) {
     if (width <= 0 || height <= 0)
-        return eng::Error("the image is empty (" + std::to_string(width) + " x " +
-                          std::to_string(height) + " pixels)");
+        return eng::Error(eng::ErrorKind::kDamaged, "the image is empty (" + std::to_string(width) +
+                                                        " x " + std::to_string(height) +
+                                                        " pixels)");
     if (width > kMaxSourceSide || height > kMaxSourceSide || width * height > kMaxSourcePixels)
-        return eng::Error("the image is too large (" + std::to_string(width) + " x " +
-                          std::to_string(height) + " pixels; at most " +
-                          std::to_string(kMaxSourceSide) + " on a side and " +
-                          std::to_string(kMaxSourcePixels / 1'000'000) + " million pixels)");
+        return eng::Error(eng::ErrorKind::kTooLarge,
+                          "the image is too large (" + std::to_string(width) + " x " +
+                              std::to_string(height) + " pixels; at most " +
+                              std::to_string(kMaxSourceSide) + " on a side and " +
+                              std::to_string(kMaxSourcePixels / 1'000'000) + " million pixels)");
     return eng::Ok();
 }
 
@@ -163,14 +169,16 @@ namespace {
 // JPEG is decoded at a scale that still covers its fitted size, an SVG rendered at it.
 eng::Result<eng::Image> DecodeByKind(std::span<const std::uint8_t> bytes, int longSide) {
     std::int64_t w = 0, h = 0;
-    if (bytes.empty()) return eng::Error("the file is empty");
+    if (bytes.empty()) return eng::Error(eng::ErrorKind::kDamaged, "the file is empty");
     if (eng::LooksLikePng(bytes)) {
-        if (!PngSize(bytes, w, h)) return eng::Error("a damaged PNG file (no image header)");
-        if (eng::Status size = CheckImageSize(w, h); !size) return eng::Error(size.error());
+        if (!PngSize(bytes, w, h))
+            return eng::Error(eng::ErrorKind::kDamaged, "a damaged PNG file (no image header)");
+        NB_TRY(CheckImageSize(w, h));
         return eng::DecodeImage(bytes);
     }
     if (eng::LooksLikeJpeg(bytes)) {
-        if (!JpegSize(bytes, w, h)) return eng::Error("a damaged JPEG file (no readable header)");
+        if (!JpegSize(bytes, w, h))
+            return eng::Error(eng::ErrorKind::kDamaged, "a damaged JPEG file (no readable header)");
         if (longSide > 0) {
             // The decoded size is checked once decoded; the decoder refuses more than
             // 16384 on a side by itself.
@@ -178,29 +186,36 @@ eng::Result<eng::Image> DecodeByKind(std::span<const std::uint8_t> bytes, int lo
             return eng::DecodeImageAtLeast(bytes, static_cast<int>(fitted.width),
                                            static_cast<int>(fitted.height));
         }
-        if (eng::Status size = CheckImageSize(w, h); !size) return eng::Error(size.error());
+        NB_TRY(CheckImageSize(w, h));
         return eng::DecodeImage(bytes);
     }
     if (LooksLikeSvg(bytes)) return RenderSvg(bytes, longSide);
-    return eng::Error("not a PNG, JPEG or SVG image");
+    return eng::Error(eng::ErrorKind::kDamaged, "not a PNG, JPEG or SVG image");
 }
 
 eng::Result<eng::Image> Decode(std::span<const std::uint8_t> bytes, const std::string& name,
                                int longSide) {
     eng::Result<eng::Image> image = DecodeByKind(bytes, longSide);
-    if (!image) return eng::Error(name + ": " + OneLine(image.error()));
+    if (!image) return eng::Error(image.kind(), name + ": " + OneLine(image.error()));
     if (eng::Status size = CheckImageSize(image->width, image->height); !size)
-        return eng::Error(name + ": " + size.error());
+        return eng::Error(size.kind(), name + ": " + size.error());
     if (longSide > 0) return DownscaleToFit(*image, longSide);
     return image;
 }
 
+// "<path>: <what> (<errno's reason>)", of errno's kind.
+eng::Error OpenFailure(const std::string& path, std::string_view what) {
+    const int code = errno;
+    return eng::Error(eng::ErrorKindOfErrno(code),
+                      path + ": " + std::string(what) + " (" + std::strerror(code) + ")");
+}
+
 eng::Result<eng::Image> Load(const std::string& path, int longSide) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return eng::Error(path + ": cannot open (" + std::strerror(errno) + ")");
+    if (!in) return OpenFailure(path, "cannot open");
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                     std::istreambuf_iterator<char>());
-    if (in.bad()) return eng::Error(path + ": cannot read (" + std::strerror(errno) + ")");
+    if (in.bad()) return OpenFailure(path, "cannot read");
     return Decode(bytes, path, longSide);
 }
 

@@ -223,7 +223,7 @@ void LoadWorker::ParseShapeTriangles(Shape& shape) {
 eng::Result<std::shared_ptr<ShapesData>> ReadPicture(std::vector<std::uint8_t> bytes) {
     auto reader = std::make_shared<LoadWorker>(std::move(bytes));
     reader->Run();
-    if (!reader->error.empty()) return eng::Error(reader->error);
+    if (!reader->error.empty()) return eng::Error(eng::ErrorKind::kDamaged, reader->error);
     return reader->data;
 }
 

@@ -11,7 +11,7 @@ eng::Result<std::shared_ptr<ShapesData>> ReadPictureAsStored(std::vector<std::ui
         reader.Begin();
         reader.ParseLevelFileContents(*picture);
     } catch (const PictureFileError& e) {
-        return eng::Error(e.what());
+        return eng::Error(eng::ErrorKind::kDamaged, e.what());
     }
     return picture;
 }

@@ -116,7 +116,7 @@ std::vector<std::string> PictureBreaches(const ShapesData& picture, std::size_t 
 eng::Status ValidatePicture(const ShapesData& picture) {
     std::vector<std::string> first = PictureBreaches(picture, 1);
     if (first.empty()) return eng::Ok();
-    return eng::Error(std::move(first.front()));
+    return eng::Error(eng::ErrorKind::kDamaged, std::move(first.front()));
 }
 
 }  // namespace nb

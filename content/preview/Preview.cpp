@@ -77,7 +77,7 @@ eng::Result<eng::Image> RenderPreview(const nb::ShapesData& picture,
                                   kMaxPreviewSide);
 
     auto created = eng::Renderer::CreateHeadless(options.width, height);
-    if (!created) return eng::Error("no renderer: " + created.error());
+    if (!created) return eng::Error(created.kind(), "no renderer: " + created.error());
 
     eng::Renderer& renderer = *created.value();
     renderer.Clear(eng::Color::Black());
@@ -108,11 +108,10 @@ eng::Result<eng::Image> RenderPreview(const nb::ShapesData& picture,
 
     if (!options.filled) {
         eng::FontLibrary fonts;
-        const eng::Result<eng::Font*> font = fonts.LoadSystemFont(eng::system_fonts::kDejaVuSans);
-        if (!font) return eng::Error(font.error());
+        eng::Font* const font = NB_TRY(fonts.LoadSystemFont(eng::system_fonts::kDejaVuSans));
 
         eng::TextSettings text;
-        text.font = *font;
+        text.font = font;
         text.fontSize = kGlyphPixels;
         text.alignment = eng::TextAnchor::MiddleCenter;
         text.horizontalOverflow = eng::HorizontalOverflow::Overflow;
@@ -140,7 +139,8 @@ eng::Result<eng::Image> RenderPreview(const nb::ShapesData& picture,
     }
 
     eng::Result<eng::Image> image = renderer.ReadPixels();
-    if (!image) return eng::Error("the preview could not be read back: " + image.error());
+    if (!image)
+        return eng::Error(image.kind(), "the preview could not be read back: " + image.error());
     return image;
 }
 

@@ -11,10 +11,11 @@ Result<float> WavSeconds(std::span<const std::uint8_t> bytes) {
     Uint8* samples = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV_RW(stream, 1, &format, &samples, &length))
-        return Error(std::string("not a WAV sound: ") + SDL_GetError());
+        return Error(ErrorKind::kDamaged, std::string("not a WAV sound: ") + SDL_GetError());
     SDL_FreeWAV(samples);
     const int frameBytes = (SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
-    if (frameBytes <= 0 || format.freq <= 0) return Error("a WAV sound without samples");
+    if (frameBytes <= 0 || format.freq <= 0)
+        return Error(ErrorKind::kDamaged, "a WAV sound without samples");
     return static_cast<float>(static_cast<double>(length) / frameBytes / format.freq);
 }
 

@@ -49,14 +49,15 @@ Result<ProcessOutput> ChildProcess::Run(const std::filesystem::path& program,
         std::lock_guard guard(lock_);
         if (killed_) {
             posix_spawn_file_actions_destroy(&actions);
-            return Error("stopped before it started");
+            return Error(ErrorKind::kCancelled, "stopped before it started");
         }
         const int spawned =
             ::posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (spawned != 0) {
             pid_ = 0;
-            return Error("cannot start " + program.string() + ": " + std::strerror(spawned));
+            return Error(ErrorKindOfErrno(spawned),
+                         "cannot start " + program.string() + ": " + std::strerror(spawned));
         }
     }
     ::close(out.write);

@@ -16,13 +16,20 @@ namespace fs = std::filesystem;
 namespace {
 
 // "<what> <path>: <reason>", the one shape of every failure here.
-Error Failure(std::string_view what, const fs::path& path, std::string_view reason) {
-    return Error(std::string(what) + " " + path.string() + ": " + std::string(reason));
+Error Failure(ErrorKind kind, std::string_view what, const fs::path& path,
+              std::string_view reason) {
+    return Error(kind, std::string(what) + " " + path.string() + ": " + std::string(reason));
 }
 
-// The same with errno's reason.
+// The same with errno's reason and kind.
 Error LastFailure(std::string_view what, const fs::path& path) {
-    return Failure(what, path, std::strerror(errno));
+    const int code = errno;
+    return Failure(ErrorKindOfErrno(code), what, path, std::strerror(code));
+}
+
+// The same with a filesystem library's error code.
+Error CodeFailure(std::string_view what, const fs::path& path, const std::error_code& code) {
+    return Failure(ErrorKindOf(code), what, path, code.message());
 }
 
 // Closes a POSIX descriptor when it goes out of scope.
@@ -85,7 +92,8 @@ Result<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
     if (!file.Valid()) return LastFailure("cannot open", path);
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0) return LastFailure("cannot read", path);
-    if (!S_ISREG(info.st_mode)) return Failure("cannot read", path, "not a regular file");
+    if (!S_ISREG(info.st_mode))
+        return Failure(ErrorKind::kIo, "cannot read", path, "not a regular file");
 
     std::vector<std::uint8_t> bytes;
     bytes.reserve(static_cast<size_t>(info.st_size));
@@ -103,13 +111,13 @@ Result<std::vector<std::uint8_t>> ReadFile(const fs::path& path) {
 }
 
 Result<std::string> ReadTextFile(const fs::path& path) {
-    auto bytes = ReadFile(path);
-    if (!bytes) return Error(bytes.error());
-    return std::string(bytes->begin(), bytes->end());
+    const std::vector<std::uint8_t> bytes = NB_TRY(ReadFile(path));
+    return std::string(bytes.begin(), bytes.end());
 }
 
 Status WriteFileAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
-    if (!path.has_filename()) return Failure("cannot write", path, "not a file name");
+    if (!path.has_filename())
+        return Failure(ErrorKind::kIo, "cannot write", path, "not a file name");
 
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     // A hidden name beside the target: same filesystem, so the rename is atomic. Opening a
@@ -164,10 +172,11 @@ Status RemoveFile(const fs::path& path) {
     // The link itself, not its target: removing a symlink must not touch what it points to.
     const fs::file_status status = fs::symlink_status(path, ec);
     if (status.type() == fs::file_type::not_found) return Ok();
-    if (ec) return Failure("cannot remove", path, ec.message());
-    if (fs::is_directory(status)) return Failure("cannot remove", path, "it is a folder");
+    if (ec) return CodeFailure("cannot remove", path, ec);
+    if (fs::is_directory(status))
+        return Failure(ErrorKind::kIo, "cannot remove", path, "it is a folder");
     fs::remove(path, ec);
-    if (ec) return Failure("cannot remove", path, ec.message());
+    if (ec) return CodeFailure("cannot remove", path, ec);
     return Ok();
 }
 
@@ -175,13 +184,14 @@ Status RemoveFolder(const fs::path& path) {
     std::error_code ec;
     const fs::file_status status = fs::symlink_status(path, ec);
     if (status.type() == fs::file_type::not_found) return Ok();
-    if (ec) return Failure("cannot remove", path, ec.message());
+    if (ec) return CodeFailure("cannot remove", path, ec);
     if (!fs::is_directory(fs::status(path, ec)))
-        return Failure("cannot remove", path, "not a folder");
+        return Failure(ErrorKind::kIo, "cannot remove", path, "not a folder");
     // remove_all removes a symlink to a folder as a link, leaving its target alone.
     fs::remove_all(path, ec);
-    if (ec) return Failure("cannot remove", path, ec.message());
-    if (Exists(path)) return Failure("cannot remove", path, "something is left in it");
+    if (ec) return CodeFailure("cannot remove", path, ec);
+    if (Exists(path))
+        return Failure(ErrorKind::kIo, "cannot remove", path, "something is left in it");
     return Ok();
 }
 
@@ -189,8 +199,8 @@ Status CreateFolder(const fs::path& path) {
     std::error_code ec;
     fs::create_directories(path, ec);
     if (IsFolder(path)) return Ok();
-    return Failure("cannot create the folder", path,
-                   ec ? ec.message() : std::string("something else is there"));
+    if (ec) return CodeFailure("cannot create the folder", path, ec);
+    return Failure(ErrorKind::kIo, "cannot create the folder", path, "something else is there");
 }
 
 std::vector<fs::path> ListFiles(const fs::path& folder, std::string_view extension) {

@@ -2,7 +2,9 @@
 // Whole-file reading and writing, and the few folder operations the game needs for its data
 // folder. Nothing here throws for an I/O problem: a read or an operation that fails returns
 // an error whose text names the path and the system's reason ("cannot write /a/b: No space
-// left on device"). Paths are plain filesystem paths; any thread.
+// left on device") and whose kind comes from the system's errno (ErrorKindOfErrno: no
+// space, too large, not found, refused, else io). Paths are plain filesystem paths; any
+// thread.
 //
 // Writes are atomic: the bytes go to a temporary file in the same folder, which is flushed
 // to disk and then renamed over the target. A reader therefore sees the old content or the

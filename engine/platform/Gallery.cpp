@@ -49,12 +49,13 @@ Result<std::filesystem::path> Gallery::SavePng(const Image& image, std::string_v
                                                std::string_view name) const {
     const std::filesystem::path folder = root_ / album;
     if (Status made = CreateFolder(folder); !made)
-        return Error("gallery: cannot make " + folder.string() + ": " + made.error());
+        return Error(made.kind(), "gallery: cannot make " + folder.string() + ": " + made.error());
     auto encoded = EncodePng(image);
-    if (!encoded) return Error("gallery: " + encoded.error());
+    if (!encoded) return Error(encoded.kind(), "gallery: " + encoded.error());
     const std::filesystem::path file = FreeName(folder, name, ".png");
     if (Status written = WriteFileAtomic(file, *encoded); !written)
-        return Error("gallery: cannot write " + file.string() + ": " + written.error());
+        return Error(written.kind(),
+                     "gallery: cannot write " + file.string() + ": " + written.error());
     return file;
 }
 

@@ -26,8 +26,18 @@ struct TjDeleter {
 using TjHandle = std::unique_ptr<void, TjDeleter>;
 
 // "<what>: <reason>", the one shape of every failure here.
-Error Failure(std::string_view what, std::string_view reason) {
-    return Error(std::string(what) + ": " + std::string(reason));
+Error Failure(ErrorKind kind, std::string_view what, std::string_view reason) {
+    return Error(kind, std::string(what) + ": " + std::string(reason));
+}
+
+// Bytes a decoder refuses.
+Error Damaged(std::string_view what, std::string_view reason) {
+    return Failure(ErrorKind::kDamaged, what, reason);
+}
+
+// A library that could not start or finish its work.
+Error Broken(std::string_view what, std::string_view reason) {
+    return Failure(ErrorKind::kIo, what, reason);
 }
 
 bool ValidImage(const Image& image) {
@@ -37,7 +47,7 @@ bool ValidImage(const Image& image) {
 
 Result<Image> DecodePng(std::span<const std::uint8_t> bytes) {
     SpngContext ctx(spng_ctx_new(0));
-    if (!ctx) return Failure("PNG decode", "out of memory");
+    if (!ctx) return Broken("PNG decode", "out of memory");
 
     spng_set_image_limits(ctx.get(), kMaxSide, kMaxSide);
     spng_set_crc_action(ctx.get(), SPNG_CRC_USE, SPNG_CRC_USE);
@@ -46,14 +56,14 @@ Result<Image> DecodePng(std::span<const std::uint8_t> bytes) {
     if (ret == 0) ret = spng_get_ihdr(ctx.get(), &ihdr);
     size_t size = 0;
     if (ret == 0) ret = spng_decoded_image_size(ctx.get(), SPNG_FMT_RGBA8, &size);
-    if (ret != 0) return Failure("PNG decode", spng_strerror(ret));
+    if (ret != 0) return Damaged("PNG decode", spng_strerror(ret));
 
     Image image;
     image.width = static_cast<int>(ihdr.width);
     image.height = static_cast<int>(ihdr.height);
     image.rgba.resize(size);
     ret = spng_decode_image(ctx.get(), image.rgba.data(), size, SPNG_FMT_RGBA8, SPNG_DECODE_TRNS);
-    if (ret != 0) return Failure("PNG decode", spng_strerror(ret));
+    if (ret != 0) return Damaged("PNG decode", spng_strerror(ret));
 
     return image;
 }
@@ -80,15 +90,15 @@ void ScaledJpegSize(int width, int height, int maxWidth, int maxHeight, int& out
 
 Result<Image> DecodeJpeg(std::span<const std::uint8_t> bytes, int maxWidth = 0, int maxHeight = 0) {
     TjHandle tj(tjInitDecompress());
-    if (!tj) return Failure("JPEG decode", tjGetErrorStr2(nullptr));
+    if (!tj) return Broken("JPEG decode", tjGetErrorStr2(nullptr));
 
     int width = 0, height = 0, subsamp = 0, colorspace = 0;
     if (tjDecompressHeader3(tj.get(), bytes.data(), static_cast<unsigned long>(bytes.size()),
                             &width, &height, &subsamp, &colorspace) != 0)
-        return Failure("JPEG decode", tjGetErrorStr2(tj.get()));
+        return Damaged("JPEG decode", tjGetErrorStr2(tj.get()));
 
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide)
-        return Failure("JPEG decode", "picture size out of range: " + std::to_string(width) +
+        return Damaged("JPEG decode", "picture size out of range: " + std::to_string(width) +
                                           " x " + std::to_string(height));
 
     int outWidth = width, outHeight = height;
@@ -100,7 +110,7 @@ Result<Image> DecodeJpeg(std::span<const std::uint8_t> bytes, int maxWidth = 0, 
                       image.rgba.data(), outWidth, 0, outHeight, TJPF_RGBA, 0) != 0) {
         // Warnings (e.g. a truncated but mostly readable file) still give a picture.
         if (tjGetErrorCode(tj.get()) == TJERR_FATAL)
-            return Failure("JPEG decode", tjGetErrorStr2(tj.get()));
+            return Damaged("JPEG decode", tjGetErrorStr2(tj.get()));
     }
     return image;
 }
@@ -119,10 +129,10 @@ bool LooksLikeJpeg(std::span<const std::uint8_t> bytes) {
 }
 
 Result<std::vector<std::uint8_t>> EncodePng(const Image& image, int level) {
-    if (!ValidImage(image)) return Failure("PNG encode", "empty or inconsistent image");
+    if (!ValidImage(image)) return Broken("PNG encode", "empty or inconsistent image");
 
     SpngContext ctx(spng_ctx_new(SPNG_CTX_ENCODER));
-    if (!ctx) return Failure("PNG encode", "out of memory");
+    if (!ctx) return Broken("PNG encode", "out of memory");
 
     spng_set_option(ctx.get(), SPNG_ENCODE_TO_BUFFER, 1);
     spng_set_option(ctx.get(), SPNG_IMG_COMPRESSION_LEVEL, std::clamp(level, 0, 9));
@@ -135,13 +145,13 @@ Result<std::vector<std::uint8_t>> EncodePng(const Image& image, int level) {
     if (ret == 0)
         ret = spng_encode_image(ctx.get(), image.rgba.data(), image.rgba.size(), SPNG_FMT_PNG,
                                 SPNG_ENCODE_FINALIZE);
-    if (ret != 0) return Failure("PNG encode", spng_strerror(ret));
+    if (ret != 0) return Broken("PNG encode", spng_strerror(ret));
 
     size_t length = 0;
     void* buffer = spng_get_png_buffer(ctx.get(), &length, &ret);
     if (!buffer || ret != 0) {
         std::free(buffer);
-        return Failure("PNG encode", spng_strerror(ret));
+        return Broken("PNG encode", spng_strerror(ret));
     }
     const auto* begin = static_cast<const std::uint8_t*>(buffer);
     std::vector<std::uint8_t> png(begin, begin + length);
@@ -150,16 +160,16 @@ Result<std::vector<std::uint8_t>> EncodePng(const Image& image, int level) {
 }
 
 Result<std::vector<std::uint8_t>> EncodeJpeg(const Image& image, int quality) {
-    if (!ValidImage(image)) return Failure("JPEG encode", "empty or inconsistent image");
+    if (!ValidImage(image)) return Broken("JPEG encode", "empty or inconsistent image");
 
     TjHandle tj(tjInitCompress());
-    if (!tj) return Failure("JPEG encode", tjGetErrorStr2(nullptr));
+    if (!tj) return Broken("JPEG encode", tjGetErrorStr2(nullptr));
 
     unsigned char* buffer = nullptr;
     unsigned long length = 0;
     if (tjCompress2(tj.get(), image.rgba.data(), image.width, 0, image.height, TJPF_RGBA, &buffer,
                     &length, TJSAMP_420, std::clamp(quality, 1, 100), 0) != 0) {
-        Error failure = Failure("JPEG encode", tjGetErrorStr2(tj.get()));
+        Error failure = Broken("JPEG encode", tjGetErrorStr2(tj.get()));
         tjFree(buffer);
         return failure;
     }
@@ -171,7 +181,7 @@ Result<std::vector<std::uint8_t>> EncodeJpeg(const Image& image, int quality) {
 Result<Image> DecodeImage(std::span<const std::uint8_t> bytes) {
     if (LooksLikePng(bytes)) return DecodePng(bytes);
     if (LooksLikeJpeg(bytes)) return DecodeJpeg(bytes);
-    return Failure("image decode", "neither a PNG nor a JPEG file");
+    return Damaged("image decode", "neither a PNG nor a JPEG file");
 }
 
 Result<Image> DecodeImageAtLeast(std::span<const std::uint8_t> bytes, int minWidth, int minHeight) {

@@ -56,7 +56,8 @@ Status Links::AllowScheme(std::string_view scheme) {
     }
     if (!valid) return Error("link: '" + std::string(scheme) + "' is not a link scheme");
     for (std::string_view refused : {"file", "javascript", "data", "vbscript"})
-        if (lower == refused) return Error("link: the scheme '" + lower + "' is never opened");
+        if (lower == refused)
+            return Error(ErrorKind::kRefused, "link: the scheme '" + lower + "' is never opened");
     lower += ':';
     if (std::find(allowed_.begin(), allowed_.end(), lower) == allowed_.end())
         allowed_.push_back(std::move(lower));
@@ -65,8 +66,9 @@ Status Links::AllowScheme(std::string_view scheme) {
 
 Status Links::Open(std::string_view url) {
     if (!IsOpenable(url))
-        return Error("link: refused '" + std::string(url) +
-                     "' (only http, https, mailto and the allowed schemes)");
+        return Error(ErrorKind::kRefused,
+                     "link: refused '" + std::string(url) +
+                         "' (only http, https, mailto and the allowed schemes)");
     return OpenChecked(std::string(url));
 }
 

@@ -50,7 +50,7 @@ Result<AudioClip> MixerAudio::Load(std::string name, std::span<const std::uint8_
                 : 0.0f;
     } else {
         Result<float> length = WavSeconds(bytes);
-        if (!length) return Error("sound " + name + ": " + length.error());
+        if (!length) return Error(length.kind(), "sound " + name + ": " + length.error());
         seconds = *length;
     }
     chunks_.push_back(chunk);

@@ -98,7 +98,7 @@ void PortalChooser::Abort() {
 
 Result<std::optional<std::string>> PortalChooser::Choose() {
     if (busAddress_.empty() && !SessionBusLikely()) return Error("no session bus");
-    if (aborted_) return Error("stopped before it started");
+    if (aborted_) return Error(ErrorKind::kCancelled, "stopped before it started");
 
     // Signals for this thread are dispatched in a context of its own.
     GMainContext* context = g_main_context_new();

@@ -4,7 +4,7 @@ namespace eng {
 
 Result<AudioClip> RecordingAudio::Load(std::string name, std::span<const std::uint8_t> bytes) {
     Result<float> seconds = WavSeconds(bytes);
-    if (!seconds) return Error("sound " + name + ": " + seconds.error());
+    if (!seconds) return Error(seconds.kind(), "sound " + name + ": " + seconds.error());
     calls_.push_back("load " + name);
     clipNames_.push_back(name);
     return AudioClip{static_cast<int>(clipNames_.size()), std::move(name), *seconds};

@@ -16,15 +16,15 @@ namespace fs = std::filesystem;
 namespace {
 
 // "resource <path>: <reason>".
-Error Failure(std::string_view path, std::string_view reason) {
-    return Error("resource " + std::string(path) + ": " + std::string(reason));
+Error Failure(std::string_view path, std::string_view reason, ErrorKind kind = ErrorKind::kIo) {
+    return Error(kind, "resource " + std::string(path) + ": " + std::string(reason));
 }
 
 // Logs a refused path and gives the error its request completes with.
 Error Refuse(std::string_view path) {
     Log::Warning("[Resources] Refused resource path outside the resources root: " +
                  std::string(path));
-    return Failure(path, "outside the resources root");
+    return Failure(path, "outside the resources root", ErrorKind::kRefused);
 }
 
 // True when canonical path `inside` is `folder` or lies below it (both canonical).
@@ -73,16 +73,18 @@ struct Resources::Impl {
     LoadedAsset Read(const std::string& path) const {
         std::error_code ec;
         const fs::path file = fs::canonical(root / path, ec);
-        if (ec) return Failure(path, ec.message());
+        if (ec) return Failure(path, ec.message(), ErrorKindOf(ec));
         const fs::path base = fs::canonical(root, ec);
-        if (ec) return Failure(path, "the resources root " + root.string() + ": " + ec.message());
+        if (ec)
+            return Failure(path, "the resources root " + root.string() + ": " + ec.message(),
+                           ErrorKindOf(ec));
         if (!IsWithin(file, base)) return Refuse(path);
         if (!IsFile(file)) return Failure(path, "not a regular file");
         auto bytes = ReadFile(file);
         if (!bytes) {
             Log::Warning("[Resources] Could not read resource: " + path + " (" + bytes.error() +
                          ")");
-            return Failure(path, bytes.error());
+            return Failure(path, bytes.error(), bytes.kind());
         }
         return std::make_shared<const BinaryAsset>(BinaryAsset{path, std::move(*bytes)});
     }

@@ -9,7 +9,7 @@ Result<std::optional<std::string>> ZenityChooser::Choose() {
         "zenity", "--file-selection", "--title=Choose an image",
         "--file-filter=Images | *.png *.jpg *.jpeg *.svg *.PNG *.JPG *.JPEG *.SVG"};
     Result<ProcessOutput> ran = process_.Run(program_, args);
-    if (!ran) return Error(ran.error());
+    if (!ran) return ran.failure();
     if (ran->exitCode == 1) return std::optional<std::string>();  // closed without a choice
     if (ran->exitCode < 0) return Error("ended by a signal");
     if (ran->exitCode != 0) return Error("ended with status " + std::to_string(ran->exitCode));

@@ -53,17 +53,18 @@ Result<Font*> FontLibrary::Load(const std::filesystem::path& file, std::string n
         if (font->File() == file) return font.get();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
-        return Error("font file not found: " + file.string());
+        return Error(ErrorKind::kNotFound, "font file not found: " + file.string());
     FT_Face face = nullptr;
     const FT_Error error = FT_New_Face(library_, file.c_str(), 0, &face);
     if (error != 0) {
         const char* reason = FT_Error_String(error);
-        return Error("could not open the font " + file.string() + ": " +
-                     (reason ? reason : "FreeType error " + std::to_string(error)));
+        return Error(ErrorKind::kDamaged,
+                     "could not open the font " + file.string() + ": " +
+                         (reason ? reason : "FreeType error " + std::to_string(error)));
     }
     if (!(face->face_flags & FT_FACE_FLAG_SCALABLE)) {
         FT_Done_Face(face);
-        return Error("not a scalable font: " + file.string());
+        return Error(ErrorKind::kDamaged, "not a scalable font: " + file.string());
     }
     if (name.empty()) name = file.stem().string();
     fonts_.push_back(std::unique_ptr<Font>(new Font(face, std::move(name), file)));
@@ -76,7 +77,7 @@ Result<Font*> FontLibrary::LoadSystemFont(std::string_view fileName) {
         std::string error = "font " + std::string(fileName) + " not found under /usr/share/fonts";
         if (const auto package = PackageOf(fileName); !package.empty())
             error += " (install the Debian package " + std::string(package) + ")";
-        return Error(std::move(error));
+        return Error(ErrorKind::kNotFound, std::move(error));
     }
     return Load(*path);
 }

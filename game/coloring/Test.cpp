@@ -290,7 +290,7 @@ void Test::LoadSpecialTexture() {
     if (!entry || entry->SpecialImage.empty()) return;
     const eng::LoadedAsset asset = engine().services().resources->Load(entry->SpecialImage);
     eng::Result<eng::Image> image =
-        asset ? eng::DecodeImage((*asset)->bytes) : eng::Error(asset.error());
+        asset ? eng::DecodeImage((*asset)->bytes) : eng::Error(asset.failure());
     if (!image) {
         eng::Log::Error("Test: cannot read the painted image \"" + entry->SpecialImage +
                         "\": " + image.error());

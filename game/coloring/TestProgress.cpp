@@ -101,16 +101,16 @@ void Test::WriteSave(bool leaving) {
         // write leaves the picture unfinished rather than without any artwork.
         bool written = false;
         if (isSpecial) {
-            written = artwork.WriteFinishedMarker(c, i);
+            written = artwork.WriteFinishedMarker(c, i).ok();
         } else {
             if (!SharedTexture) CreateShareTexture();
             if (SharedTexture)
-                written = artwork.WriteFinished(c, i, *SharedTexture);
+                written = artwork.WriteFinished(c, i, *SharedTexture).ok();
             else
                 eng::Log::Error("artwork: no image of the finished picture " +
                                 ArtworkFiles::FinishedName(c, i) + "; not written");
         }
-        if (written) artwork.RemoveUnfinished(c, i);
+        if (written) (void)artwork.RemoveUnfinished(c, i);
     } else {
         SharedTexture = RenderToTexture();
         if (SharedTexture) {

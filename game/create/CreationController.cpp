@@ -285,7 +285,7 @@ void CreationController::PollCreation() {
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
     if (!*result) {
-        if (result->error() == content::kCompileCancelled) {
+        if (result->kind() == eng::ErrorKind::kCancelled) {
             eng::Log::Info("create: cancelled");
             message_.clear();
             Show(State::Ready);

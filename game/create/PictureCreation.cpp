@@ -35,11 +35,6 @@ constexpr Stage kStages[] = {
 };
 constexpr float kStoringStart = 0.95f;
 
-bool NoSpace(const std::string& error) {
-    return error.find("No space left") != std::string::npos ||
-           error.find("Disk quota") != std::string::npos;
-}
-
 std::int64_t SecondsNow() {
     return std::chrono::duration_cast<std::chrono::seconds>(
                std::chrono::system_clock::now().time_since_epoch())
@@ -47,6 +42,10 @@ std::int64_t SecondsNow() {
 }
 
 }  // namespace
+
+std::string_view NotStoredSentence(eng::ErrorKind kind) {
+    return kind == eng::ErrorKind::kNoSpace ? kDiskFull : kNotSaved;
+}
 
 struct PictureCreation::Job {
     std::atomic<bool> cancel{false};
@@ -83,12 +82,12 @@ void PictureCreation::Create(Job& job, OwnPictures& store, eng::Image source, Pi
     const auto started = std::chrono::steady_clock::now();
     eng::Result<ShapesData> compiled = content::CompilePicture(source, options, progress);
     if (!compiled) {
-        if (compiled.error() == content::kCompileCancelled) {
+        if (compiled.kind() == eng::ErrorKind::kCancelled) {
             eng::Log::Info("own picture: creation cancelled");
-            job.Finish(eng::Error(std::string(content::kCompileCancelled)));
+            job.Finish(compiled.failure());
         } else {
             eng::Log::Warning("own picture: the compile failed: " + compiled.error());
-            job.Finish(eng::Error(std::string(kNotMade)));
+            job.Finish(eng::Error(compiled.kind(), std::string(kNotMade)));
         }
         return;
     }
@@ -102,7 +101,7 @@ void PictureCreation::Create(Job& job, OwnPictures& store, eng::Image source, Pi
 
     if (job.cancel.load()) {
         eng::Log::Info("own picture: creation cancelled");
-        job.Finish(eng::Error(std::string(content::kCompileCancelled)));
+        job.Finish(content::CompileCancelled());
         return;
     }
     job.Advance(kStoringStart);
@@ -113,7 +112,7 @@ void PictureCreation::Create(Job& job, OwnPictures& store, eng::Image source, Pi
         store.WriteNew(*compiled, thumbnail, std::move(name), SecondsNow());
     if (!stored) {
         eng::Log::Warning("own picture: cannot store the picture: " + stored.error());
-        job.Finish(eng::Error(std::string(NoSpace(stored.error()) ? kDiskFull : kNotSaved)));
+        job.Finish(eng::Error(stored.kind(), std::string(NotStoredSentence(stored.kind()))));
         return;
     }
     eng::Log::Info("own picture: stored as " + std::to_string(stored->id));

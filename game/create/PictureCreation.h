@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "content/Compiler.h"
@@ -31,6 +32,10 @@ namespace nb {
 
 // The long side of the thumbnail stored beside a new picture.
 inline constexpr int kOwnThumbnailLongSide = 256;
+
+// The player's sentence for a compiled picture the store could not write, by the kind of the
+// store's error: a full disk asks for space, anything else blames the data folder.
+std::string_view NotStoredSentence(eng::ErrorKind kind);
 
 class PictureCreation {
   public:
@@ -50,8 +55,8 @@ class PictureCreation {
     bool Running() const;
     // How far the running creation is, 0..1 (never going back); 1 once it has finished.
     float Progress() const;
-    // Asks the running creation to stop; Poll then gives kCompileCancelled as the error,
-    // unless the picture was already being stored (it is then kept and given).
+    // Asks the running creation to stop; Poll then gives an error of kind cancelled, unless the
+    // picture was already being stored (it is then kept and given).
     void Cancel();
     // Main thread, once a frame: the finished creation's result exactly once (the stored
     // picture, already in the store's list, or an error that is a sentence for the player),

@@ -22,7 +22,7 @@ class PictureMaker {
     virtual bool Start(eng::Image source, PictureDetail detail, std::string name) = 0;
     // How far the running creation is, 0..1.
     virtual float Progress() const = 0;
-    // Asks the running creation to stop; its result is then content::kCompileCancelled.
+    // Asks the running creation to stop; its result is then an error of kind cancelled.
     virtual void Cancel() = 0;
     // Once a frame: the result of the finished creation exactly once (the stored picture,
     // or a sentence for the player), else nothing.

@@ -18,18 +18,27 @@ namespace nb {
 
 namespace {
 
-constexpr std::string_view kNotAnImage =
-    "This file is not an image: choose a PNG, JPEG or SVG picture.";
-constexpr std::string_view kDamaged = "This image is damaged and cannot be opened.";
-constexpr std::string_view kTooSmall =
-    "This image is too small: a picture needs at least 64 pixels on each side.";
-constexpr std::string_view kTooNarrow = "This image is too long and narrow to make a picture from.";
-constexpr std::string_view kTooLarge = "This image is too large to open.";
-constexpr std::string_view kTransparent =
-    "This image is fully transparent: there is nothing to colour.";
-constexpr std::string_view kGone =
-    "The image is no longer there: it was moved or deleted while it was opened.";
-constexpr std::string_view kUnreadable = "The image could not be read.";
+// A sentence for the player and the kind of error it is given as.
+struct Refusal {
+    eng::ErrorKind kind;
+    std::string_view sentence;
+};
+
+constexpr Refusal kNotAnImage{eng::ErrorKind::kDamaged,
+                              "This file is not an image: choose a PNG, JPEG or SVG picture."};
+constexpr Refusal kDamaged{eng::ErrorKind::kDamaged, "This image is damaged and cannot be opened."};
+constexpr Refusal kTooSmall{
+    eng::ErrorKind::kRefused,
+    "This image is too small: a picture needs at least 64 pixels on each side."};
+constexpr Refusal kTooNarrow{eng::ErrorKind::kRefused,
+                             "This image is too long and narrow to make a picture from."};
+constexpr Refusal kTooLarge{eng::ErrorKind::kTooLarge, "This image is too large to open."};
+constexpr Refusal kTransparent{eng::ErrorKind::kRefused,
+                               "This image is fully transparent: there is nothing to colour."};
+constexpr Refusal kGone{
+    eng::ErrorKind::kNotFound,
+    "The image is no longer there: it was moved or deleted while it was opened."};
+constexpr Refusal kUnreadable{eng::ErrorKind::kIo, "The image could not be read."};
 
 // The largest side the engine's decoders take.
 constexpr int kMaxDecodedSide = 16384;
@@ -45,9 +54,9 @@ bool HasColour(const eng::Image& image) {
 }
 
 // Bad input: the sentence for the player, and the reason in the log.
-eng::Error Refuse(const std::string& path, std::string_view sentence, std::string_view reason) {
+eng::Error Refuse(const std::string& path, const Refusal& refusal, std::string_view reason) {
     eng::Log::Warning("own picture: " + path + ": " + std::string(reason));
-    return eng::Error(std::string(sentence));
+    return eng::Error(refusal.kind, std::string(refusal.sentence));
 }
 
 eng::Result<eng::Image> Decode(const std::string& path, std::span<const std::uint8_t> bytes) {
@@ -59,7 +68,7 @@ eng::Result<eng::Image> Decode(const std::string& path, std::span<const std::uin
             return Refuse(path, kNotAnImage, "not a PNG, JPEG or SVG file");
         eng::Result<eng::Image> svg = content::DecodeSourceImage(bytes, "the SVG");
         if (!svg) {
-            const bool large = svg.error().find("too large") != std::string::npos;
+            const bool large = svg.kind() == eng::ErrorKind::kTooLarge;
             return Refuse(path, large ? kTooLarge : kDamaged, svg.error());
         }
         return svg;
@@ -102,7 +111,7 @@ eng::Result<eng::Image> ReadPlayerImage(const std::string& path) {
     if (!decoded) {
         // A file replaced or cut short while it was read fails to decode; say what happened.
         if (!eng::Exists(path)) return Refuse(path, kGone, "removed while it was read");
-        return eng::Error(decoded.error());
+        return decoded.failure();
     }
     if (decoded->width < kMinPlayerImageSide || decoded->height < kMinPlayerImageSide)
         return Refuse(

@@ -23,7 +23,7 @@ void DataLoader::Request(const std::string& path) {
     resourceRequest = std::make_shared<eng::ResourceRequest>(path);
     eng::Result<std::vector<std::uint8_t>> bytes = eng::ReadFile(path);
     if (!bytes) {
-        resourceRequest->Complete(eng::Error(bytes.error()));
+        resourceRequest->Complete(bytes.failure());
         return;
     }
     auto asset = std::make_shared<eng::BinaryAsset>();

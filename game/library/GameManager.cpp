@@ -81,7 +81,7 @@ std::shared_ptr<eng::Texture> GameManager::LoadArtwork(std::int32_t catID, std::
     eng::Result<eng::Image> image =
         bytes ? eng::DecodeImageAtLeast(*bytes, static_cast<int>(ArtworkDecodeSize.x),
                                         static_cast<int>(ArtworkDecodeSize.y))
-              : eng::Result<eng::Image>(eng::Error(bytes.error()));
+              : eng::Result<eng::Image>(bytes.failure());
     if (!image) {
         eng::Log::Warning("library: skipped the artwork \"" + name + "\": " + image.error());
         return nullptr;
@@ -96,8 +96,8 @@ std::shared_ptr<eng::Texture> GameManager::ResourceTexture(const std::string& pa
     if (auto found = resourceTextures_.find(path); found != resourceTextures_.end())
         return found->second;
     const eng::LoadedAsset asset = engine().services().resources->Load(path);
-    eng::Result<eng::Image> image = asset ? eng::DecodeImage((*asset)->bytes)
-                                          : eng::Result<eng::Image>(eng::Error(asset.error()));
+    eng::Result<eng::Image> image =
+        asset ? eng::DecodeImage((*asset)->bytes) : eng::Result<eng::Image>(asset.failure());
     std::shared_ptr<eng::Texture> texture;
     if (image)
         texture = std::make_shared<eng::Texture>(std::move(*image));

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Services.h"
-#include "game/data/LoadWorker.h"
+#include "picture/LoadWorker.h"
 #include "game/library/GameManager.h"
 #include "game/storage/DataFolderOf.h"
 #include "game/storage/ProgressFile.h"

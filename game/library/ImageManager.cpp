@@ -97,6 +97,11 @@ bool ReadConfig(const json& root, ImageManager::Configuration& c, std::string& e
            Read(*it, "StoreLinkScheme", c.StoreLinkScheme, error);
 }
 
+// A catalogue that cannot be used as one.
+eng::Error Damaged(std::string why) {
+    return eng::Error(eng::ErrorKind::kDamaged, std::move(why));
+}
+
 }  // namespace
 
 eng::Status ImageManager::Parse(std::string_view text) {
@@ -105,26 +110,26 @@ eng::Status ImageManager::Parse(std::string_view text) {
     CategoriesList.clear();
     MoreGames.clear();
     json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (root.is_discarded() || !root.is_object()) return eng::Error("not a JSON object");
+    if (root.is_discarded() || !root.is_object()) return Damaged("not a JSON object");
     Configuration config;
-    if (!ReadConfig(root, config, error)) return eng::Error(error);
+    if (!ReadConfig(root, config, error)) return Damaged(error);
     std::vector<Categories> categories;
     std::vector<MoreGame> games;
     const json* list = ReadArray(root, "CategoriesList", error);
-    if (!list) return eng::Error(error);
+    if (!list) return Damaged(error);
     if (list->size() > kMaxCategories)
-        return eng::Error("\"CategoriesList\" has more than " + std::to_string(kMaxCategories) +
-                          " categories");
+        return Damaged("\"CategoriesList\" has more than " + std::to_string(kMaxCategories) +
+                       " categories");
     for (const json& j : *list) {
         Categories c;
-        if (!ReadCategory(j, c, error)) return eng::Error(error);
+        if (!ReadCategory(j, c, error)) return Damaged(error);
         categories.push_back(std::move(c));
     }
     const json* more = ReadArray(root, "MoreGames", error);
-    if (!more) return eng::Error(error);
+    if (!more) return Damaged(error);
     for (const json& j : *more) {
         MoreGame g;
-        if (!ReadMoreGame(j, g, error)) return eng::Error(error);
+        if (!ReadMoreGame(j, g, error)) return Damaged(error);
         games.push_back(std::move(g));
     }
     Config = std::move(config);
@@ -136,14 +141,15 @@ eng::Status ImageManager::Parse(std::string_view text) {
 eng::Status ImageManager::Load(eng::Resources& resources) {
     const eng::LoadedAsset loaded = resources.Load(kResourcePath);
     if (!loaded) {
-        eng::Error failure("[ImageManager] cannot read \"catalogue.json\": " + loaded.error());
+        eng::Error failure(loaded.kind(),
+                           "[ImageManager] cannot read \"catalogue.json\": " + loaded.error());
         eng::Log::Error(failure.text);
         return failure;
     }
     const eng::BinaryAsset& asset = **loaded;
     std::string_view text(reinterpret_cast<const char*>(asset.bytes.data()), asset.bytes.size());
     if (const eng::Status parsed = Parse(text); !parsed) {
-        eng::Error failure("[ImageManager] \"catalogue.json\": " + parsed.error());
+        eng::Error failure(parsed.kind(), "[ImageManager] \"catalogue.json\": " + parsed.error());
         eng::Log::Error(failure.text);
         return failure;
     }

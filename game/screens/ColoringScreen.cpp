@@ -509,7 +509,8 @@ GameObject& BuildInterface(const Builder& b) {
 
 eng::Status ColoringScreen::LoadFonts() {
     eng::Status loaded = faces_.Load(fonts_);
-    if (!loaded) return eng::Error("the colouring screen cannot start: " + loaded.error());
+    if (!loaded)
+        return eng::Error(loaded.kind(), "the colouring screen cannot start: " + loaded.error());
     return eng::Ok();
 }
 

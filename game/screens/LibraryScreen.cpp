@@ -658,7 +658,7 @@ void BuildLoading(const Builder& b, GameObject& canvas) {
 
 eng::Status LibraryScreen::LoadFonts() {
     eng::Status loaded = faces_.Load(fonts_);
-    if (!loaded) return eng::Error("the library cannot start: " + loaded.error());
+    if (!loaded) return eng::Error(loaded.kind(), "the library cannot start: " + loaded.error());
     return eng::Ok();
 }
 

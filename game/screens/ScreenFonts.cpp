@@ -14,9 +14,7 @@ eng::Status ScreenFonts::Load(eng::FontLibrary& library) {
     for (const Wanted& w : {Wanted{eng::system_fonts::kDejaVuSans, &body},
                             Wanted{eng::system_fonts::kDejaVuSansBold, &bold},
                             Wanted{eng::system_fonts::kComfortaaBold, &display}}) {
-        auto loaded = library.LoadSystemFont(w.file);
-        if (!loaded) return eng::Error(loaded.error());
-        *w.slot = *loaded;
+        *w.slot = NB_TRY(library.LoadSystemFont(w.file));
     }
     return eng::Ok();
 }

@@ -62,9 +62,9 @@ std::optional<std::string> Environment(const char* name) {
 // Writes the frame just drawn (the current target of renderer) to file as PNG.
 eng::Status WriteScreenshot(eng::Renderer& renderer, const std::string& file) {
     const eng::Result<eng::Image> frame = renderer.ReadPixels();
-    if (!frame) return eng::Error("the frame could not be read: " + frame.error());
+    if (!frame) return eng::Error(frame.kind(), "the frame could not be read: " + frame.error());
     const auto png = eng::EncodePng(*frame);
-    if (!png) return eng::Error("the frame could not be encoded: " + png.error());
+    if (!png) return eng::Error(png.kind(), "the frame could not be encoded: " + png.error());
     const std::filesystem::path path = eng::AbsoluteOrSame(file);
     if (path.has_parent_path()) {
         if (const eng::Status created = eng::CreateFolder(path.parent_path()); !created)

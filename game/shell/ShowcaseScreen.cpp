@@ -356,7 +356,7 @@ void BuildGrid(const Builder& b) {
 
 eng::Status ShowcaseScreen::LoadFonts() {
     eng::Status loaded = faces_.Load(fonts_);
-    if (!loaded) return eng::Error("the showcase cannot start: " + loaded.error());
+    if (!loaded) return eng::Error(loaded.kind(), "the showcase cannot start: " + loaded.error());
     return eng::Ok();
 }
 

@@ -1,6 +1,7 @@
 #include "game/storage/ArtworkFiles.h"
 
 #include <system_error>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -29,52 +30,56 @@ std::filesystem::path ArtworkFiles::FinishedPath(std::int32_t categoryId,
     return folder_ / FinishedName(categoryId, imageId);
 }
 
-bool ArtworkFiles::EnsureFolder() const {
-    const eng::Status created = eng::CreateFolder(folder_);
+eng::Status ArtworkFiles::EnsureFolder() const {
+    eng::Status created = eng::CreateFolder(folder_);
     if (!created) eng::Log::Error("artwork: " + created.error());
-    return created.ok();
+    return created;
 }
 
-bool ArtworkFiles::WriteJpeg(const std::filesystem::path& path, const eng::Image& image) const {
+eng::Status ArtworkFiles::WriteJpeg(const std::filesystem::path& path,
+                                    const eng::Image& image) const {
     if (image.Empty()) {
-        eng::Log::Error("artwork: nothing to write to \"" + path.string() + "\" (empty image)");
-        return false;
+        eng::Error failure("artwork: nothing to write to \"" + path.string() + "\" (empty image)");
+        eng::Log::Error(failure.text);
+        return failure;
     }
     const auto jpeg = eng::EncodeJpeg(image, kJpegQuality);
     if (!jpeg) {
-        eng::Log::Error("artwork: cannot encode \"" + path.string() + "\": " + jpeg.error());
-        return false;
+        eng::Error failure(jpeg.kind(),
+                           "artwork: cannot encode \"" + path.string() + "\": " + jpeg.error());
+        eng::Log::Error(failure.text);
+        return failure;
     }
-    const eng::Status written = eng::WriteFileAtomic(path, *jpeg);
+    eng::Status written = eng::WriteFileAtomic(path, *jpeg);
     if (!written) eng::Log::Error("artwork: " + written.error());
-    return written.ok();
+    return written;
 }
 
-bool ArtworkFiles::WriteUnfinished(std::int32_t categoryId, std::int32_t imageId,
-                                   const eng::Image& image) const {
+eng::Status ArtworkFiles::WriteUnfinished(std::int32_t categoryId, std::int32_t imageId,
+                                          const eng::Image& image) const {
     return WriteJpeg(UnfinishedPath(categoryId, imageId), image);
 }
 
-bool ArtworkFiles::WriteFinished(std::int32_t categoryId, std::int32_t imageId,
-                                 const eng::Image& image) const {
+eng::Status ArtworkFiles::WriteFinished(std::int32_t categoryId, std::int32_t imageId,
+                                        const eng::Image& image) const {
     return WriteJpeg(FinishedPath(categoryId, imageId), image);
 }
 
-bool ArtworkFiles::WriteFinishedMarker(std::int32_t categoryId, std::int32_t imageId) const {
+eng::Status ArtworkFiles::WriteFinishedMarker(std::int32_t categoryId, std::int32_t imageId) const {
     const auto path = FinishedPath(categoryId, imageId);
-    const eng::Status written = eng::WriteFileAtomic(path, kCompleteMarker);
+    eng::Status written = eng::WriteFileAtomic(path, kCompleteMarker);
     if (!written) eng::Log::Error("artwork: " + written.error());
-    return written.ok();
+    return written;
 }
 
-bool ArtworkFiles::RemoveUnfinished(std::int32_t categoryId, std::int32_t imageId) const {
-    return eng::RemoveFile(UnfinishedPath(categoryId, imageId)).ok();
+eng::Status ArtworkFiles::RemoveUnfinished(std::int32_t categoryId, std::int32_t imageId) const {
+    return eng::RemoveFile(UnfinishedPath(categoryId, imageId));
 }
 
-bool ArtworkFiles::Remove(std::int32_t categoryId, std::int32_t imageId, bool finished) const {
+eng::Status ArtworkFiles::Remove(std::int32_t categoryId, std::int32_t imageId,
+                                 bool finished) const {
     return eng::RemoveFile(finished ? FinishedPath(categoryId, imageId)
-                                    : UnfinishedPath(categoryId, imageId))
-        .ok();
+                                    : UnfinishedPath(categoryId, imageId));
 }
 
 ArtworkState ArtworkFiles::State(std::int32_t categoryId, std::int32_t imageId) const {
@@ -85,14 +90,14 @@ ArtworkState ArtworkFiles::State(std::int32_t categoryId, std::int32_t imageId) 
 
 eng::Result<eng::Image> ArtworkFiles::Load(std::int32_t categoryId, std::int32_t imageId,
                                            bool finished) const {
-    const auto bytes = eng::ReadFile(finished ? FinishedPath(categoryId, imageId)
-                                              : UnfinishedPath(categoryId, imageId));
-    if (!bytes) return eng::Error(bytes.error());
-    return eng::DecodeImage(*bytes);
+    const std::vector<std::uint8_t> bytes = NB_TRY(eng::ReadFile(
+        finished ? FinishedPath(categoryId, imageId) : UnfinishedPath(categoryId, imageId)));
+    return eng::DecodeImage(bytes);
 }
 
-bool ArtworkFiles::ClearFolder() const {
-    return eng::RemoveFolder(folder_) && eng::CreateFolder(folder_);
+eng::Status ArtworkFiles::ClearFolder() const {
+    NB_TRY(eng::RemoveFolder(folder_));
+    return eng::CreateFolder(folder_);
 }
 
 }  // namespace nb

@@ -46,20 +46,21 @@ class ArtworkFiles {
     std::filesystem::path UnfinishedPath(std::int32_t categoryId, std::int32_t imageId) const;
     std::filesystem::path FinishedPath(std::int32_t categoryId, std::int32_t imageId) const;
 
-    // Creates the folder when it is missing; true when it is there afterwards.
-    bool EnsureFolder() const;
+    // Creates the folder when it is missing; succeeds when it is there afterwards.
+    eng::Status EnsureFolder() const;
     // Writes image as the unfinished artwork c_i / the finished artwork c_i_c (JPEG 75).
-    // False when the image is empty, cannot be encoded or the file cannot be written.
-    [[nodiscard]] bool WriteUnfinished(std::int32_t categoryId, std::int32_t imageId,
-                                       const eng::Image& image) const;
-    [[nodiscard]] bool WriteFinished(std::int32_t categoryId, std::int32_t imageId,
-                                     const eng::Image& image) const;
-    // Writes the marker text as c_i_c (a finished special picture).
-    [[nodiscard]] bool WriteFinishedMarker(std::int32_t categoryId, std::int32_t imageId) const;
-    // Deletes c_i; true when it is gone afterwards (also when it was never there).
-    bool RemoveUnfinished(std::int32_t categoryId, std::int32_t imageId) const;
+    // An error (logged here) when the image is empty, cannot be encoded or the file cannot
+    // be written.
+    eng::Status WriteUnfinished(std::int32_t categoryId, std::int32_t imageId,
+                                const eng::Image& image) const;
+    eng::Status WriteFinished(std::int32_t categoryId, std::int32_t imageId,
+                              const eng::Image& image) const;
+    // Writes the marker text as c_i_c (a finished special picture); logs a failure.
+    eng::Status WriteFinishedMarker(std::int32_t categoryId, std::int32_t imageId) const;
+    // Deletes c_i; succeeds when it is gone afterwards (also when it was never there).
+    eng::Status RemoveUnfinished(std::int32_t categoryId, std::int32_t imageId) const;
     // Deletes c_i_c when finished, else c_i.
-    bool Remove(std::int32_t categoryId, std::int32_t imageId, bool finished) const;
+    eng::Status Remove(std::int32_t categoryId, std::int32_t imageId, bool finished) const;
 
     // The picture's state from its files.
     ArtworkState State(std::int32_t categoryId, std::int32_t imageId) const;
@@ -69,10 +70,10 @@ class ArtworkFiles {
                                  bool finished) const;
 
     // Deletes the folder with everything in it and creates it again empty.
-    bool ClearFolder() const;
+    eng::Status ClearFolder() const;
 
   private:
-    bool WriteJpeg(const std::filesystem::path& path, const eng::Image& image) const;
+    eng::Status WriteJpeg(const std::filesystem::path& path, const eng::Image& image) const;
 
     std::filesystem::path folder_;
 };

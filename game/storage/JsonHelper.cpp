@@ -65,6 +65,11 @@ std::string ReadItem(const Json& item, HistoryData& out) {
     return {};
 }
 
+// Progress text that cannot be used as progress.
+eng::Error Damaged(std::string why) {
+    return eng::Error(eng::ErrorKind::kDamaged, std::move(why));
+}
+
 }  // namespace
 
 JsonRead JsonHelper::FromJson(std::string_view json) {
@@ -72,19 +77,19 @@ JsonRead JsonHelper::FromJson(std::string_view json) {
     try {
         root = Json::parse(json);
     } catch (const Json::parse_error& e) {
-        return eng::Error(std::string("not valid JSON: ") + e.what());
+        return Damaged(std::string("not valid JSON: ") + e.what());
     }
-    if (!root.is_object()) return eng::Error("not a JSON object");
+    if (!root.is_object()) return Damaged("not a JSON object");
     const auto items = root.find("Items");
-    if (items == root.end()) return eng::Error("no \"Items\" member");
-    if (!items->is_array()) return eng::Error("\"Items\" is not an array");
+    if (items == root.end()) return Damaged("no \"Items\" member");
+    if (!items->is_array()) return Damaged("\"Items\" is not an array");
 
     Wrapper<HistoryData> wrapper;
     wrapper.Items.reserve(items->size());
     for (std::size_t i = 0; i < items->size(); ++i) {
         HistoryData record;
         const std::string why = ReadItem((*items)[i], record);
-        if (!why.empty()) return eng::Error("item " + std::to_string(i) + " " + why);
+        if (!why.empty()) return Damaged("item " + std::to_string(i) + " " + why);
         wrapper.Items.push_back(std::move(record));
     }
     return std::move(wrapper.Items);

@@ -43,34 +43,39 @@ struct Index {
     std::vector<OwnPicture> pictures;
 };
 
+// An index that cannot be used as one.
+eng::Error Damaged(std::string why) {
+    return eng::Error(eng::ErrorKind::kDamaged, std::move(why));
+}
+
 // The index's content, or why it is damaged.
 eng::Result<Index> ParseIndex(const std::string& text) {
     Json root;
     try {
         root = Json::parse(text);
     } catch (const Json::parse_error& e) {
-        return eng::Error(std::string("not JSON (") + e.what() + ")");
+        return Damaged(std::string("not JSON (") + e.what() + ")");
     }
-    if (!root.is_object()) return eng::Error("not a JSON object");
+    if (!root.is_object()) return Damaged("not a JSON object");
     Index index;
     const auto next = root.find("nextId");
-    if (next == root.end() || !IdOf(*next)) return eng::Error("no \"nextId\" id");
+    if (next == root.end() || !IdOf(*next)) return Damaged("no \"nextId\" id");
     index.nextId = *IdOf(*next);
     const auto list = root.find("pictures");
-    if (list == root.end() || !list->is_array()) return eng::Error("no \"pictures\" list");
+    if (list == root.end() || !list->is_array()) return Damaged("no \"pictures\" list");
     for (const Json& entry : *list) {
-        if (!entry.is_object()) return eng::Error("an entry that is not an object");
+        if (!entry.is_object()) return Damaged("an entry that is not an object");
         const auto id = entry.find("id");
         const auto name = entry.find("name");
         const auto created = entry.find("createdAt");
-        if (id == entry.end() || !IdOf(*id)) return eng::Error("an entry without an id");
+        if (id == entry.end() || !IdOf(*id)) return Damaged("an entry without an id");
         OwnPicture picture;
         picture.id = *IdOf(*id);
         if (name != entry.end() && name->is_string()) picture.name = name->get<std::string>();
         if (created != entry.end()) picture.createdAt = IntegerOf(*created).value_or(0);
         const bool duplicate = std::any_of(index.pictures.begin(), index.pictures.end(),
                                            [&](const OwnPicture& p) { return p.id == picture.id; });
-        if (duplicate) return eng::Error("id " + std::to_string(picture.id) + " listed twice");
+        if (duplicate) return Damaged("id " + std::to_string(picture.id) + " listed twice");
         // An index written by this store never lists an id at or above its next id.
         index.nextId = std::max(index.nextId, picture.id + 1);
         index.pictures.push_back(std::move(picture));
@@ -158,20 +163,19 @@ eng::Status OwnPictures::Load() {
         nextId_ = setAside ? aboveFiles : 0;
     } else {
         eng::Result<std::string> text = eng::ReadTextFile(indexPath);
-        eng::Result<Index> index =
-            text ? ParseIndex(*text) : eng::Result<Index>(eng::Error(text.error()));
+        eng::Result<Index> index = text ? ParseIndex(*text) : eng::Result<Index>(text.failure());
         if (!index) {
             // Old ids may still have progress and artwork: new ones start above every file.
             nextId_ = aboveFiles;
             const std::optional<fs::path> aside = SetAside(indexPath);
             const std::string reason =
                 "the list of your pictures was damaged (" + index.error() + ")";
-            if (!aside) return eng::Error(reason + "; it could not be moved aside");
+            if (!aside) return eng::Error(index.kind(), reason + "; it could not be moved aside");
             // A new, empty index keeps the next id above the old files, so that the next
             // start neither takes their ids again nor removes them.
             if (const eng::Status written = WriteIndexLocked(); !written)
                 eng::Log::Warning("my pictures: " + written.error());
-            return eng::Error(reason + "; it is kept as " + aside->string());
+            return eng::Error(index.kind(), reason + "; it is kept as " + aside->string());
         }
         nextId_ = index->nextId;
         for (OwnPicture& picture : index->pictures) {
@@ -216,17 +220,13 @@ eng::Result<OwnPicture> OwnPictures::WriteNew(const ShapesData& picture,
             return eng::Error("no picture ids left");
         entry.id = nextId_++;
     }
-    if (eng::Status made = eng::CreateFolder(folder_); !made) return eng::Error(made.error());
+    NB_TRY(eng::CreateFolder(folder_));
 
-    eng::Result<std::vector<std::uint8_t>> png = eng::EncodePng(thumbnail);
-    if (!png) return eng::Error(png.error());
-    if (eng::Status written =
-            eng::WriteFileAtomic(PicturePath(entry.id), WritePictureFile(picture));
-        !written)
-        return eng::Error(written.error());
-    if (eng::Status written = eng::WriteFileAtomic(ThumbnailPath(entry.id), *png); !written) {
+    const std::vector<std::uint8_t> png = NB_TRY(eng::EncodePng(thumbnail));
+    NB_TRY(eng::WriteFileAtomic(PicturePath(entry.id), WritePictureFile(picture)));
+    if (eng::Status written = eng::WriteFileAtomic(ThumbnailPath(entry.id), png); !written) {
         (void)eng::RemoveFile(PicturePath(entry.id));
-        return eng::Error(written.error());
+        return written.failure();
     }
 
     std::lock_guard lock(indexLock_);
@@ -235,7 +235,7 @@ eng::Result<OwnPicture> OwnPictures::WriteNew(const ShapesData& picture,
         stored_.erase(stored_.begin());
         (void)eng::RemoveFile(PicturePath(entry.id));
         (void)eng::RemoveFile(ThumbnailPath(entry.id));
-        return eng::Error(written.error());
+        return written.failure();
     }
     SortNewestFirst(stored_);
     return entry;
@@ -259,7 +259,9 @@ eng::Status OwnPictures::Remove(std::int32_t id) {
         std::lock_guard lock(indexLock_);
         const auto it = std::find_if(stored_.begin(), stored_.end(),
                                      [id](const OwnPicture& p) { return p.id == id; });
-        if (it == stored_.end()) return eng::Error("no picture " + std::to_string(id) + " listed");
+        if (it == stored_.end())
+            return eng::Error(eng::ErrorKind::kNotFound,
+                              "no picture " + std::to_string(id) + " listed");
         const OwnPicture removed = *it;
         stored_.erase(it);
         if (eng::Status written = WriteIndexLocked(); !written) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/ShapesData.h"
+#include "picture/ShapesData.h"
 
 namespace nb {
 

@@ -80,13 +80,14 @@ eng::Result<std::filesystem::path> ProgressFile::ReplaceDamaged(
     for (int n = 1; n < 1000 && !aside; ++n) {
         std::filesystem::path name = n == 1 ? base : base + "-" + std::to_string(n);
         if (eng::Exists(name)) continue;
-        if (!KeepAs(path, name, code)) return eng::Error("cannot keep it aside: " + code.message());
+        if (!KeepAs(path, name, code))
+            return eng::Error(eng::ErrorKindOf(code), "cannot keep it aside: " + code.message());
         aside = std::move(name);
     }
     if (!aside) return eng::Error("cannot keep it aside: no free name");
     if (const eng::Status written = Write(path, records); !written) {
         (void)eng::RemoveFile(*aside);  // the damaged file is still at path
-        return eng::Error("cannot write the salvaged records: " + written.error());
+        return eng::Error(written.kind(), "cannot write the salvaged records: " + written.error());
     }
     return *aside;
 }

@@ -41,7 +41,8 @@ TEST(ParallelCompile, ACancelDuringAnyStepStopsTheCompile) {
     options.cancel = &cancel;
     const auto before = content::CompilePicture(content::testing::RingWithHole(), options);
     ASSERT_FALSE(before);
-    EXPECT_EQ(before.error(), content::kCompileCancelled);
+    EXPECT_EQ(before.kind(), eng::ErrorKind::kCancelled) << before.error();
+    EXPECT_EQ(before.error(), "cancelled");
 
     // Set from another thread a little after each step has begun.
     const eng::Image photo = nb::bench::PhotoLike(2048, 1536);
@@ -66,7 +67,7 @@ TEST(ParallelCompile, ACancelDuringAnyStepStopsTheCompile) {
         reached = true;  // lets the canceller go should the stage never have come
         canceller.join();
         ASSERT_FALSE(picture);
-        EXPECT_EQ(picture.error(), content::kCompileCancelled);
+        EXPECT_EQ(picture.kind(), eng::ErrorKind::kCancelled) << picture.error();
     }
 }
 

@@ -156,6 +156,7 @@ TEST_F(OutputFileTest, AFailedWriteLeavesNothingBehind) {
     const eng::Status written = content::WriteFileAtomically(target.string(), Bytes("x"));
     ASSERT_FALSE(written);
     EXPECT_EQ(written.error().rfind(target.string() + ": cannot write", 0), 0u) << written.error();
+    EXPECT_EQ(written.kind(), eng::ErrorKind::kNotFound);
     EXPECT_EQ(FileCount(), 0u);
 }
 

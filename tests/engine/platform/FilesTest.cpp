@@ -1,8 +1,13 @@
 #include "engine/platform/Files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "tests/engine/platform/TempDir.h"
@@ -69,6 +74,66 @@ TEST(Files, FailedAtomicWriteKeepsOldContentAndRemovesTemporary) {
     const Status noFolder = WriteFileAtomic(dir / "no-such-folder/file", std::string_view("x"));
     ASSERT_FALSE(noFolder);
     EXPECT_NE(noFolder.error().find("No such file or directory"), std::string::npos);
+}
+
+// Each failure the system can be made to give here carries the kind of its errno, whichever
+// operation met it (the errno table itself: ResultTest).
+TEST(Files, AFailedOperationCarriesTheKindOfItsErrno) {
+    TempDir dir;
+    dir.Write("target/kept.txt", "old");
+    dir.Write("plain", "a file");
+    const struct {
+        const char* what;
+        std::function<Status()> run;
+        ErrorKind kind;
+        bool possibleHere = true;
+    } cases[] = {
+        {"a missing file read", [&] { return Status(ReadFile(dir / "missing").failure()); },
+         ErrorKind::kNotFound},
+        {"a write into a missing folder",
+         [&] { return WriteFileAtomic(dir / "no-such-folder/file", std::string_view("x")); },
+         ErrorKind::kNotFound},
+        // sysfs takes no new files, whoever asks (even root): EACCES, or EROFS where it is
+        // mounted read-only.
+        {"a write where no file may be made",
+         [] { return WriteFileAtomic("/sys/numbloom-test", std::string_view("x")); },
+         ErrorKind::kRefused, IsFolder("/sys")},
+        {"a write over a folder (EISDIR)",
+         [&] { return WriteFileAtomic(dir / "target", std::string_view("new")); }, ErrorKind::kIo},
+        {"a folder below a file (ENOTDIR)", [&] { return CreateFolder(dir / "plain/sub"); },
+         ErrorKind::kIo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!c.possibleHere) continue;
+        const Status status = c.run();
+        ASSERT_FALSE(status);
+        EXPECT_EQ(status.kind(), c.kind) << ErrorKindName(status.kind()) << " instead of "
+                                         << ErrorKindName(c.kind) << ": " << status.error();
+    }
+}
+
+// Writes more than a file-size limit allows (SIGXFSZ ignored, so the write fails with EFBIG
+// instead of ending the process) and prints the failure's kind; for a child process.
+int WriteOverAFileSizeLimit(const fs::path& path) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit tiny = before;
+    tiny.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    const Status written = WriteFileAtomic(path, std::string_view("more than four bytes"));
+    if (written) return 1;
+    ::setrlimit(RLIMIT_FSIZE, &before);  // the report itself is written to a file
+    std::fprintf(stderr, "kind: %s\n", std::string(ErrorKindName(written.kind())).c_str());
+    return 0;
+}
+
+TEST(Files, AWriteOverTheFileSizeLimitIsTooLarge) {
+    TempDir dir;
+    EXPECT_EXIT(std::_Exit(WriteOverAFileSizeLimit(dir / "big")), ::testing::ExitedWithCode(0),
+                "kind: too large");
+    EXPECT_FALSE(Exists(dir / "big"));
 }
 
 TEST(Files, ListFilesMatchesExtensionDirectlyInFolder) {

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/coloring/ButtonNumbersInfo.h"
 #include "game/coloring/PaletteInk.h"
-#include "game/data/PictureFile.h"
+#include "picture/PictureFile.h"
 #include "game/storage/ProgressFile.h"
 #include "tests/game/coloring/ScreenWorld.h"
 

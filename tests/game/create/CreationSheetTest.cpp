@@ -51,7 +51,7 @@ class ScriptedMaker final : public PictureMaker {
     float Progress() const override { return s_->progress; }
     void Cancel() override {
         s_->cancelled = true;
-        s_->result = eng::Result<OwnPicture>(eng::Error(std::string(content::kCompileCancelled)));
+        s_->result = eng::Result<OwnPicture>(content::CompileCancelled());
     }
     std::optional<eng::Result<OwnPicture>> Poll() override {
         return std::exchange(s_->result, std::nullopt);
@@ -212,6 +212,15 @@ TEST_F(CreationSheet, EachFailureShowsItsSentenceAndStoresNothing) {
     EXPECT_EQ(manager.levelDatas.at(2).size(), 1u);  // only the "+" tile
     ExpectAnotherImageOffered();
 
+    // A cancel is told by its kind: a failure whose text reads "cancelled" is still one.
+    sheet.Open("/photos/dog.png");
+    WaitWhileReading();
+    sheet.Create();
+    script->result = eng::Result<OwnPicture>(eng::Error("cancelled"));
+    world.engine.StepFrames(1);
+    EXPECT_EQ(sheet.state(), CreationController::State::Failed);
+    EXPECT_EQ(sheet.message->GetText(), "cancelled");
+
     // A cancelled one goes back to the choice of level, and may start again.
     sheet.Open("/photos/dog.png");
     WaitWhileReading();
@@ -223,7 +232,7 @@ TEST_F(CreationSheet, EachFailureShowsItsSentenceAndStoresNothing) {
     EXPECT_TRUE(log.Contains("create: cancelled"));
     EXPECT_EQ(manager.levelDatas.at(2).size(), 1u);
     sheet.Create();
-    EXPECT_EQ(script->starts, 3);
+    EXPECT_EQ(script->starts, 4);
 }
 
 TEST(CreationImport, AnImageImportedBeforeTheLibraryOpensWaitsForItsSheet) {

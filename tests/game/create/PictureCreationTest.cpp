@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -150,7 +155,7 @@ TEST(PictureCreation, ACancelledCreationStoresNothing) {
     std::optional<eng::Result<OwnPicture>> result = PollUntilDone(creation);
     ASSERT_TRUE(result);
     ASSERT_FALSE(*result);
-    EXPECT_EQ(result->error(), content::kCompileCancelled);
+    EXPECT_EQ(result->kind(), eng::ErrorKind::kCancelled) << result->error();
     EXPECT_TRUE(store.Pictures().empty());
     EXPECT_TRUE(eng::ListFiles(store.Folder(), "").empty());
 
@@ -178,7 +183,7 @@ TEST(PictureCreation, CancellingStopsTheCompileHalfWay) {
     std::optional<eng::Result<OwnPicture>> result = PollUntilDone(creation);
     ASSERT_TRUE(result);
     ASSERT_FALSE(*result);
-    EXPECT_EQ(result->error(), content::kCompileCancelled);
+    EXPECT_EQ(result->kind(), eng::ErrorKind::kCancelled) << result->error();
     EXPECT_FALSE(log.Contains("own picture: compiled"));  // the compile itself stopped
     EXPECT_TRUE(store.Pictures().empty());
 }
@@ -195,6 +200,49 @@ TEST(PictureCreation, AStoreThatCannotBeWrittenGivesASentenceAndListsNothing) {
     ASSERT_FALSE(*result);
     EXPECT_NE(result->error().find("could not be saved"), std::string::npos) << result->error();
     EXPECT_TRUE(store.Pictures().empty());
+}
+
+// A store that fails for want of room asks for space; any other failure blames the folder,
+// whatever its text says.
+TEST(PictureCreation, OnlyAFullDiskAsksForSpace) {
+    using enum eng::ErrorKind;
+    for (const eng::ErrorKind kind : {kNoSpace, kTooLarge, kRefused, kIo}) {
+        SCOPED_TRACE(eng::ErrorKindName(kind));
+        const std::string_view sentence = NotStoredSentence(kind);
+        EXPECT_EQ(sentence.find("no room left") != std::string_view::npos, kind == kNoSpace)
+            << sentence;
+        EXPECT_EQ(sentence.find("cannot be written") != std::string_view::npos, kind != kNoSpace)
+            << sentence;
+    }
+}
+
+// Runs a whole creation with every file limited to a few bytes and prints the failure's kind
+// and sentence; for a child process (the limit is the process's).
+int CreateOverAFileSizeLimit(const std::string& folder) {
+    OwnPictures store(folder);
+    if (!store.Load()) return 2;
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ::getrlimit(RLIMIT_FSIZE, &before);
+    rlimit tiny = before;
+    tiny.rlim_cur = 4;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    PictureCreation creation(store);
+    if (!creation.Start(Drawing(200, 200), PictureDetail::Easy, "cat")) return 3;
+    const std::optional<eng::Result<OwnPicture>> result = PollUntilDone(creation);
+    if (!result || *result) return 4;
+    ::setrlimit(RLIMIT_FSIZE, &before);  // the report itself is written to a file
+    std::fprintf(stderr, "%s: %s\n", std::string(eng::ErrorKindName(result->kind())).c_str(),
+                 result->error().c_str());
+    return 0;
+}
+
+// The store's failure reaches the creation with its kind: the file-size limit is no full
+// disk, so the sentence blames the folder.
+TEST(PictureCreation, TheStoresErrorKindReachesTheResult) {
+    eng::testing::TempDir dir;
+    EXPECT_EXIT(std::_Exit(CreateOverAFileSizeLimit(dir.Path().string())),
+                ::testing::ExitedWithCode(0), "too large: The picture could not be saved");
 }
 
 }  // namespace

@@ -50,19 +50,26 @@ TEST(PlayerImage, EachBadInputHasItsOwnSentence) {
         const char* name;
         std::string content;
         const char* sentence;
+        eng::ErrorKind kind;
     };
+    using enum eng::ErrorKind;
     const Case cases[] = {
-        {"notes.txt", "shopping: milk, eggs", "not an image"},
-        {"empty.png", "", "not an image"},
-        {"cut.png", Text(cutPng), "damaged"},
-        {"cut.jpg", Text(cutJpeg), "damaged"},
-        {"broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100", "damaged"},
-        {"narrow.png", Text(Png(TwoColours(63, 500))), "too small"},
-        {"short.jpg", Text(Jpeg(TwoColours(500, 63))), "too small"},
-        {"strip.png", Text(Png(TwoColours(16000, 64))), "long and narrow"},
-        {"huge.png", Text(hugePng), "too large"},
-        {"clear.png", Text(Png(eng::Image(100, 100, {255, 0, 0, 0}))), "fully transparent"},
-        {"faint.png", Text(Png(eng::Image(100, 100, {255, 0, 0, 127}))), "fully transparent"},
+        {"notes.txt", "shopping: milk, eggs", "not an image", kDamaged},
+        {"empty.png", "", "not an image", kDamaged},
+        {"cut.png", Text(cutPng), "damaged", kDamaged},
+        {"cut.jpg", Text(cutJpeg), "damaged", kDamaged},
+        {"broken.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='100", "damaged", kDamaged},
+        // Only the SVG renderer knows the size: it is told apart by its error's kind.
+        {"vast.svg", "<svg xmlns='http://www.w3.org/2000/svg' width='90000' height='90000'/>",
+         "too large", kTooLarge},
+        {"narrow.png", Text(Png(TwoColours(63, 500))), "too small", kRefused},
+        {"short.jpg", Text(Jpeg(TwoColours(500, 63))), "too small", kRefused},
+        {"strip.png", Text(Png(TwoColours(16000, 64))), "long and narrow", kRefused},
+        {"huge.png", Text(hugePng), "too large", kTooLarge},
+        {"clear.png", Text(Png(eng::Image(100, 100, {255, 0, 0, 0}))), "fully transparent",
+         kRefused},
+        {"faint.png", Text(Png(eng::Image(100, 100, {255, 0, 0, 127}))), "fully transparent",
+         kRefused},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -70,6 +77,7 @@ TEST(PlayerImage, EachBadInputHasItsOwnSentence) {
         eng::Result<eng::Image> read = ReadPlayerImage(path.string());
         ASSERT_FALSE(read);
         EXPECT_NE(read.error().find(c.sentence), std::string::npos) << read.error();
+        EXPECT_EQ(read.kind(), c.kind) << eng::ErrorKindName(read.kind());
         // One sentence for the player: no path, no library text.
         EXPECT_EQ(read.error().find(dir.Path().string()), std::string::npos) << read.error();
         EXPECT_EQ(read.error().back(), '.');
@@ -84,6 +92,7 @@ TEST(PlayerImage, EachBadInputHasItsOwnSentence) {
     eng::Result<eng::Image> gone = ReadPlayerImage((dir / "moved-away.jpg").string());
     ASSERT_FALSE(gone);
     EXPECT_NE(gone.error().find("no longer there"), std::string::npos) << gone.error();
+    EXPECT_EQ(gone.kind(), eng::ErrorKind::kNotFound);
 }
 
 TEST(PlayerImage, LargeImagesAreBroughtDownToTheCompilersSize) {

@@ -12,7 +12,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/data/LoadWorker.h"
+#include "picture/LoadWorker.h"
 #include "game/graphics/CustomUiImage.h"
 #include "game/graphics/PictureCreator.h"
 #include "game/library/LevelListItem.h"

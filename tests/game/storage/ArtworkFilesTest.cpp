@@ -72,10 +72,13 @@ TEST(ArtworkFiles, WritesJpegArtworkAndTheCompleteMarker) {
     EXPECT_EQ(eng::ReadTextFile(files.FinishedPath(0, 5)).value_or(""), "Image Complete");
     EXPECT_EQ(files.State(0, 5), ArtworkState::Finished);
     // The marker is no image, and a picture never saved has no file: both say why.
-    EXPECT_EQ(files.Load(0, 5, true).error(), "image decode: neither a PNG nor a JPEG file");
+    const auto marker = files.Load(0, 5, true);
+    EXPECT_EQ(marker.error(), "image decode: neither a PNG nor a JPEG file");
+    EXPECT_EQ(marker.kind(), eng::ErrorKind::kDamaged);
     const auto missing = files.Load(0, 7, false);
     ASSERT_FALSE(missing);
     EXPECT_NE(missing.error().find(files.UnfinishedPath(0, 7).string()), std::string::npos);
+    EXPECT_EQ(missing.kind(), eng::ErrorKind::kNotFound);
 
     eng::MemoryLog log;
     EXPECT_FALSE(files.WriteUnfinished(0, 6, eng::Image{}));
