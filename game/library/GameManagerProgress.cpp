@@ -7,10 +7,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Services.h"
-#include "picture/LoadWorker.h"
 #include "game/library/GameManager.h"
 #include "game/storage/DataFolderOf.h"
 #include "game/storage/ProgressFile.h"
+#include "picture/LoadWorker.h"
 
 namespace nb {
 namespace {

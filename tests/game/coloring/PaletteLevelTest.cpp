@@ -13,8 +13,8 @@
 #include "engine/ui/RectTransform.h"
 #include "game/coloring/ButtonNumbersInfo.h"
 #include "game/coloring/PaletteInk.h"
-#include "picture/PictureFile.h"
 #include "game/storage/ProgressFile.h"
+#include "picture/PictureFile.h"
 #include "tests/game/coloring/ScreenWorld.h"
 
 namespace nb {

@@ -12,7 +12,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "picture/LoadWorker.h"
 #include "game/graphics/CustomUiImage.h"
 #include "game/graphics/PictureCreator.h"
 #include "game/library/LevelListItem.h"
@@ -21,6 +20,7 @@
 #include "game/storage/ProgressBadge.h"
 #include "game/storage/ProgressFile.h"
 #include "game/storage/ShareManager.h"
+#include "picture/LoadWorker.h"
 #include "tests/game/library/LibraryWorld.h"
 
 namespace nb {

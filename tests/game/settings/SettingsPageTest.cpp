@@ -19,8 +19,8 @@
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/OwnPictures.h"
 #include "game/storage/ProgressFile.h"
-#include "tests/game/data/PictureFixtures.h"
 #include "tests/game/library/LibraryWorld.h"
+#include "tests/picture/PictureFixtures.h"
 
 namespace nb {
 namespace {
