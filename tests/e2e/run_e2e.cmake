@@ -32,13 +32,16 @@ if(DEFINED SEED)
   file(MAKE_DIRECTORY "${seed_dir}")
   file(COPY_FILE "${seed_from}" "${WORKDIR}/${seed_to}")
 endif()
+if(NOT RUN_TIMEOUT)
+  set(RUN_TIMEOUT 100)
+endif()
 execute_process(
   COMMAND "${PROGRAM}" ${ARGS}
   WORKING_DIRECTORY "${WORKDIR}"
   RESULT_VARIABLE status
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
-  TIMEOUT 100)
+  TIMEOUT ${RUN_TIMEOUT})
 set(all "${out}${err}")
 message(STATUS "numbloom ${ARGS}\n--- output ---\n${all}--- exit status ${status} ---")
 if(NOT "${status}" STREQUAL "${EXPECT_STATUS}")
