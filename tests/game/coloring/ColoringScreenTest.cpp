@@ -24,6 +24,7 @@
 #include "game/coloring/Test.h"
 #include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/CustomImage.h"
+#include "game/graphics/RegionEdges.h"
 #include "game/library/AppContext.h"
 #include "game/screens/ColoringScreen.h"
 #include "game/storage/HistoryData.h"
@@ -139,6 +140,26 @@ TEST_F(ColoringScreenTest, TheRestorePassMarksFilledRegionsAndCountsEachColour) 
     EXPECT_EQ(test.GetHistories, (std::vector<HistoryData>{{0, 0, {3}}}));
     EXPECT_EQ(test.SelectedIndex, 0);
     EXPECT_FALSE(test.Modified);
+}
+
+TEST_F(ColoringScreenTest, EveryPictureLayerReadsTheControllersPictureAndColour) {
+    nb::Test& test = Open(Squares({0, 1, 1}));
+    test.SelectedIndex = 1;
+    const struct {
+        const char* layer;
+        const OpenPictureSource& source;
+    } layers[] = {{"canvas", test.customImage->openPicture},
+                  {"highlight", test.HighlightImage->openPicture},
+                  {"special", test.SpecialImage->openPicture},
+                  {"canvas edges", test.CanvasEdges->openPicture},
+                  {"highlight edges", test.HighlightEdges->openPicture},
+                  {"numbers", test.NumbersText->openPicture}};
+    for (const auto& l : layers) {
+        SCOPED_TRACE(l.layer);
+        const OpenPicture open = ReadOpenPicture(l.source);
+        EXPECT_EQ(open.picture, test.shapesData.get());
+        EXPECT_EQ(open.selectedIndex, 1);
+    }
 }
 
 TEST_F(ColoringScreenTest, APictureFinishedEarlierOpensRetiredWithoutFinishing) {

@@ -86,6 +86,8 @@ class OpenController {
     OpenController& operator=(const OpenController&) = delete;
 
     Test& test() { return *test_; }
+    // The controller goes, as when its screen ends; its graphics may outlive it.
+    void Destroy() { object_->engine().DestroyImmediate(*object_); }
     // graphic reads this controller's picture from now on.
     template <class Graphic>
     Graphic& Show(Graphic& graphic) {

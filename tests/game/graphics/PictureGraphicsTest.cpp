@@ -105,6 +105,13 @@ TEST(CustomImageTest, EmptyWithoutAControllerAndUntouchedWhileDisabled) {
     canvas.SetVerticesDirty();
     canvas.Rebuild();
     EXPECT_EQ(canvas.Mesh().currentVertCount(), 14);
+
+    // Once the controller is gone its source reads nothing.
+    open.Destroy();
+    canvas.SetEnabled(true);
+    canvas.set();
+    w.engine.Step();
+    EXPECT_EQ(canvas.Mesh().currentVertCount(), 0) << "a controller gone: nothing";
 }
 
 class ColorNumbersTextTest : public ::testing::Test {
