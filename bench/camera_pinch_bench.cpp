@@ -26,7 +26,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
 #include "game/coloring/Test.h"
-#include "game/library/GlobaleInfo.h"
+#include "game/library/AppContext.h"
+#include "picture/LoadWorker.h"
 #include "game/screens/ColoringScreen.h"
 #include "picture/LoadWorker.h"
 
@@ -56,20 +57,25 @@ struct Screen {
         ui = std::make_unique<eng::UISystem>(engine, renderer.get(), &input);
         if (!screen.LoadFonts().ok()) std::fprintf(stderr, "fonts missing\n");
         engine.RegisterScreen(std::string(nb::ColoringScreen::kName),
-                              [this](eng::GameObject& root) { screen.Build(root); });
+                              [this](eng::GameObject& root) { screen.Build(root, app); });
     }
 
     bool Open(const std::string& path) {
-        nb::GlobaleInfo::Reset();
-        nb::GlobaleInfo::PathName = path;
+        app.choice = {};
+        app.choice.path = path;
         if (!engine.LoadScreen(std::string(nb::ColoringScreen::kName))) return false;
-        for (int i = 0; i < 600 && !(nb::Test::instance && nb::Test::instance->shapesData); ++i)
-            engine.Step();
+        for (int i = 0; i < 600 && !Opened(); ++i) engine.Step();
         engine.StepFrames(30);
-        return nb::Test::instance && nb::Test::instance->shapesData;
+        return Opened();
+    }
+    // The colouring screen is up with its picture.
+    bool Opened() const {
+        const nb::Test* test = engine.FindObjectOfType<nb::Test>();
+        return test && test->shapesData;
     }
 
     std::unique_ptr<eng::Services> services;
+    nb::AppContext app;  // outlives the engine's objects, which point into it
     eng::Input input;
     eng::Engine engine;
     std::unique_ptr<eng::Renderer> renderer;

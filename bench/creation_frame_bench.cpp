@@ -42,8 +42,8 @@
 #include "engine/ui/UISystem.h"
 #include "game/create/CreationController.h"
 #include "game/create/PictureMaker.h"
+#include "game/library/AppContext.h"
 #include "game/library/GameManager.h"
-#include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 #include "game/screens/ColoringScreen.h"
 #include "game/screens/LibraryScreen.h"
@@ -123,18 +123,18 @@ struct World {
         drawEnd = engine.AddFrameHook(eng::FramePhase::Draw, [this] { drawEnded = Clock::now(); });
         (void)screen.LoadFonts();
         engine.RegisterScreen(std::string(nb::LibraryScreen::kName),
-                              [this](eng::GameObject& root) { screen.Build(root); });
+                              [this](eng::GameObject& root) { screen.Build(root, app); });
         // The new picture's screen only needs to exist: its frames are not measured.
         engine.RegisterScreen(std::string(nb::ColoringScreen::kName), [](eng::GameObject&) {});
-        (void)engine.CreateObject("Catalogue").AddComponent<nb::ImageManager>().Parse(kCatalogue);
-        nb::GlobaleInfo::Reset();
+        auto& images = engine.CreateObject("Catalogue").AddComponent<nb::ImageManager>();
+        (void)images.Parse(kCatalogue);
+        app.catalogue = images;
         engine.LoadScreen(std::string(nb::LibraryScreen::kName));
         engine.StepFrames(40);
     }
     ~World() {
         ui.reset();
         tweens.reset();
-        nb::GlobaleInfo::Reset();
         std::error_code ec;
         std::filesystem::remove_all(dir, ec);
     }
@@ -157,9 +157,13 @@ struct World {
         updates.push_back(Ms(end - start - drawing));
     }
 
+    // The library's creation sheet, or none once the library has gone.
+    nb::CreationController* Sheet() const {
+        return engine.FindObjectOfType<nb::CreationController>();
+    }
     // The sheet open on the photo, read: true once it is ready.
     bool OpenSheet() {
-        nb::CreationController* sheet = nb::CreationController::instance;
+        nb::CreationController* sheet = Sheet();
         if (!sheet || PhotoFile().empty()) return false;
         sheet->Open(PhotoFile());
         while (sheet->state() == nb::CreationController::State::Reading) Frame();
@@ -171,6 +175,7 @@ struct World {
 
     std::filesystem::path dir;
     std::unique_ptr<eng::Services> services;
+    nb::AppContext app;  // outlives the engine's objects, which point into it
     eng::Engine engine;
     std::unique_ptr<eng::Renderer> renderer;
     eng::Input input;
@@ -217,7 +222,7 @@ void IdleFrames(benchmark::State& state, bool sheetShown) {
             state.SkipWithError("the sheet did not open on the photo");
             return;
         }
-        if (!sheetShown) nb::CreationController::instance->Close();
+        if (!sheetShown) world.Sheet()->Close();
         for (int i = 0; i < kIdleFrames; ++i) world.Frame();
         Report(state, world);
     }
@@ -253,9 +258,10 @@ void BM_SheetCreating(benchmark::State& state) {
             state.SkipWithError("the sheet did not open on the photo");
             return;
         }
-        nb::CreationController& sheet = *nb::CreationController::instance;
-        sheet.makeMaker = [threads]() -> std::unique_ptr<nb::PictureMaker> {
-            return nb::MakerOnWorker(nb::GameManager::instance->OwnStore(), threads);
+        nb::CreationController& sheet = *world.Sheet();
+        sheet.makeMaker = [threads,
+                           library = sheet.library]() -> std::unique_ptr<nb::PictureMaker> {
+            return nb::MakerOnWorker(library->OwnStore(), threads);
         };
         sheet.SetDetail(nb::PictureDetail::Medium);
         const auto started = Clock::now();
@@ -266,8 +272,7 @@ void BM_SheetCreating(benchmark::State& state) {
         }
         // The frame that takes the result opens the colouring screen: it is not one of the
         // frames while the creation runs.
-        while (nb::CreationController::instance == &sheet &&
-               sheet.state() == nb::CreationController::State::Creating)
+        while (world.Sheet() == &sheet && sheet.state() == nb::CreationController::State::Creating)
             world.Frame();
         const double compile = std::chrono::duration<double>(Clock::now() - started).count();
         if (world.frames.size() > 1) {

@@ -56,7 +56,7 @@ void BM_LabelRebuild5000(benchmark::State& state) {
     labels.SetFontSize(40);
     labels.SetBestFitSizes(4, 60);
     labels.SetLineSpacing(1);
-    nb::SetOpenPictureSource(&OpenGenerated);
+    labels.openPicture = &OpenGenerated;
     engine.Step();  // the first rebuild sizes the mesh and fills the glyph atlas
 
     float perUnit = 0;
@@ -68,7 +68,6 @@ void BM_LabelRebuild5000(benchmark::State& state) {
         benchmark::DoNotOptimize(labels.Mesh().Vertices().data());
     }
     state.counters["digitQuads"] = static_cast<double>(labels.Mesh().currentVertCount()) / 6;
-    nb::SetOpenPictureSource(nullptr);
 }
 BENCHMARK(BM_LabelRebuild5000)->Unit(benchmark::kMillisecond);
 

@@ -26,8 +26,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
+#include "game/library/AppContext.h"
 #include "game/library/GameManager.h"
-#include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 #include "game/screens/LibraryScreen.h"
 #include "game/storage/ArtworkFiles.h"
@@ -60,9 +60,10 @@ struct World {
         tweens = std::make_unique<eng::TweenSystem>(engine);
         ui = std::make_unique<eng::UISystem>(engine, renderer.get(), &input);
         (void)screen.LoadFonts();
-        engine.RegisterScreen("Main", [this](eng::GameObject& root) { screen.Build(root); });
-        (void)engine.CreateObject("Catalogue").AddComponent<nb::ImageManager>().Parse(catalogue);
-        nb::GlobaleInfo::Reset();
+        engine.RegisterScreen("Main", [this](eng::GameObject& root) { screen.Build(root, app); });
+        auto& images = engine.CreateObject("Catalogue").AddComponent<nb::ImageManager>();
+        (void)images.Parse(catalogue);
+        app.catalogue = images;
         const nb::ArtworkFiles files(services->dataFolder->Path());
         (void)files.EnsureFolder();
         const eng::Image artwork(768, 1024, {230, 180, 120, 255});
@@ -77,6 +78,7 @@ struct World {
 
     std::filesystem::path dir;
     std::unique_ptr<eng::Services> services;
+    nb::AppContext app;  // outlives the engine's objects, which point into it
     eng::Engine engine;
     std::unique_ptr<eng::Renderer> renderer;
     eng::Input input;
@@ -99,7 +101,7 @@ void BM_LibraryStart(benchmark::State& state) {
         auto world = std::make_unique<World>(catalogue, 50);
         state.ResumeTiming();
         world->engine.LoadScreen("Main");
-        while (!nb::GameManager::instance) world->engine.Step();
+        while (!world->engine.FindObjectOfType<nb::GameManager>()) world->engine.Step();
         world->engine.Step();  // the first frame with the library drawn
         state.PauseTiming();
         world.reset();
@@ -113,7 +115,7 @@ void BM_LibraryScroll(benchmark::State& state) {
     World world(Catalogue(1, 500), 0);
     world.engine.LoadScreen("Main");
     world.engine.StepFrames(40);
-    nb::GameManager& manager = *nb::GameManager::instance;
+    nb::GameManager& manager = *world.engine.FindObjectOfType<nb::GameManager>();
     world.ui->SetRenderer(nullptr);  // the game's work only
     eng::RectTransform& content = *manager.PagesScroll->Content();
     const float end = content.Size().y - manager.PagesScroll->Viewport()->Size().y;

@@ -47,8 +47,8 @@ void PanAndZoom::Start() {
     if (cam) cam->SetOrthographicSize(MaxOrthographicSize);
 }
 
-bool PanAndZoom::PictureFinished() {
-    return !Test::instance || Test::instance->UncoloredShape <= 0;
+bool PanAndZoom::PictureFinished() const {
+    return !test || test->UncoloredShape <= 0;
 }
 
 void PanAndZoom::Update() {
@@ -149,7 +149,7 @@ void PanAndZoom::UpdateWithKeys(const eng::Input& input) {
                            static_cast<float>(camera->PixelHeight()) / 2};
     if (input.KeyPressed('+') || input.KeyPressed('=')) OnPinch(centre, 1, kKeyZoomFactor);
     if (input.KeyPressed('-')) OnPinch(centre, kKeyZoomFactor, 1);
-    if (input.KeyPressed('0') && Test::instance) Test::instance->ResetCameraZoom();
+    if (input.KeyPressed('0') && test) test->ResetCameraZoom();
 }
 
 eng::Camera* PanAndZoom::Camera() {
@@ -160,7 +160,7 @@ eng::Camera* PanAndZoom::Camera() {
 }
 
 void PanAndZoom::OnSwipe(eng::Vec2 deltaPosition) {
-    if (!controlCamera || !cameraControlEnabled || !Test::instance || !Test::instance->Drag) return;
+    if (!controlCamera || !cameraControlEnabled || !test || !test->Drag) return;
     eng::Camera* camera = Camera();
     if (!camera) return;
     const eng::Vec3 moved = camera->ScreenToWorldPoint({deltaPosition.x, deltaPosition.y, 0});
@@ -241,8 +241,10 @@ void PanAndZoom::LogSettledZoom() {
     const auto* input = engine().GetSystem<eng::Input>();
     if (!unsettled_ || isTouching || (input && input->TouchCount() > 0)) return;
     unsettled_ = false;
-    const Test* test = Test::instance;
-    const int shown = test && test->shapesData ? ColorNumbers->CountShown(*test->shapesData) : 0;
+    const Test* controller = test.Get();
+    const int shown = controller && controller->shapesData
+                          ? ColorNumbers->CountShown(*controller->shapesData)
+                          : 0;
     char text[128];
     std::snprintf(text, sizeof text, "camera: size %.2f at (%.2f, %.2f), %d numbers shown",
                   static_cast<double>(view.z), static_cast<double>(view.x),

@@ -28,6 +28,7 @@ class Input;
 namespace nb {
 
 class ColorNumbersText;
+class Test;
 class UIMAnager;
 
 class PanAndZoom : public eng::Component {
@@ -41,6 +42,7 @@ class PanAndZoom : public eng::Component {
     // Zoom factor of one + / - key press.
     static constexpr float kKeyZoomFactor = 1.5f;
 
+    eng::Handle<Test> test;                      // the screen's controller; none: no pan or zoom
     eng::Handle<ColorNumbersText> ColorNumbers;  // the number labels
     eng::Handle<UIMAnager> mm;     // its Maximize control is shown and scaled by the bounds step
     bool useMouse = true;          // use the mouse path where a mouse is usable
@@ -83,7 +85,7 @@ class PanAndZoom : public eng::Component {
     // The camera to drive: cam, else (stored in cam) the main camera; nullptr when none.
     eng::Camera* Camera();
     // The picture is finished, or there is no controller: the camera stays as it is.
-    static bool PictureFinished();
+    bool PictureFinished() const;
     // Logs the view (size, position) and the number of labels shown once a pan or zoom has
     // settled: the first frame without a change of view and without fingers down.
     void LogSettledZoom();

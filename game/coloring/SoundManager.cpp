@@ -9,23 +9,12 @@
 
 namespace nb {
 
-SoundManager* SoundManager::instance = nullptr;
-
 void SoundManager::Awake() {
-    if (instance && instance != this) {
-        engine().Destroy(gameObject());
-        return;
-    }
-    instance = this;
     engine().MarkSurvivesScreenChange(gameObject());
     // Until a settings page says otherwise, the stored switch holds.
     const eng::Engine& e = engine();
     const eng::SettingsStore* settings = e.HasServices() ? e.services().settings.get() : nullptr;
     Muet = !(settings && settings->HasKey(kSoundKey) && settings->GetInt(kSoundKey) != 0);
-}
-
-void SoundManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void SoundManager::PlaySound(Type type) {

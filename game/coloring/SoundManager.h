@@ -1,10 +1,10 @@
 #pragma once
 // SoundManager: the game's one sound-effect player, living across screens.
 //
-// The first instance to wake registers itself in `instance`, survives screen changes and
-// takes the "Sound" preference of the settings store into Muet (absent or 0: on). Any later
-// instance -- a screen built again -- destroys its own object at once, so the first keeps
-// its clips and its Muet.
+// One is made for the run (by the program, or by the first colouring screen when the program
+// has not) and handed to the screens through the app context. When it wakes it survives
+// screen changes and takes the "Sound" preference of the settings store into Muet (absent or
+// 0: on); it keeps its clips and its Muet for the rest of the run.
 //
 // At most one effect sounds at a time: PlaySFX cuts off the effect still playing (the
 // object "Sound1" that carries it is destroyed at once) and plays the new clip on a new
@@ -33,9 +33,6 @@ class SoundManager : public eng::Component {
     // The settings key of the sound switch: absent or 0 is on, anything else off.
     static constexpr std::string_view kSoundKey = "Sound";
 
-    // The registered instance (the first to wake), or nullptr.
-    static SoundManager* instance;
-
     eng::AudioClip OnFinishShape;    // a colour is finished
     eng::AudioClip OnFinishDrawing;  // the picture is finished
     bool Muet = true;                // true: sound effects are ON
@@ -52,7 +49,6 @@ class SoundManager : public eng::Component {
 
   protected:
     void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace nb

@@ -33,13 +33,10 @@
 #include "game/graphics/OpenPicture.h"
 #include "game/graphics/RegionEdges.h"
 #include "game/graphics/RegionOutline.h"
-#include "game/library/GlobaleInfo.h"
+#include "game/library/AppContext.h"
 #include "game/library/ImageManager.h"
 
 namespace nb {
-
-Test* Test::instance = nullptr;
-
 namespace {
 
 constexpr const char* kLibraryScreen = "Main";
@@ -55,43 +52,45 @@ struct LoaderGuard {
     }
 };
 
-// What the picture graphics read of the live controller.
-OpenPicture OpenPictureOfInstance() {
-    OpenPicture open;
-    const Test* controller = Test::instance;
-    if (controller == nullptr) return open;
-    open.picture = controller->shapesData.get();
-    open.selectedIndex = controller->SelectedIndex;
-    open.owner = controller->shapesData;
-    open.highlighting =
-        controller->HighlightImage && controller->HighlightImage->gameObject().ActiveInHierarchy();
-    return open;
+// The catalogue of the run, when there is one.
+const ImageManager* CatalogueOf(const AppContext* app) {
+    return app ? app->catalogue.Get() : nullptr;
 }
 
 }  // namespace
 
-Test::Test() {
-    SetOpenPictureSource(&OpenPictureOfInstance);
-}
+Test::Test() = default;
 Test::~Test() = default;
 
-void Test::Awake() {
-    instance = this;
+OpenPictureSource Test::PictureSource() const {
+    return [self = eng::Handle<const Test>(this)] {
+        OpenPicture open;
+        const Test* controller = self.Get();
+        if (controller == nullptr) return open;
+        open.picture = controller->shapesData.get();
+        open.selectedIndex = controller->SelectedIndex;
+        open.owner = controller->shapesData;
+        open.highlighting = controller->HighlightImage &&
+                            controller->HighlightImage->gameObject().ActiveInHierarchy();
+        return open;
+    };
 }
 
 void Test::Start() {
-    SelectedImage = GlobaleInfo::SelectedImageId;
-    SelectedCategory = GlobaleInfo::SelectedCategoryId;
+    if (app) {
+        SelectedImage = app->choice.imageId;
+        SelectedCategory = app->choice.categoryId;
+    }
     Modified = false;
-    if (ImageManager::instance)
-        isSpecial = ImageManager::instance->IsSpecial(SelectedCategory, SelectedImage);
+    if (const ImageManager* catalogue = CatalogueOf(app))
+        isSpecial = catalogue->IsSpecial(SelectedCategory, SelectedImage);
 
     LoadData();
     SavedFills = CurrentHistory.ShapesID.size();
     pausing_ = engine().applicationPausing.Connect([this] { SaveUnsaved(); });
     quitting_ = engine().applicationQuitting.Connect([this] { SaveUnsaved(); });
 
-    if (GlobaleInfo::shapesData)
+    if (app && app->choice.picture)
         InitialImage();
     else
         StartRoutine(LoadImage());
@@ -111,7 +110,7 @@ eng::Routine Test::LoadImage() {
 
     DataLoader loader(*engine().services().resources);
     LoaderGuard guard{loader};
-    loader.Start(GlobaleInfo::PathName);
+    loader.Start(app ? app->choice.path : std::string());
     std::int32_t state = loader.Check();
     while (state == DataLoader::kWorking) {
         co_await eng::EndOfFrame{};
@@ -124,12 +123,12 @@ eng::Routine Test::LoadImage() {
         ShowLoadError();
         co_return;
     }
-    GlobaleInfo::shapesData = loader.shapesData;
+    if (app) app->choice.picture = loader.shapesData;
     InitialImage();
 }
 
 void Test::InitialImage() {
-    shapesData = GlobaleInfo::shapesData;
+    shapesData = app ? app->choice.picture : nullptr;
     if (!shapesData) {
         ShowLoadError();
         return;
@@ -272,12 +271,12 @@ void Test::OnDestroy() {
     quitting_.Disconnect();
     SharedTexture.reset();
     // Only this visit's picture: one handed over for the next screen stays.
-    if (!shapesData || GlobaleInfo::shapesData == shapesData) GlobaleInfo::shapesData.reset();
-    if (instance == this) instance = nullptr;
+    if (app && (!shapesData || app->choice.picture == shapesData)) app->choice.picture.reset();
 }
 
 void Test::ShowLoadError() {
-    eng::Log::Error("Test: cannot open the picture \"" + GlobaleInfo::PathName + "\"");
+    eng::Log::Error("Test: cannot open the picture \"" + (app ? app->choice.path : std::string()) +
+                    "\"");
     if (LoadingPanel) LoadingPanel->SetActive(false);
     // Without a picture the labels would show their glyph source text.
     if (NumbersText) NumbersText->gameObject().SetActive(false);
@@ -285,8 +284,9 @@ void Test::ShowLoadError() {
 }
 
 void Test::LoadSpecialTexture() {
-    if (SpecialTexture || !ImageManager::instance) return;
-    const auto* entry = ImageManager::instance->Find(SelectedCategory, SelectedImage);
+    const ImageManager* catalogue = CatalogueOf(app);
+    if (SpecialTexture || !catalogue) return;
+    const auto* entry = catalogue->Find(SelectedCategory, SelectedImage);
     if (!entry || entry->SpecialImage.empty()) return;
     const eng::LoadedAsset asset = engine().services().resources->Load(entry->SpecialImage);
     eng::Result<eng::Image> image =

@@ -1,10 +1,10 @@
 #pragma once
-// Test: the controller of the colouring screen ("Coloring"). One per screen; the other
-// pieces of the screen (canvas layers, number labels, palette, progress files) reach it
-// through the static `instance`.
+// Test: the controller of the colouring screen ("Coloring"). One per screen; the screen
+// builder hands it to the other pieces of the screen (canvas layers, number labels, palette,
+// camera controller), which hold handles to it.
 //
-// It takes the picture chosen on the library screen (GlobaleInfo), restores the player's
-// progress on it, sets up the canvas layers, the number labels and the palette, turns taps
+// It takes the picture chosen on the library screen (the app context's choice), restores the
+// player's progress on it, sets up the canvas layers, the number labels and the palette, turns taps
 // into filled regions, answers a finished colour and a finished picture, and, on leaving,
 // saves progress and artwork and switches to "Main". Work not yet saved is also saved when
 // the program goes to the background or ends (the engine's application signals).
@@ -34,6 +34,8 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
+#include "game/graphics/OpenPicture.h"
+#include "picture/ShapesData.h"
 #include "game/storage/HistoryData.h"  // struct HistoryData { CategoryID, ImageID, ShapesID }
 #include "picture/ShapesData.h"
 
@@ -55,6 +57,7 @@ struct Image;
 
 namespace nb {
 
+struct AppContext;        // game/library/AppContext.h (the run's services and hand-over)
 class ButtonNumbersInfo;  // game/coloring/ButtonNumbersInfo.h (one palette colour)
 class CustomImage;        // game/graphics/CustomImage.h (a canvas layer)
 class RegionEdges;        // game/graphics/RegionEdges.h (a soft-edge layer)
@@ -81,8 +84,13 @@ class Test : public eng::Component {
     Test();
     ~Test() override;
 
-    // The live controller: set when it wakes, cleared when it is destroyed.
-    static Test* instance;
+    // The run's services and the library's choice, given by the screen builder; it outlives
+    // the screen. None in a fixture that gives none: the controller then opens nothing.
+    AppContext* app = nullptr;
+
+    // What the picture graphics read of this controller: its picture and selected colour
+    // while it lives, nothing once it is gone.
+    OpenPictureSource PictureSource() const;
 
     // ----- state -----------------------------------------------------------------------
     std::int32_t SelectedCategory = 0;  // catalogue indices of the open picture
@@ -156,11 +164,11 @@ class Test : public eng::Component {
     std::unique_ptr<eng::Texture> SpecialTexture;  // painted image of a special picture
 
     // ----- start-up (Test.cpp) -----------------------------------------------------------
-    // Routine: shows the loading cover, reads GlobaleInfo::PathName with a DataLoader,
+    // Routine: shows the loading cover, reads the choice's path with a DataLoader,
     // polling it once per frame, then hides the cover and runs InitialImage (or shows
     // ErrorPanel when the picture cannot be read).
     eng::Routine LoadImage();
-    // Builds the screen for GlobaleInfo::shapesData: the layers, the restore pass, the
+    // Builds the screen for the choice's picture: the layers, the restore pass, the
     // palette, SetAllDirty and the off-screen camera.
     void InitialImage();
     // Marks the canvas layers for rebuilding and asks the labels for a full redraw.
@@ -278,7 +286,6 @@ class Test : public eng::Component {
     void Share();
 
   protected:
-    void Awake() override;
     void Start() override;
     // The back key (Escape, or the platform's back key) leaves like the back button.
     void Update() override;

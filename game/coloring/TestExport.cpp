@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/coloring/Test.h"
+#include "game/library/AppContext.h"
 #include "game/storage/SSManager.h"
 
 namespace nb {
@@ -11,11 +12,12 @@ void Test::Save() {
         eng::Log::Info("Null Share Texture");
         return;
     }
-    if (!SSManager::instance) {
+    SSManager* gallery = app ? app->gallery.Get() : nullptr;
+    if (!gallery) {
         eng::Log::Warning("Test: no SSManager to save with");
         return;
     }
-    SSManager::instance->SaveToGallery(*SharedTexture);
+    gallery->SaveToGallery(*SharedTexture);
 }
 
 void Test::Share() {
@@ -23,12 +25,13 @@ void Test::Share() {
         eng::Log::Info("Null Share Texture");
         return;
     }
-    if (!SSManager::instance) {
+    SSManager* gallery = app ? app->gallery.Get() : nullptr;
+    if (!gallery) {
         eng::Log::Warning("Test: no SSManager to share with");
         return;
     }
-    SSManager::instance->SharedTexture = *SharedTexture;
-    SSManager::instance->Save_Temporarily();
+    gallery->SharedTexture = *SharedTexture;
+    gallery->Save_Temporarily();
 }
 
 }  // namespace nb

@@ -20,6 +20,7 @@
 #include "game/coloring/UiTweens.h"
 #include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/CustomImage.h"
+#include "game/library/AppContext.h"
 
 namespace nb {
 namespace {
@@ -42,8 +43,8 @@ bool VibrationOn(const eng::Engine& engine) {
     return !(settings && settings->HasKey(kVibrationKey) && settings->GetInt(kVibrationKey) != 0);
 }
 
-void Play(SoundManager::Type type) {
-    if (SoundManager::instance) SoundManager::instance->PlaySound(type);
+void Play(const AppContext* app, SoundManager::Type type) {
+    if (SoundManager* player = app ? app->sound.Get() : nullptr) player->PlaySound(type);
 }
 
 }  // namespace
@@ -72,7 +73,7 @@ void Test::FillRegion(Shape& region, bool withSound) {
 
 void Test::OnColorFinished(bool withSound) {
     if (VibrationOn(engine())) MyVibration::Vibrate(kVibrationMilliseconds);
-    if (withSound) Play(SoundManager::Type::OnFinishShape);
+    if (withSound) Play(app, SoundManager::Type::OnFinishShape);
 
     if (SelectedIndex < 0 || static_cast<std::size_t>(SelectedIndex) >= ButtonNumbersInfos.size())
         return;
@@ -108,7 +109,7 @@ void Test::OnPictureFinished(bool withSound) {
         OncompletePanel->gameObject().SetActive(true);
         AlphaTo(engine(), *OncompletePanel, 1, Over(kCoverSeconds));
     }
-    if (withSound) Play(SoundManager::Type::OnFinishDrawing);
+    if (withSound) Play(app, SoundManager::Type::OnFinishDrawing);
 }
 
 }  // namespace nb

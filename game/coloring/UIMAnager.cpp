@@ -48,7 +48,6 @@ void UIMAnager::PlayAnimation() {
 }
 
 void UIMAnager::ResetSprites() {
-    Test* test = Test::instance;
     if (!test || !test->shapesData) return;
     for (Shape& shape : test->shapesData->shapes) shape.Colored = false;
     test->SetAllDirty();
@@ -57,13 +56,12 @@ void UIMAnager::ResetSprites() {
 eng::Routine UIMAnager::Anime() {
     ResetSprites();
     // The routine keeps the picture it replays, whatever happens to the controller's.
-    const std::shared_ptr<ShapesData> picture =
-        Test::instance ? Test::instance->shapesData : nullptr;
+    const std::shared_ptr<ShapesData> picture = test ? test->shapesData : nullptr;
     if (!picture) co_return;
     co_await eng::Seconds{kReplayStartSeconds};
     for (Shape& shape : picture->shapes) {
         shape.Colored = true;
-        if (Test* test = Test::instance) test->SetAllDirty();
+        if (test) test->SetAllDirty();
         co_await eng::Seconds{kReplayStepSeconds};
     }
     eng::Log::Info("replay: " + std::to_string(picture->shapes.size()) + " regions shown");

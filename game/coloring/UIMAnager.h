@@ -35,6 +35,8 @@ class Text;
 
 namespace nb {
 
+class Test;
+
 class UIMAnager : public eng::Component {
   public:
     static constexpr float kBarSeconds = 0.3f;       // tools and bars on completion
@@ -48,6 +50,7 @@ class UIMAnager : public eng::Component {
     static constexpr float kBannerOutSeconds = 0.3f;
 
     // ----- layout ----------------------------------------------------------------------
+    eng::Handle<Test> test;                        // the screen's controller (the replay's picture)
     eng::Handle<eng::RectTransform> BottomBanner;  // the bottom bar (the palette row)
     eng::Handle<eng::RectTransform> BackButton;    // the back control; stays usable
     eng::Handle<eng::GameObject> Maximize;         // the full-view control of pan and zoom

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <utility>
 
 #include "content/Compiler.h"
 #include "content/Downscale.h"
@@ -18,12 +19,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
+#include "game/library/AppContext.h"
 #include "game/library/GameManager.h"
-#include "game/library/GlobaleInfo.h"
 
 namespace nb {
-
-CreationController* CreationController::instance = nullptr;
 
 namespace {
 
@@ -59,24 +58,19 @@ const char* DetailHint(PictureDetail detail) {
     return "";
 }
 
-void CreationController::Import(std::string path) {
-    if (instance) {
-        instance->Open(std::move(path));
-        return;
+bool CreationController::Import(eng::Engine& engine, AppContext& app, std::string path) {
+    if (CreationController* sheet = engine.FindObjectOfType<CreationController>()) {
+        sheet->Open(std::move(path));
+        return true;
     }
-    pendingImport_ = std::move(path);
-}
-
-std::string CreationController::TakePendingImport() {
-    return std::exchange(pendingImport_, std::string());
+    app.pendingImport = std::move(path);
+    return false;
 }
 
 void CreationController::Awake() {
-    instance = this;
     if (!readImage) readImage = ReadPlayerImage;
     if (!makeMaker) {
-        makeMaker = []() -> std::unique_ptr<PictureMaker> {
-            GameManager* library = GameManager::instance;
+        makeMaker = [library = library]() -> std::unique_ptr<PictureMaker> {
             if (!library || !library->OwnStore()) return nullptr;
             return MakerOnWorker(library->OwnStore());
         };
@@ -84,16 +78,16 @@ void CreationController::Awake() {
 }
 
 void CreationController::Start() {
-    if (GameManager* library = GameManager::instance)
+    if (library)
         library->NewPictureRequested = [this, ref = Watch()] {
             if (!ref.Expired()) ChooseImage();
         };
     Show(State::Hidden);
-    if (std::string pending = TakePendingImport(); !pending.empty()) Open(std::move(pending));
+    std::string pending = app ? std::exchange(app->pendingImport, std::string()) : std::string();
+    if (!pending.empty()) Open(std::move(pending));
 }
 
 void CreationController::OnDestroy() {
-    if (instance == this) instance = nullptr;
     // A creation still running is cancelled and waited for by its maker.
     if (maker_) maker_->Cancel();
     maker_.reset();
@@ -300,12 +294,11 @@ void CreationController::PollCreation() {
                    ") in " + Seconds(seconds) + " s");
     message_.clear();
     Show(State::Hidden);
-    GameManager* library = GameManager::instance;
     if (!library) return;
     library->AddOwnPicture(picture);
     const std::int32_t c = library->OwnCategoryId();
-    GlobaleInfo::SelectedCategoryId = c;
-    GlobaleInfo::SelectedImageId = picture.id;
+    library->Choice().categoryId = c;
+    library->Choice().imageId = picture.id;
     library->StarColoring(c, picture.id);
 }
 

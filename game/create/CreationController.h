@@ -14,7 +14,7 @@
 //
 // Images arrive from the "+ New picture" tile (the platform's file chooser), from a file
 // dropped onto the window, or from --import: Import hands a path to the sheet on show, or
-// keeps it for the next library screen. Main-thread use only.
+// keeps it in the app context for the next library screen's sheet. Main-thread use only.
 
 #include <array>
 #include <chrono>
@@ -25,6 +25,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
 #include "engine/platform/Image.h"
@@ -42,6 +43,9 @@ class UIImage;
 
 namespace nb {
 
+struct AppContext;
+class GameManager;
+
 class CreationController : public eng::Component {
   public:
     enum class State { Hidden, Reading, Ready, Creating, Failed };
@@ -49,33 +53,35 @@ class CreationController : public eng::Component {
     static constexpr int kPreviewLongSide = 512;  // pixels of the preview image
     static constexpr int kLevels = 3;
 
-    static CreationController* instance;
+    // Hands path to the sheet on show in engine and returns true; else keeps it in app for
+    // the next sheet to open and returns false.
+    static bool Import(eng::Engine& engine, AppContext& app, std::string path);
 
-    // Hands path to the sheet on show, else keeps it for the next library screen to open.
-    static void Import(std::string path);
-    // The path kept for the next sheet (empty when none); taking it clears it.
-    static std::string TakePendingImport();
+    // The run's services (the image kept for the next sheet), given by the screen builder;
+    // it outlives the screen.
+    AppContext* app = nullptr;
+    eng::Handle<GameManager> library;  // the screen's controller, where new pictures go
 
     // Parts of the sheet, set when it is built.
-    eng::GameObject* sheet = nullptr;          // the overlay; active while shown
-    eng::RawImage* preview = nullptr;          // the image, fitted into previewBox
-    eng::RectTransform* previewBox = nullptr;  // the largest the preview may be
-    eng::Text* fileName = nullptr;
-    eng::Text* message = nullptr;                       // status or failure sentence
-    eng::GameObject* levelRow = nullptr;                // the three level buttons
-    std::array<eng::UIImage*, kLevels> levelButtons{};  // Easy, Medium, Detailed
-    std::array<eng::Text*, kLevels> levelLabels{};
+    eng::Handle<eng::GameObject> sheet;          // the overlay; active while shown
+    eng::Handle<eng::RawImage> preview;          // the image, fitted into previewBox
+    eng::Handle<eng::RectTransform> previewBox;  // the largest the preview may be
+    eng::Handle<eng::Text> fileName;
+    eng::Handle<eng::Text> message;                               // status or failure sentence
+    eng::Handle<eng::GameObject> levelRow;                        // the three level buttons
+    std::array<eng::Handle<eng::UIImage>, kLevels> levelButtons;  // Easy, Medium, Detailed
+    std::array<eng::Handle<eng::Text>, kLevels> levelLabels;
     eng::Color chosenLevelColour = eng::Color::White();  // the chosen level's button
     eng::Color otherLevelColour = eng::Color::White();
     eng::Color chosenLevelInk = eng::Color::Black();  // its caption
     eng::Color otherLevelInk = eng::Color::Black();
-    eng::GameObject* mainButton = nullptr;  // Create, or choose another image
-    eng::Text* mainLabel = nullptr;
-    eng::GameObject* progress = nullptr;         // track, fill and percentage
-    eng::RectTransform* progressFill = nullptr;  // anchored from 0 to the progress
-    eng::Text* progressText = nullptr;
-    eng::GameObject* cancelButton = nullptr;
-    eng::GameObject* closeButton = nullptr;
+    eng::Handle<eng::GameObject> mainButton;  // Create, or choose another image
+    eng::Handle<eng::Text> mainLabel;
+    eng::Handle<eng::GameObject> progress;         // track, fill and percentage
+    eng::Handle<eng::RectTransform> progressFill;  // anchored from 0 to the progress
+    eng::Handle<eng::Text> progressText;
+    eng::Handle<eng::GameObject> cancelButton;
+    eng::Handle<eng::GameObject> closeButton;
 
     // Reads a chosen image (ReadPlayerImage) and makes the picture maker (MakerOnWorker over
     // the library's store); tests put their own in place.
@@ -117,7 +123,6 @@ class CreationController : public eng::Component {
     void ShowPreview(eng::Image image);
     void ShowProgress(float fraction);
 
-    inline static std::string pendingImport_;
     State state_ = State::Hidden;
     PictureDetail detail_ = PictureDetail::Medium;
     std::string path_;

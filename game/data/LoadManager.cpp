@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/LowMemory.h"
 #include "engine/platform/Resources.h"
@@ -11,7 +12,6 @@
 namespace nb {
 
 void LoadManager::Awake() {
-    SingletonComponent<LoadManager>::Awake();
     globalId = 1;
     // The connection is a member: the registration ends with the component.
     eng::Services& services = engine().services();

@@ -15,14 +15,14 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "game/data/DataLoader.h"
 #include "game/data/LevelData.h"
-#include "game/data/SingletonComponent.h"
 
 namespace nb {
 
-class LoadManager : public SingletonComponent<LoadManager> {
+class LoadManager : public eng::Component {
   public:
     // Called once when a load ends: the entry and whether its picture was read.
     using LoadComplete = std::function<void(const std::shared_ptr<LevelData>&, bool success)>;
@@ -34,8 +34,6 @@ class LoadManager : public SingletonComponent<LoadManager> {
     };
 
     static constexpr std::int32_t MaxLoadingOperations = 4;
-
-    static LoadManager* Instance() { return SingletonComponent<LoadManager>::Instance(); }
 
     // Asks for the picture of levelData; see the header comment for the result.
     std::int32_t Load(const std::shared_ptr<LevelData>& levelData, LoadComplete callback);

@@ -59,7 +59,7 @@ std::vector<int> ColorNumbersText::GetDigits(int number) {
 void ColorNumbersText::AddVerticies(const Shape& shape, const std::vector<int>& digits,
                                     const std::vector<eng::UIVertex>& characterStream,
                                     std::vector<eng::UIVertex>& stream) const {
-    const OpenPicture open = CurrentOpenPicture();
+    const OpenPicture open = ReadOpenPicture(openPicture);
     if (open.picture == nullptr) return;
     AppendLabel(shape, digits, characterStream, stream,
                 PictureFrame::Of(rectTransform(), *open.picture), Style());
@@ -68,7 +68,7 @@ void ColorNumbersText::AddVerticies(const Shape& shape, const std::vector<int>& 
 void ColorNumbersText::OnPopulateMesh(eng::MeshBuilder& vh) {
     eng::Text::OnPopulateMesh(vh);
     vh.GetUIVertexStream(glyphs_);
-    const OpenPicture open = CurrentOpenPicture();
+    const OpenPicture open = ReadOpenPicture(openPicture);
     if (glyphs_.empty() || open.picture == nullptr) {
         vh.AddUIVertexTriangleStream(glyphs_);
         return;

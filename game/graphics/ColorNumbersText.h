@@ -3,7 +3,7 @@
 // Its text is the ten digits "0123456789"; at every rebuild the base text lays them out, the
 // graphic reads that mesh out as the glyph stream and replaces it with the digit quads of
 // every unfilled region's label (see NumberLabels.h), read afresh from the colouring
-// screen's controller (Test::instance). Without a controller or a picture it shows its own
+// screen's controller (openPicture). Without a controller or a picture it shows its own
 // text as laid out.
 //
 // The camera controller writes the view's scale (PixelsPerUnit) at every change of view; from
@@ -19,12 +19,16 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/ui/Text.h"
 #include "game/graphics/NumberLabels.h"
+#include "game/graphics/OpenPicture.h"
 #include "picture/ShapesData.h"
 
 namespace nb {
 
 class ColorNumbersText : public eng::Text {
   public:
+    // The open picture and selected colour, given by the screen that builds the graphic;
+    // without one the graphic shows no picture.
+    OpenPictureSource openPicture;
     float LetterSpacing = 0;     // extra gap between the digits of a label, in glyph units
     float PixelsPerUnit = 0;     // screen pixels per rectangle unit; 0 until the view is known
     float MinScreenHeight = 9;   // labels whose digits would be shorter on the screen hide

@@ -34,7 +34,7 @@ std::optional<eng::Rect> CustomImage::UVBounds() const {
     const eng::Rect uv = UVRect();
     if (isHighlight) {
         if (!ZoneEffect) return std::nullopt;
-        const OpenPicture open = CurrentOpenPicture();
+        const OpenPicture open = ReadOpenPicture(openPicture);
         if (open.picture == nullptr) return std::nullopt;
         return PatternUVBounds(PictureFrame::Of(rectTransform(), *open.picture), uv);
     }
@@ -45,7 +45,7 @@ std::optional<eng::Rect> CustomImage::UVBounds() const {
 void CustomImage::OnPopulateMesh(eng::MeshBuilder& vh) {
     if (!IsActiveAndEnabled()) return;
     vh.Clear();
-    const OpenPicture open = CurrentOpenPicture();
+    const OpenPicture open = ReadOpenPicture(openPicture);
     if (open.picture == nullptr || open.picture->shapes.empty()) return;
 
     CanvasLook look;

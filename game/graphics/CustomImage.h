@@ -1,6 +1,6 @@
 #pragma once
 // CustomImage: the colouring canvas graphic. A raw image whose mesh is the open picture,
-// rebuilt whole from the colouring screen's controller (Test::instance) every time the
+// rebuilt whole from the colouring screen's controller (openPicture) every time the
 // graphic is marked dirty. One class serves the three stacked layers of the screen:
 //
 //   canvas     Setup(true, false, false, false): black backing, regions in their palette
@@ -17,11 +17,15 @@
 #include "engine/core/Math.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/ui/RawImage.h"
+#include "game/graphics/OpenPicture.h"
 
 namespace nb {
 
 class CustomImage : public eng::RawImage {
   public:
+    // The open picture and selected colour, given by the screen that builds the graphic;
+    // without one the graphic shows no picture.
+    OpenPictureSource openPicture;
     bool AddBackground = false;  // emit the black backing quad before the regions
     bool isHighlight = false;    // highlight-overlay mode
     bool isSpecial = false;      // special-overlay mode (ignored when isHighlight is set)

@@ -3,9 +3,10 @@
 // and its selected palette index.
 //
 // The graphics sit below the colouring controller, so they cannot ask it directly: the
-// controller installs a source when it is made, and the graphics read through it.
-// Main-thread use only.
+// screen that builds them gives each one a source (the controller's), and the graphics read
+// through it. Main-thread use only.
 
+#include <functional>
 #include <memory>
 
 #include "picture/ShapesData.h"
@@ -20,12 +21,11 @@ struct OpenPicture {
 };
 
 // Reports the open screen's picture and selected colour.
-using OpenPictureSource = OpenPicture (*)();
+using OpenPictureSource = std::function<OpenPicture()>;
 
-// Installs the source CurrentOpenPicture reads (nullptr: none, every read is empty).
-void SetOpenPictureSource(OpenPictureSource source);
-
-// The open colouring screen's picture and selected colour, read from the installed source.
-OpenPicture CurrentOpenPicture();
+// What source reports; empty without a source.
+inline OpenPicture ReadOpenPicture(const OpenPictureSource& source) {
+    return source ? source() : OpenPicture{};
+}
 
 }  // namespace nb

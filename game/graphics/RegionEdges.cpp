@@ -55,7 +55,7 @@ bool RegionEdges::Patterned() const {
 
 std::optional<eng::Rect> RegionEdges::UVBounds() const {
     if (!Patterned()) return std::nullopt;
-    const OpenPicture open = CurrentOpenPicture();
+    const OpenPicture open = ReadOpenPicture(openPicture);
     if (open.picture == nullptr) return std::nullopt;
     return PatternUVBounds(PictureFrame::Of(rectTransform(), *open.picture), UVRect());
 }
@@ -68,7 +68,7 @@ bool RegionEdges::MeshIsStale() const {
 
 void RegionEdges::OnPopulateMesh(eng::MeshBuilder& vh) {
     if (!IsActiveAndEnabled()) return;
-    const OpenPicture open = CurrentOpenPicture();
+    const OpenPicture open = ReadOpenPicture(openPicture);
     if (open.picture == nullptr || open.picture->shapes.empty()) {
         vh.Clear();
         layer_.Reset();

@@ -25,6 +25,7 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/ui/RawImage.h"
 #include "game/graphics/EdgeLayer.h"
+#include "game/graphics/OpenPicture.h"
 #include "game/graphics/PictureFrame.h"
 #include "game/graphics/RegionOutline.h"
 #include "picture/ShapesData.h"
@@ -39,6 +40,9 @@ class RegionEdges : public eng::RawImage {
     static constexpr float kWidth = 1.0f;
     static constexpr float kSnappedWidth = 1.5f;
 
+    // The open picture and selected colour, given by the screen that builds the graphic;
+    // without one the graphic shows no picture.
+    OpenPictureSource openPicture;
     bool isHighlight = false;  // the highlight's edges instead of the canvas's
     bool ZoneEffect = false;   // the highlight's edges draw its pattern
 

@@ -15,8 +15,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/library/AppContext.h"
 #include "game/library/CustomToggle.h"
-#include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 #include "game/library/SetAlbume.h"
 #include "game/library/SetMyWork.h"
@@ -26,14 +26,12 @@
 
 namespace nb {
 
-GameManager* GameManager::instance = nullptr;
-
-void GameManager::Awake() {
-    instance = this;
+const ImageManager* GameManager::Catalogue() const {
+    return app ? app->catalogue.Get() : nullptr;
 }
 
-void GameManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+PictureChoice& GameManager::Choice() const {
+    return app->choice;
 }
 
 void GameManager::Start() {
@@ -150,7 +148,7 @@ bool GameManager::ReadArtworkState(LevelData& level, const std::string& specialI
 
 void GameManager::LoadImage() {
     levelDatas.clear();
-    const ImageManager* catalogue = ImageManager::instance;
+    const ImageManager* catalogue = Catalogue();
     if (!catalogue || !PagesParent || !CategoryScroll || !CategoryScroll->Content()) return;
     if (const std::string* folder = DataFolderOf(engine()); folder)
         if (!ArtworkFiles(*folder).EnsureFolder())
@@ -194,8 +192,8 @@ void GameManager::LoadImage() {
     records_.clear();
     ShowMyWorkEmpty();
     const auto categories = static_cast<std::int32_t>(levelDatas.size());
-    ++starts_;
-    eng::Log::Info("library: start " + std::to_string(starts_) + ": " + std::to_string(count) +
+    const std::int32_t start = ++app->libraryStarts;
+    eng::Log::Info("library: start " + std::to_string(start) + ": " + std::to_string(count) +
                    " categories, " + std::to_string(pictures) + " pictures, " +
                    std::to_string(listed) + " in My Work");
     if (OnResized) OnResized();
@@ -207,11 +205,11 @@ void GameManager::LoadImage() {
     }
     // The tab bar has its final size before its selected tab is scrolled into view.
     eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*CategoryScroll->Content());
-    const std::int32_t start =
-        std::clamp<std::int32_t>(PageOf(GlobaleInfo::SelectedCategoryId), 0, categories - 1);
-    if (auto* album = tabs.GetChild(static_cast<std::size_t>(start)).GetComponent<SetAlbume>())
+    const std::int32_t page =
+        std::clamp<std::int32_t>(PageOf(Choice().categoryId), 0, categories - 1);
+    if (auto* album = tabs.GetChild(static_cast<std::size_t>(page)).GetComponent<SetAlbume>())
         album->Call();
-    eng::Log::Info("library: starts on category " + std::to_string(start));
+    eng::Log::Info("library: starts on category " + std::to_string(page));
 }
 
 void GameManager::LoadCategory(std::int32_t f) {
@@ -257,7 +255,7 @@ void GameManager::SetupLibrary(std::int32_t index) {
         levelListHandler->Setup();
     };
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
-    eng::RectTransform* parent = PagesParent;
+    eng::RectTransform* parent = PagesParent.Get();
     if (!tweener) {
         parent->SetAnchoredPosition({targetX, parent->AnchoredPosition().y});
         bind();
@@ -309,8 +307,8 @@ void GameManager::PlacePages() {
         if (auto* rect = pages.GetChild(c).GetComponent<eng::RectTransform>())
             rect->SetAnchoredPosition({w * static_cast<float>(c), rect->AnchoredPosition().y});
     if (eng::Tweener* tweener = engine().GetSystem<eng::Tweener>()) {
-        tweener->Kill(PagesParent, "anchoredPosition.x");
-        if (Tab) tweener->Kill(Tab, "anchoredPosition.x");
+        tweener->Kill(PagesParent.Get(), "anchoredPosition.x");
+        if (Tab) tweener->Kill(Tab.Get(), "anchoredPosition.x");
     }
     PagesParent->SetAnchoredPosition(
         {-w * static_cast<float>(std::max(SelectedCat, 0)), PagesParent->AnchoredPosition().y});

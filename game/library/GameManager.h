@@ -44,6 +44,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Routine.h"
@@ -62,8 +63,11 @@ class ScreenLoad;
 
 namespace nb {
 
+struct AppContext;
+class ImageManager;
 class OwnPictures;
 struct OwnPicture;
+struct PictureChoice;
 class ShareManager;
 
 class GameManager : public eng::Component {
@@ -78,33 +82,36 @@ class GameManager : public eng::Component {
     static constexpr float kSlideSeconds = 0.3f;
     static constexpr const char* kColoringScreen = "Coloring";
 
-    static GameManager* instance;
+    // The run's services and the picture choice, given by the screen builder before the
+    // screen starts; it outlives the screen.
+    AppContext* app = nullptr;
 
     // Parts of the screen, set when it is authored.
-    eng::ScrollRect* PagesScroll = nullptr;     // vertical: the category page on show
-    eng::ScrollRect* CategoryScroll = nullptr;  // horizontal: the tab bar
-    eng::ScrollRect* MyWorkScroll = nullptr;
-    eng::ScrollRect* MoreGameScroll = nullptr;
+    eng::Handle<eng::ScrollRect> PagesScroll;     // vertical: the category page on show
+    eng::Handle<eng::ScrollRect> CategoryScroll;  // horizontal: the tab bar
+    eng::Handle<eng::ScrollRect> MyWorkScroll;
+    eng::Handle<eng::ScrollRect> MoreGameScroll;
     eng::Prefab MyWorkTemplate;    // carries SetMyWork
     eng::Prefab ContentImages;     // an empty category page (a grid that grows)
     eng::Prefab CategoryTemplate;  // carries SetAlbume, a toggle and CustomToggle
     eng::Prefab MoreGameTemplate;  // carries SetGame
-    eng::RectTransform* PagesParent = nullptr;
-    eng::GameObject* MyWork = nullptr;
-    eng::GameObject* MyWorkEmpty = nullptr;  // the note shown while My Work lists nothing
-    eng::GameObject* Settings = nullptr;
-    eng::GameObject* MoreGame = nullptr;
-    ShareManager* sharePanel = nullptr;
-    eng::GameObject* LoadingPanel = nullptr;
-    eng::RectTransform* Tab = nullptr;
-    std::vector<eng::RectTransform*> SafeAreas;
-    eng::RectTransform* BottomInset = nullptr;
-    eng::RectTransform* MainCanvas = nullptr;
+    eng::Handle<eng::RectTransform> PagesParent;
+    eng::Handle<eng::GameObject> MyWork;
+    eng::Handle<eng::GameObject> MyWorkEmpty;  // the note shown while My Work lists nothing
+    eng::Handle<eng::GameObject> Settings;
+    eng::Handle<eng::GameObject> MoreGame;
+    eng::Handle<ShareManager> sharePanel;
+    eng::Handle<eng::GameObject> LoadingPanel;
+    eng::Handle<eng::RectTransform> Tab;
+    std::vector<eng::Handle<eng::RectTransform>> SafeAreas;
+    eng::Handle<eng::RectTransform> BottomInset;
+    eng::Handle<eng::RectTransform> MainCanvas;
     ListItemTemplate levelListItemTemplate;
-    eng::ScrollRect* levelListScrollView = nullptr;  // PagesScroll itself
+    eng::Handle<eng::ScrollRect> levelListScrollView;  // PagesScroll itself
 
-    ListHandler* levelListHandler = nullptr;  // the handler created last
-    std::vector<LevelList> levelDatas;        // [category id][image id]
+    // The handler created last; it is one of handlers_, which this component owns.
+    ListHandler* levelListHandler = nullptr;
+    std::vector<LevelList> levelDatas;  // [category id][image id]
     std::int32_t SelectedCat = -1;
 
     // Pixels artwork images are decoded at (at least); the panel reads the full image.
@@ -136,6 +143,11 @@ class GameManager : public eng::Component {
     void DeleteImage(bool GoToColoring);
     void DeleteAllImage();
 
+    // The run's catalogue; nullptr without one.
+    const ImageManager* Catalogue() const;
+    // The picture chosen last: what the colouring screen opens, the page the library opens on.
+    PictureChoice& Choice() const;
+
     // --- the player's own pictures (GameManagerOwn.cpp) ---
     // The category id of My Pictures; -1 without a catalogue.
     std::int32_t OwnCategoryId() const;
@@ -165,11 +177,9 @@ class GameManager : public eng::Component {
     int MenuPage() const { return menuPage_; }
 
   protected:
-    void Awake() override;
     void Start() override;
     void Update() override;
     void LateUpdate() override;
-    void OnDestroy() override;
 
   private:
     void SlideMenu(int page);
@@ -203,7 +213,6 @@ class GameManager : public eng::Component {
     // Counts the progress of level (in progress) from its record and its picture file.
     void MeasureProgress(const LevelData& level);
 
-    static inline int starts_ = 0;  // library starts in this process, for the log
     std::map<std::int32_t, std::unique_ptr<ListHandler>> handlers_;  // by category id
     std::map<std::string, std::shared_ptr<eng::Texture>> artwork_;   // by file name
     std::map<std::string, std::shared_ptr<eng::Texture>> resourceTextures_;

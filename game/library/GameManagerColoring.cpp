@@ -6,19 +6,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/ScreenLoad.h"
+#include "game/library/AppContext.h"
 #include "game/library/GameManager.h"
-#include "game/library/GlobaleInfo.h"
 
 namespace nb {
 
 void GameManager::StarColoring(std::int32_t catID, std::int32_t imgID) {
-    GlobaleInfo::shapesData.reset();
+    PictureChoice& choice = Choice();
+    choice.picture.reset();
     const std::int32_t at = PositionOf(catID, imgID);
     if (at < 0) return;
     const LevelData& entry =
         *levelDatas[static_cast<std::size_t>(PageOf(catID))][static_cast<std::size_t>(at)];
-    GlobaleInfo::PathName = entry.ResourcesPath;
-    if (entry.LevelFileData) GlobaleInfo::shapesData = entry.LevelFileData;
+    choice.path = entry.ResourcesPath;
+    if (entry.LevelFileData) choice.picture = entry.LevelFileData;
     eng::Log::Info("library: colour " + std::to_string(catID) + "_" + std::to_string(imgID) +
                    " \"" + entry.ResourcesPath + "\"" +
                    (entry.LevelFileData ? " (handed over)" : ""));

@@ -14,8 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
+#include "game/library/AppContext.h"
 #include "game/library/GameManager.h"
-#include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 #include "game/library/LevelListItem.h"
 #include "game/library/SetGame.h"
@@ -34,7 +34,7 @@ void GameManager::SlideMenu(int page) {
     const auto* parentRect = parent ? parent->GetComponent<eng::RectTransform>() : nullptr;
     const float w = parentRect ? parentRect->Size().x : 0;
     const float x = -w * static_cast<float>(page);
-    eng::RectTransform* tab = Tab;
+    eng::RectTransform* tab = Tab.Get();
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
     if (!tweener) {
         tab->SetAnchoredPosition({x, tab->AnchoredPosition().y});
@@ -71,7 +71,7 @@ void GameManager::ResizeArea() {
     const float sw = static_cast<float>(ui->ScreenWidth());
     const float sh = static_cast<float>(ui->ScreenHeight());
     const eng::Rect area = ui->SafeArea();
-    for (eng::RectTransform* rect : SafeAreas) {
+    for (const eng::Handle<eng::RectTransform>& rect : SafeAreas) {
         if (!rect) continue;
         rect->SetAnchors({area.x / sw, area.y / sh},
                          {(area.x + area.width) / sw, (area.y + area.height) / sh});
@@ -82,7 +82,7 @@ void GameManager::ResizeArea() {
 }
 
 void GameManager::LoadMoreGames() {
-    const ImageManager* catalogue = ImageManager::instance;
+    const ImageManager* catalogue = Catalogue();
     if (!catalogue || !MoreGameScroll || !MoreGameScroll->Content() || !MoreGameTemplate) return;
     int k = 0;
     for (const ImageManager::MoreGame& game : catalogue->MoreGames) {
@@ -104,8 +104,8 @@ std::shared_ptr<eng::Texture> GameManager::FullArtwork(std::int32_t c, std::int3
 }
 
 void GameManager::ShowSharePanel(eng::Texture* tex2D, bool Completed) {
-    const std::int32_t c = GlobaleInfo::SelectedCategoryId;
-    const std::int32_t i = GlobaleInfo::SelectedImageId;
+    const std::int32_t c = Choice().categoryId;
+    const std::int32_t i = Choice().imageId;
     const std::optional<PictureProgress> progress = Completed ? std::nullopt : ProgressOf(c, i);
     eng::Log::Info("library: panel " + std::to_string(c) + "_" + std::to_string(i) +
                    (Completed ? " completed" : " in progress") +
@@ -113,7 +113,7 @@ void GameManager::ShowSharePanel(eng::Texture* tex2D, bool Completed) {
     if (!sharePanel) return;
     // The panel shows the artwork whole; tiles and entries hold it at their own size. A
     // completed special picture shows its painted image, which is already whole.
-    const bool special = ImageManager::instance && ImageManager::instance->IsSpecial(c, i);
+    const bool special = Catalogue() && Catalogue()->IsSpecial(c, i);
     panelTexture_ = Completed && special ? nullptr : FullArtwork(c, i, Completed);
     sharePanel->SetImage(panelTexture_ ? panelTexture_.get() : tex2D, c, i, Completed);
     sharePanel->SetProgress(progress);
@@ -147,8 +147,8 @@ bool GameManager::ResetEntry(std::int32_t c, std::int32_t i) {
 }
 
 void GameManager::DeleteImage(bool GoToColoring) {
-    const std::int32_t c = GlobaleInfo::SelectedCategoryId;
-    const std::int32_t i = GlobaleInfo::SelectedImageId;
+    const std::int32_t c = Choice().categoryId;
+    const std::int32_t i = Choice().imageId;
     if (MyWorkScroll && MyWorkScroll->Content()) {
         eng::GameObject& works = MyWorkScroll->Content()->gameObject();
         for (std::size_t k = 0; k < works.ChildCount(); ++k) {

@@ -16,12 +16,12 @@
 namespace nb {
 
 std::int32_t GameManager::OwnCategoryId() const {
-    return ImageManager::instance ? ImageManager::instance->OwnCategoryId() : -1;
+    return Catalogue() ? Catalogue()->OwnCategoryId() : -1;
 }
 
 std::int32_t GameManager::PageOf(std::int32_t c) const {
-    if (c >= 0 && c == OwnCategoryId() && ImageManager::instance)
-        return static_cast<std::int32_t>(ImageManager::instance->CategoriesList.size());
+    if (c >= 0 && c == OwnCategoryId() && Catalogue())
+        return static_cast<std::int32_t>(Catalogue()->CategoriesList.size());
     return c;
 }
 

@@ -9,8 +9,6 @@
 
 namespace nb {
 
-ImageManager* ImageManager::instance = nullptr;
-
 namespace {
 
 using nlohmann::json;
@@ -201,13 +199,7 @@ std::int32_t ImageManager::ImageIdOf(std::int32_t categoryId, std::string_view f
 }
 
 void ImageManager::Awake() {
-    if (instance) return;  // the first catalogue stays in use; this one stays idle
-    instance = this;
     engine().MarkSurvivesScreenChange(gameObject());
-}
-
-void ImageManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 }  // namespace nb

@@ -5,8 +5,8 @@
 // A category's position in CategoriesList is its category id; an entry's position in its
 // category's coloringImage is its image id. Together they name a picture everywhere.
 //
-// One catalogue serves the whole run: the first ImageManager that wakes publishes itself in
-// `instance` and survives screen changes; a later one stays idle (not destroyed, no message).
+// One catalogue serves the whole run: the program makes it once, hands it to the screens
+// through the app context (AppContext.h), and it survives screen changes.
 
 #include <cstddef>
 #include <cstdint>
@@ -62,9 +62,6 @@ class ImageManager : public eng::Component {
     // pictures' ids in the store (game/storage/OwnPictures.h), not positions.
     static constexpr std::string_view kOwnCategoryName = "My Pictures";
 
-    // The catalogue in use for the whole run; nullptr before the first one woke.
-    static ImageManager* instance;
-
     Configuration Config;
     std::vector<MoreGame> MoreGames;
     std::vector<Categories> CategoriesList;
@@ -100,7 +97,6 @@ class ImageManager : public eng::Component {
 
   protected:
     void Awake() override;
-    void OnDestroy() override;
 };
 
 }  // namespace nb

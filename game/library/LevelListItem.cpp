@@ -15,8 +15,8 @@
 #include "game/data/LoadManager.h"
 #include "game/graphics/AspectFit.h"
 #include "game/graphics/PictureCreator.h"
+#include "game/library/AppContext.h"
 #include "game/library/GameManager.h"
-#include "game/library/GlobaleInfo.h"
 #include "game/storage/ProgressBadge.h"
 
 namespace nb {
@@ -40,7 +40,6 @@ void LevelListItem::Setup(const std::shared_ptr<LevelData>& levelData) {
         return;
     }
     levelId = levelData->Id;
-    LoadManager* loader = LoadManager::Instance();
     loadId =
         loader ? loader->Load(levelData,
                               [ref = Watch(), this](const std::shared_ptr<LevelData>& d, bool ok) {
@@ -77,7 +76,6 @@ void LevelListItem::UpdateUI(const LevelData& levelData) {
         TextureIndicator->gameObject().SetActive(isCompleted || isModified || isAds);
     }
     if (progressBadge) {
-        const GameManager* library = GameManager::instance;
         progressBadge->Show(isModified && !isAds && library
                                 ? library->ProgressOf(CategoryID, ImageID)
                                 : std::nullopt);
@@ -105,7 +103,7 @@ void LevelListItem::OnLoadManagerFinished(const std::shared_ptr<LevelData>& leve
 
 void LevelListItem::Removed() {
     if (!isLoading || isAds) return;
-    if (LoadManager* loader = LoadManager::Instance()) loader->Cancel(levelId, loadId);
+    if (loader) loader->Cancel(levelId, loadId);
     isLoading = false;
     if (pictureCreator) pictureCreator->Clear();
 }
@@ -140,17 +138,17 @@ void LevelListItem::Act() {
         return;
     }
     if (isNewPicture) {
-        if (GameManager::instance) GameManager::instance->NewPicture();
+        if (library) library->NewPicture();
         return;
     }
     if (isLoading) {
         eng::Log::Info("is Loading");
         return;
     }
-    GlobaleInfo::SelectedImageId = ImageID;
-    GlobaleInfo::SelectedCategoryId = CategoryID;
-    GameManager* manager = GameManager::instance;
+    GameManager* manager = library.Get();
     if (!manager) return;
+    manager->Choice().imageId = ImageID;
+    manager->Choice().categoryId = CategoryID;
     // A picture of one's own opens its panel even before it is coloured, so that one made
     // by mistake can be deleted.
     if (isCompleted || isModified || CategoryID == manager->OwnCategoryId()) {

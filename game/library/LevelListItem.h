@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/ui/EventHandlers.h"
 #include "game/data/LevelData.h"
@@ -29,6 +30,8 @@ class RawImage;
 
 namespace nb {
 
+class GameManager;
+class LoadManager;
 class PictureCreator;
 class ProgressBadge;
 
@@ -46,6 +49,8 @@ class LevelListItem : public RecyclableListItem<LevelData>, public eng::IPointer
     eng::GameObject* SpecialIndicator = nullptr;
     eng::GameObject* newPictureIndicator = nullptr;  // the "+ New picture" face
     ProgressBadge* progressBadge = nullptr;          // how far a picture in progress is
+    eng::Handle<GameManager> library;                // the screen's controller
+    eng::Handle<LoadManager> loader;                 // the screen's picture loader
 
     std::string levelId;        // Id of the picture last asked for
     std::int32_t loadId = 0;    // the pending request, 0 when the picture was read already

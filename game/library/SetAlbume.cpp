@@ -4,9 +4,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "game/library/AppContext.h"
 #include "game/library/CustomToggle.h"
 #include "game/library/GameManager.h"
-#include "game/library/GlobaleInfo.h"
 
 namespace nb {
 
@@ -19,15 +19,16 @@ void SetAlbume::Set(std::int32_t albID, const std::string& albName) {
 }
 
 void SetAlbume::Call() {
-    if (GameManager::instance) GameManager::instance->LoadCategory(id);
+    if (library) library->LoadCategory(id);
     if (auto* toggle = GetComponent<eng::Toggle>()) toggle->SetIsOn(true);
     // Chosen by the code, not by a tap: the bar is there at once.
     if (auto* look = GetComponent<CustomToggle>()) look->NewMethod(false);
 }
 
 void SetAlbume::OnPointerClick(eng::PointerEventData&) {
-    GlobaleInfo::SelectedCategoryId = id;
-    if (GameManager::instance) GameManager::instance->LoadCategory(id);
+    if (!library) return;
+    library->Choice().categoryId = id;
+    library->LoadCategory(id);
 }
 
 }  // namespace nb

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace eng {
@@ -15,10 +16,13 @@ class Text;
 
 namespace nb {
 
+class GameManager;
+
 class SetAlbume : public eng::Component, public eng::IPointerClickHandler {
   public:
-    std::int32_t id = -1;             // the tab's category id
-    eng::Text* AlbumeName = nullptr;  // the caption
+    std::int32_t id = -1;              // the tab's category id
+    eng::Text* AlbumeName = nullptr;   // the caption
+    eng::Handle<GameManager> library;  // the screen's controller
 
     void Set(std::int32_t albID, const std::string& albName);
     void Call();

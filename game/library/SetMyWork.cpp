@@ -4,8 +4,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/graphics/AspectFit.h"
+#include "game/library/AppContext.h"
 #include "game/library/GameManager.h"
-#include "game/library/GlobaleInfo.h"
 #include "game/storage/ProgressBadge.h"
 
 namespace nb {
@@ -29,11 +29,12 @@ void SetMyWork::ShowProgress(const std::optional<PictureProgress>& shown) {
 }
 
 void SetMyWork::OnPointerClick(eng::PointerEventData&) {
-    GlobaleInfo::SelectedImageId = imageID;
-    GlobaleInfo::SelectedCategoryId = CategoryID;
-    GlobaleInfo::shapesData.reset();
-    if (GameManager::instance)
-        GameManager::instance->ShowSharePanel(image ? image->GetTexture() : nullptr, Completed);
+    if (!library) return;
+    PictureChoice& choice = library->Choice();
+    choice.imageId = imageID;
+    choice.categoryId = CategoryID;
+    choice.picture.reset();
+    library->ShowSharePanel(image ? image->GetTexture() : nullptr, Completed);
 }
 
 }  // namespace nb

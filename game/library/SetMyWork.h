@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "engine/ui/EventHandlers.h"
 #include "game/storage/PictureProgress.h"
 
@@ -18,6 +19,7 @@ class Texture;
 
 namespace nb {
 
+class GameManager;
 class ProgressBadge;
 
 class SetMyWork : public eng::Component, public eng::IPointerClickHandler {
@@ -25,6 +27,7 @@ class SetMyWork : public eng::Component, public eng::IPointerClickHandler {
     eng::RawImage* image = nullptr;      // the artwork
     eng::GameObject* Checked = nullptr;  // the completed mark
     ProgressBadge* progress = nullptr;   // how far a picture in progress is
+    eng::Handle<GameManager> library;    // the screen's controller
     bool Completed = false;
     std::int32_t CategoryID = -1;
     std::int32_t imageID = -1;

@@ -26,7 +26,7 @@
 #include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/CustomImage.h"
 #include "game/graphics/RegionEdges.h"
-#include "game/library/GlobaleInfo.h"
+#include "game/library/AppContext.h"
 #include "game/library/ImageManager.h"
 #include "game/screens/CanvasFit.h"
 #include "game/screens/ColoringFit.h"
@@ -161,9 +161,9 @@ void PanelBand(RectTransform& rect, float top, float height) {
 }
 
 // The title of the open picture: its category's name, or its file name without a catalogue.
-std::string PictureTitle() {
-    if (const ImageManager* catalogue = ImageManager::instance) {
-        std::string name = catalogue->CategoryNameOf(GlobaleInfo::SelectedCategoryId);
+std::string PictureTitle(const AppContext& app) {
+    if (const ImageManager* catalogue = app.catalogue.Get()) {
+        std::string name = catalogue->CategoryNameOf(app.choice.categoryId);
         if (!name.empty()) return name;
     }
     return "Numbloom";
@@ -181,6 +181,7 @@ struct Builder {
     ScreenKeeper& keeper;
     Test& test;
     UIMAnager& manager;
+    AppContext& app;
 
     // A rounded rectangle painted at the screen's scale, kept by the screen.
     eng::Texture& Shape(float w, float h, float radius) const {
@@ -234,6 +235,9 @@ void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
     canvasEdges.SetRaycastTarget(false);
     picture.root->gameObject().SetLayerRecursively(layer);
     Test& test = b.test;
+    canvasImage.openPicture = test.PictureSource();
+    specialImage.openPicture = test.PictureSource();
+    canvasEdges.openPicture = test.PictureSource();
     test.customImage = eng::Handle<CustomImage>(&canvasImage);
     test.SpecialImage = eng::Handle<CustomImage>(&specialImage);
     test.CanvasEdges = eng::Handle<RegionEdges>(&canvasEdges);
@@ -302,6 +306,9 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     Stretch(input);
     Fill(input.gameObject(), kInvisible);  // invisible, but it takes the pointer
     overlay.root->gameObject().SetLayerRecursively(layer);
+    highlight.openPicture = test.PictureSource();
+    highlightEdges.openPicture = test.PictureSource();
+    labels.openPicture = test.PictureSource();
     test.HighlightImage = eng::Handle<CustomImage>(&highlight);
     test.NumbersText = eng::Handle<ColorNumbersText>(&labels);
     test.InputArea = eng::Handle<GameObject>(&input.gameObject());
@@ -337,7 +344,7 @@ void BuildTopBar(const Builder& b, GameObject& safe) {
     RectTransform& title = Child(bar.gameObject(), "Title");
     Stretch(title);
     Label(title.gameObject(), b.faces.display, fontsize::kTitle, kInk, TextAnchor::MiddleCenter,
-          PictureTitle());
+          PictureTitle(b.app));
     test.BackButton = eng::Handle<GameObject>(&back);
     test.HintButton = eng::Handle<GameObject>(&hint);
     test.AutoButton = eng::Handle<GameObject>(&autoColour);
@@ -369,6 +376,7 @@ GameObject& BuildMaximize(const Builder& b, GameObject& safe) {
 // The camera controller on the main camera: pan, zoom, the bounds and the Maximize control.
 void BuildCameraControl(const Builder& b, eng::Camera& camera, GameObject& maximize) {
     auto& control = camera.gameObject().AddComponent<PanAndZoom>();
+    control.test = eng::Handle<Test>(&b.test);
     control.cam = eng::Handle<eng::Camera>(&camera);
     control.ColorNumbers = b.test.NumbersText;
     b.manager.Maximize = eng::Handle<GameObject>(&maximize);
@@ -514,7 +522,7 @@ eng::Status ColoringScreen::LoadFonts() {
     return eng::Ok();
 }
 
-void ColoringScreen::Build(GameObject& root) const {
+void ColoringScreen::Build(GameObject& root, AppContext& app) const {
     eng::UISystem* ui = eng::FindUISystem(root.engine());
     const float screenWidth = ui ? static_cast<float>(ui->ScreenWidth()) : 540.0f;
     const float screenHeight = ui ? static_cast<float>(ui->ScreenHeight()) : 960.0f;
@@ -523,13 +531,15 @@ void ColoringScreen::Build(GameObject& root) const {
     auto& keeper = controllerObject.AddComponent<ScreenKeeper>();
     auto& test = controllerObject.AddComponent<Test>();
     auto& manager = controllerObject.AddComponent<UIMAnager>();
+    test.app = &app;
     test.uimanager = eng::Handle<UIMAnager>(&manager);
+    manager.test = eng::Handle<Test>(&test);
     const float reference = CanvasFit::ReferenceWidthFor(screenWidth, screenHeight);
     const Builder b{
-        root,   faces_, ui,     screenWidth, screenHeight, reference, screenWidth / reference,
-        keeper, test,   manager};
+        root,   faces_, ui,      screenWidth, screenHeight, reference, screenWidth / reference,
+        keeper, test,   manager, app};
 
-    BuildSoundPlayer(root);
+    BuildSoundPlayer(root, app);
     eng::Camera& camera = BuildCameras(b);
     BuildCompleteCover(b, camera);
     BuildPictureCanvas(b, camera);

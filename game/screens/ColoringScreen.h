@@ -2,7 +2,7 @@
 // The colouring screen ("Coloring"): the authored layout behind Test's layout fields.
 //
 //   Controller      Test and UIMAnager (bars, replay, messages)
-//   SoundManager    the sound player (see FeedbackLayout.h); the first survives the screen
+//   SoundManager    the run's sound player (see FeedbackLayout.h), when the run has none yet
 //   Main Camera     orthographic, size 6 at (0, -1, -10): the start framing
 //   RenderCamera    captures the picture layer (layer 8) into Test::rdTexture; inactive
 //   CompleteCanvas  world space, layer 9, drawn first: the white cover a finished picture
@@ -40,6 +40,8 @@ class GameObject;
 
 namespace nb {
 
+struct AppContext;
+
 class ColoringScreen {
   public:
     static constexpr std::string_view kName = "Coloring";
@@ -50,8 +52,9 @@ class ColoringScreen {
 
     // Opens the fonts the screen uses; an error when one is missing.
     eng::Status LoadFonts();
-    // Builds the screen under root (the screen builder registered under kName).
-    void Build(eng::GameObject& root) const;
+    // Builds the screen under root (the screen builder registered under kName) for the
+    // picture app's choice names; app outlives the screen.
+    void Build(eng::GameObject& root, AppContext& app) const;
 
   private:
     eng::FontLibrary& fonts_;

@@ -53,7 +53,7 @@ RectTransform& FromBottom(GameObject& parent, const char* name, float bottom, Ve
 template <class Action>
 eng::UIImage& TextButton(RectTransform& rect, const ScreenFonts& faces, eng::Texture* shape,
                          Color colour, const char* text, Color ink, CreationController& controller,
-                         Action action, eng::Text** label) {
+                         Action action, eng::Handle<eng::Text>* label) {
     auto& image = Fill(rect.gameObject(), colour, shape);
     RectTransform& caption = Child(rect.gameObject(), "Label");
     Stretch(caption);

@@ -12,6 +12,7 @@
 #include "game/coloring/SoundManager.h"
 #include "game/coloring/Test.h"
 #include "game/coloring/UIMAnager.h"
+#include "game/library/AppContext.h"
 #include "game/screens/LayoutKit.h"
 #include "game/screens/ScreenFonts.h"
 #include "game/screens/ScreenKeeper.h"
@@ -140,12 +141,11 @@ void BuildHintBadge(const FeedbackParts& p, GameObject& hint) {
     p.manager.HintText = eng::Handle<eng::Text>(&label);
 }
 
-void BuildSoundPlayer(GameObject& root) {
+void BuildSoundPlayer(GameObject& root, AppContext& app) {
+    if (app.sound) return;
     GameObject& object = root.CreateChild("SoundManager");
     auto& player = object.AddComponent<SoundManager>();
-    // A later player goes when it wakes; one that woke at once (under an active root) and
-    // registered itself is the one that plays.
-    if (SoundManager::instance && SoundManager::instance != &player) return;
+    app.sound = eng::Handle<SoundManager>(&player);
     eng::Engine& engine = root.engine();
     player.OnFinishShape = SoundManager::LoadClip(engine, "OnFinishShape", kFinishShapeSound);
     player.OnFinishDrawing = SoundManager::LoadClip(engine, "OnFinishDrawing", kFinishDrawingSound);

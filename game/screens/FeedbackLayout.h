@@ -8,7 +8,7 @@
 //     Save, Share            to the gallery / the share sheet (Test::Save, Test::Share)
 //   Safe/Message             the message banner, resting above the safe area
 //   .../Hint/Badge/Count     the hint control's label (its badge is hidden at start)
-//   SoundManager             the sound player (the first one survives screen changes)
+//   SoundManager             the run's sound player, when the run has none yet
 // Main-thread use only.
 
 namespace eng {
@@ -18,6 +18,7 @@ class RectTransform;
 
 namespace nb {
 
+struct AppContext;
 class ScreenKeeper;
 class UIMAnager;
 struct ScreenFonts;
@@ -37,10 +38,9 @@ eng::RectTransform& BuildShareBar(const FeedbackParts& parts);
 eng::RectTransform& BuildMessageBanner(const FeedbackParts& parts);
 // A small badge at the top right of hint, with the hint's label; sets manager.HintText.
 void BuildHintBadge(const FeedbackParts& parts, eng::GameObject& hint);
-// The sound player under root; the pack's effects are loaded only into the registered player
-// or one that has not woken yet (a later one destroys itself when it wakes). The program makes
-// one at start, under the persistent root, so the stored "Sound" switch holds from the first
-// picture on.
-void BuildSoundPlayer(eng::GameObject& root);
+// The run's sound player under root with the pack's effects, handed to app.sound; nothing
+// when app has one already. The program makes it at start, under the persistent root, so the
+// stored "Sound" switch holds from the first picture on.
+void BuildSoundPlayer(eng::GameObject& root, AppContext& app);
 
 }  // namespace nb

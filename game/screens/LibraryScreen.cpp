@@ -25,8 +25,10 @@
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
+#include "game/create/CreationController.h"
 #include "game/data/LoadManager.h"
 #include "game/graphics/PictureCreator.h"
+#include "game/library/AppContext.h"
 #include "game/library/CustomToggle.h"
 #include "game/library/GameManager.h"
 #include "game/library/LevelListItem.h"
@@ -43,6 +45,7 @@
 #include "game/screens/SettingsPage.h"
 #include "game/screens/ShapeArt.h"
 #include "game/screens/ToastOverlay.h"
+#include "game/settings/SettingsPanel.h"
 #include "game/storage/ProgressBadge.h"
 #include "game/storage/ShareManager.h"
 
@@ -111,6 +114,8 @@ struct Builder {
     Shapes shapes;
     GameManager& manager;
     PaintShape paint;  // more shapes at the screen's scale
+    AppContext& app;
+    eng::Handle<LoadManager> loader;  // the screen's picture loader
 };
 
 // The columns and cell size of a grid across width units.
@@ -165,17 +170,17 @@ eng::ScrollRect& VerticalScroll(RectTransform& rect, RectTransform*& contentOut,
     return scroll;
 }
 
-GameObject& Mark(GameObject& parent, const char* name, const Builder& b, Color colour,
-                 const char* glyph, Vec2 anchor) {
+GameObject& Mark(GameObject& parent, const char* name, const ScreenFonts& faces,
+                 const Shapes& shapes, Color colour, const char* glyph, Vec2 anchor) {
     RectTransform& mark = Child(parent, name);
     mark.SetAnchors(anchor, anchor);
     mark.SetPivot(anchor);
     mark.SetAnchoredPosition({anchor.x > 0.5f ? -8.0f : 8.0f, anchor.y > 0.5f ? -8.0f : 8.0f});
     mark.SetSizeDelta({kMarkSize, kMarkSize});
-    Fill(mark.gameObject(), colour, b.shapes.disc).SetRaycastTarget(false);
+    Fill(mark.gameObject(), colour, shapes.disc).SetRaycastTarget(false);
     RectTransform& text = Child(mark.gameObject(), "Glyph");
     Stretch(text);
-    Label(text.gameObject(), b.faces.bold, fontsize::kDetail, Color::White(),
+    Label(text.gameObject(), faces.bold, fontsize::kDetail, Color::White(),
           TextAnchor::MiddleCenter, glyph);
     return mark.gameObject();
 }
@@ -245,13 +250,17 @@ ProgressBadge& TileBadge(GameObject& tile, const ScreenFonts& faces, const Shape
 eng::Prefab TileTemplate(const Builder& b) {
     const ScreenFonts* faces = &b.faces;
     const Shapes shapes = b.shapes;
-    return [faces, shapes](GameObject& root) {
+    const eng::Handle<GameManager> library(&b.manager);
+    const eng::Handle<LoadManager> loader = b.loader;
+    return [faces, shapes, library, loader](GameObject& root) {
         GameObject& tile = root;
         tile.SetName("Tile");
         auto& rect = tile.ReplaceTransform<RectTransform>();
         Stretch(rect);
         Fill(tile, Color::White(), shapes.card);
         auto& item = tile.AddComponent<LevelListItem>();
+        item.library = library;
+        item.loader = loader;
         RectTransform& thumb = Child(tile, "Thumb");
         Stretch(thumb, kTileInset, kTileInset, kTileInset, kTileInset);
         item.pictureCreator = &thumb.gameObject().AddComponent<PictureCreator>();
@@ -260,15 +269,14 @@ eng::Prefab TileTemplate(const Builder& b) {
         item.TextureIndicator = &art.gameObject().AddComponent<eng::RawImage>();
         item.TextureIndicator->SetRaycastTarget(false);
         art.gameObject().SetActive(false);
-        const Builder marks{tile.engine(), *faces, shapes, *GameManager::instance, {}};
         RectTransform& loading = Child(tile, "Loading");
         Centre(loading, {120, 40});
         Label(loading.gameObject(), faces->body, fontsize::kCaption, kMuted,
               TextAnchor::MiddleCenter, "Loading...");
         item.loadingIndicator = &loading.gameObject();
-        item.completedIndicator = &Mark(tile, "Done", marks, kTeal, "\u2713", {1, 1});
-        item.SpecialIndicator = &Mark(tile, "Special", marks, kAmber, "\u2605", {1, 1});
-        item.adsIndicator = &Mark(tile, "Link", marks, kCoral, "\u2197", {1, 0});
+        item.completedIndicator = &Mark(tile, "Done", *faces, shapes, kTeal, "\u2713", {1, 1});
+        item.SpecialIndicator = &Mark(tile, "Special", *faces, shapes, kAmber, "\u2605", {1, 1});
+        item.adsIndicator = &Mark(tile, "Link", *faces, shapes, kCoral, "\u2197", {1, 0});
         item.progressBadge = &TileBadge(tile, *faces, shapes);
         item.newPictureIndicator = &NewPictureFace(tile, *faces);
         tile.SetLayerRecursively(eng::kInterfaceLayer);
@@ -278,7 +286,8 @@ eng::Prefab TileTemplate(const Builder& b) {
 eng::Prefab TabTemplate(const Builder& b) {
     const ScreenFonts* faces = &b.faces;
     const Shapes shapes = b.shapes;
-    return [faces, shapes](GameObject& root) {
+    const eng::Handle<GameManager> library(&b.manager);
+    return [faces, shapes, library](GameObject& root) {
         GameObject& tab = root;
         tab.SetName("Tab");
         auto& rect = tab.ReplaceTransform<RectTransform>();
@@ -296,7 +305,9 @@ eng::Prefab TabTemplate(const Builder& b) {
         toggle.SetTargetGraphic(&off);
         toggle.SetOnGraphic(&onImage);
         toggle.SetIsOnWithoutNotify(false);
-        tab.AddComponent<SetAlbume>().AlbumeName = &text;
+        auto& album = tab.AddComponent<SetAlbume>();
+        album.AlbumeName = &text;
+        album.library = library;
         auto& look = tab.AddComponent<CustomToggle>();
         look.no3 = CustomToggle::No3::TopBanner;
         look.Label = &text;
@@ -308,19 +319,20 @@ eng::Prefab TabTemplate(const Builder& b) {
 eng::Prefab WorkTemplate(const Builder& b) {
     const ScreenFonts* faces = &b.faces;
     const Shapes shapes = b.shapes;
-    return [faces, shapes](GameObject& root) {
+    const eng::Handle<GameManager> library(&b.manager);
+    return [faces, shapes, library](GameObject& root) {
         GameObject& entry = root;
         entry.SetName("Work");
         auto& rect = entry.ReplaceTransform<RectTransform>();
         rect.SetSizeDelta({kMinTileWidth, kMinTileWidth * kTileAspect});
         Fill(entry, Color::White(), shapes.card);
         auto& work = entry.AddComponent<SetMyWork>();
+        work.library = library;
         RectTransform& art = Child(entry, "Artwork");
         Stretch(art, kTileInset, kTileInset, kTileInset, kTileInset);
         work.image = &art.gameObject().AddComponent<eng::RawImage>();
         work.image->SetRaycastTarget(false);
-        const Builder marks{entry.engine(), *faces, shapes, *GameManager::instance, {}};
-        work.Checked = &Mark(entry, "Done", marks, kTeal, "\u2713", {1, 1});
+        work.Checked = &Mark(entry, "Done", *faces, shapes, kTeal, "\u2713", {1, 1});
         work.progress = &TileBadge(entry, *faces, shapes);
         entry.SetLayerRecursively(eng::kInterfaceLayer);
     };
@@ -470,7 +482,10 @@ void BuildSettingsPage(const Builder& b, GameObject& strip) {
     RectTransform& page = MenuPage(strip, "Settings");
     b.manager.Settings = &page.gameObject();
     PageHeading(b, page.gameObject(), "Settings");
-    BuildSettingsControls(b.faces, page.gameObject(), b.manager.MainCanvas->gameObject(), b.paint);
+    SettingsPanel& panel = BuildSettingsControls(b.faces, page.gameObject(),
+                                                 b.manager.MainCanvas->gameObject(), b.paint);
+    panel.app = &b.app;
+    panel.library = eng::Handle<GameManager>(&b.manager);
 }
 
 void BuildMoreGamesPage(const Builder& b, GameObject& strip) {
@@ -564,6 +579,7 @@ void BuildPanel(const Builder& b, GameObject& canvas) {
     Stretch(panel);
     Fill(panel.gameObject(), kScrim);
     auto& share = panel.gameObject().AddComponent<ShareManager>();
+    share.gallery = b.app.gallery;
     RectTransform& card = Child(panel.gameObject(), "Card");
     Centre(card, kPanelCard);
     Fill(card.gameObject(), kPaper, b.shapes.panel);
@@ -662,11 +678,11 @@ eng::Status LibraryScreen::LoadFonts() {
     return eng::Ok();
 }
 
-void LibraryScreen::Build(GameObject& root) const {
+void LibraryScreen::Build(GameObject& root, AppContext& app) const {
     eng::Engine& engine = root.engine();
-    // The catalogue (ImageManager::instance) is made once for the run, before the first
-    // library screen; the picture loader belongs to this screen.
-    root.CreateChild("Managers").AddComponent<LoadManager>();
+    // The catalogue (app.catalogue) is made once for the run, before the first library
+    // screen; the picture loader belongs to this screen.
+    auto& loader = root.CreateChild("Managers").AddComponent<LoadManager>();
 
     GameObject& canvasObject = root.CreateChild("Canvas");
     canvasObject.SetLayer(eng::kInterfaceLayer);
@@ -676,6 +692,7 @@ void LibraryScreen::Build(GameObject& root) const {
     canvasObject.AddComponent<eng::GraphicRaycaster>();
     auto& keeper = canvasObject.AddComponent<ScreenKeeper>();
     auto& manager = canvasObject.AddComponent<GameManager>();
+    manager.app = &app;
     manager.MainCanvas = &canvasRect;
 
     const eng::UISystem* ui = eng::FindUISystem(engine);
@@ -710,7 +727,7 @@ void LibraryScreen::Build(GameObject& root) const {
     // Artwork is decoded at about the pixels a tile shows it at.
     manager.ArtworkDecodeSize = {std::round(kMinTileWidth * 1.6f * scale),
                                  std::round(kMinTileWidth * 1.6f * kTileAspect * scale)};
-    const Builder b{engine, faces_, shapes, manager, paint};
+    const Builder b{engine, faces_, shapes, manager, paint, app, eng::Handle<LoadManager>(&loader)};
 
     RectTransform& background = Child(canvasObject, "Background");
     Stretch(background);
@@ -751,9 +768,11 @@ void LibraryScreen::Build(GameObject& root) const {
     manager.BottomInset = &inset;
 
     BuildPanel(b, canvasObject);
-    BuildCreationSheet(
+    CreationController& sheet = BuildCreationSheet(
         canvasObject, faces_,
         {paint(540, 760, 28), paint(300, 64, 32), paint(150, 52, 26), paint(440, 22, 11)});
+    sheet.app = &app;
+    sheet.library = eng::Handle<GameManager>(&manager);
     BuildLoading(b, canvasObject);
     // Toasts come from the detail panel: shown over its picture, clear of its buttons.
     BuildToast(canvasObject, faces_, scale, 340);

@@ -42,6 +42,8 @@ class GameObject;
 
 namespace nb {
 
+struct AppContext;
+
 class LibraryScreen {
   public:
     static constexpr std::string_view kName = "Main";
@@ -49,7 +51,9 @@ class LibraryScreen {
     explicit LibraryScreen(eng::FontLibrary& fonts) : fonts_(fonts) {}
 
     eng::Status LoadFonts();
-    void Build(eng::GameObject& root) const;
+    // Builds the screen under root (the screen builder registered under kName) over app's
+    // catalogue and choice; app outlives the screen.
+    void Build(eng::GameObject& root, AppContext& app) const;
 
   private:
     eng::FontLibrary& fonts_;

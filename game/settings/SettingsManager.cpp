@@ -3,14 +3,17 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "game/library/GlobaleInfo.h"
 #include "game/settings/MailLink.h"
 
 namespace nb {
 
 SettingsManager::SettingsManager(eng::SettingsStore& store, eng::Links& links,
-                                 SettingsConfig config, Hooks hooks)
-    : store_(store), links_(links), config_(std::move(config)), hooks_(std::move(hooks)) {}
+                                 SettingsConfig config, Hooks hooks, std::int32_t& starts)
+    : store_(store),
+      links_(links),
+      config_(std::move(config)),
+      hooks_(std::move(hooks)),
+      starts_(starts) {}
 
 bool SettingsManager::SwitchOn(const eng::SettingsStore& store, std::string_view key) {
     return !store.HasKey(key) || store.GetInt(key, 0) == 0;
@@ -22,11 +25,11 @@ void SettingsManager::Start() {
     sound_ = SwitchOn(store_, kSoundKey);
     if (hooks_.setSound) hooks_.setSound(sound_);
     if (store_.HasKey(kRateUsKey)) return;
-    if (GlobaleInfo::RtCount >= 6) {
-        GlobaleInfo::RtCount = 0;
+    if (starts_ >= 6) {
+        starts_ = 0;
         if (hooks_.showRate) hooks_.showRate(true);
     }
-    ++GlobaleInfo::RtCount;
+    ++starts_;
 }
 
 void SettingsManager::SoundState(bool state) {

@@ -8,9 +8,10 @@
 // game, after which the prompt never shows again. ClearAll leaves every key as it is.
 //
 // Start() runs once per page: it reads the switches (and hands the sound state to the
-// mute hook) and counts the page's starts in GlobaleInfo::RtCount; with "RateUs" absent the
-// prompt shows at the 7th start of a run and every 6th after that.
+// mute hook) and counts the page's starts in the run's counter it is given; with "RateUs"
+// absent the prompt shows at the 7th start of a run and every 6th after that.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,8 +42,10 @@ class SettingsManager {
         std::function<void()> deleteAll;             // the library's DeleteAllImage
     };
 
+    // starts: the run's count of page starts, which outlives the manager (pages come and go
+    // within a run).
     SettingsManager(eng::SettingsStore& store, eng::Links& links, SettingsConfig config,
-                    Hooks hooks);
+                    Hooks hooks, std::int32_t& starts);
 
     void Start();
 
@@ -68,6 +71,7 @@ class SettingsManager {
     eng::Links& links_;
     SettingsConfig config_;
     Hooks hooks_;
+    std::int32_t& starts_;
     bool sound_ = true;
     bool vibration_ = true;
     bool highLight_ = true;

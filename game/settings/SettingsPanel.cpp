@@ -6,6 +6,7 @@
 #include "engine/platform/Services.h"
 #include "engine/ui/Toggle.h"
 #include "game/coloring/SoundManager.h"
+#include "game/library/AppContext.h"
 #include "game/library/GameManager.h"
 #include "game/library/ImageManager.h"
 
@@ -19,7 +20,7 @@ void SettingsPanel::Start() {
     if (!links) links = (fallbackLinks_ = eng::Links::ForHeadless()).get();
 
     SettingsConfig config;
-    if (const ImageManager* catalogue = ImageManager::instance) {
+    if (const ImageManager* catalogue = app ? app->catalogue.Get() : nullptr) {
         const ImageManager::Configuration& c = catalogue->Config;
         config = {c.PrivacyUrl, c.SupportEmail, c.StoreLinkScheme, c.ApplicationId};
     }
@@ -28,21 +29,22 @@ void SettingsPanel::Start() {
             eng::Log::Warning("settings: " + allowed.error());
 
     SettingsManager::Hooks hooks;
-    hooks.setSound = [](bool on) {
-        if (SoundManager::instance) SoundManager::instance->Muet = on;
+    hooks.setSound = [context = app](bool on) {
+        if (SoundManager* sound = context ? context->sound.Get() : nullptr) sound->Muet = on;
     };
     hooks.showRate = [this](bool visible) {
         if (RateUsPanel) RateUsPanel->SetActive(visible);
         if (visible) eng::Log::Info("settings: rating prompt shown");
     };
-    hooks.deleteAll = [] {
-        if (GameManager::instance) GameManager::instance->DeleteAllImage();
+    hooks.deleteAll = [library = library] {
+        if (library) library->DeleteAllImage();
     };
-    manager_ = std::make_unique<SettingsManager>(*store, *links, config, std::move(hooks));
+    manager_ = std::make_unique<SettingsManager>(*store, *links, config, std::move(hooks),
+                                                 app ? app->ratingStarts : ownStarts_);
     manager_->Start();
 
     struct Binding {
-        eng::Toggle* toggle;
+        eng::Handle<eng::Toggle> toggle;
         bool on;
         void (SettingsManager::*set)(bool);
         const char* name;

@@ -6,15 +6,17 @@
 // makes its SettingsManager from the engine's settings store and links and the catalogue's
 // configuration, allows the catalogue's store link scheme in the links, and runs the
 // manager's Start: the three toggles are switched to the stored states (a change runs
-// their actions, which store the same value again), the sound state goes to
-// SoundManager::instance->Muet, and the rating prompt (RateUsPanel) may show.
+// their actions, which store the same value again), the sound state goes to the run's sound
+// player's Muet, and the rating prompt (RateUsPanel) may show.
 //
 // Clearing everything asks first: AskClearAll shows ConfirmPanel, and only ConfirmClearAll
-// clears (GameManager::instance->DeleteAllImage through the manager). Main-thread use only.
+// clears (the library's DeleteAllImage through the manager). Main-thread use only.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/settings/SettingsManager.h"
 
 namespace eng {
@@ -24,14 +26,22 @@ class Toggle;
 
 namespace nb {
 
+struct AppContext;
+class GameManager;
+
 class SettingsPanel : public eng::Component {
   public:
+    // The run's services (catalogue, sound player, the rating count), given by the screen
+    // builder; it outlives the screen. Without one the page counts its own starts.
+    AppContext* app = nullptr;
+    eng::Handle<GameManager> library;  // the screen's controller, which clears everything
+
     // Parts of the page, set when it is authored.
-    eng::Toggle* Sound = nullptr;
-    eng::Toggle* HighLight = nullptr;
-    eng::Toggle* Vibration = nullptr;
-    eng::GameObject* RateUsPanel = nullptr;   // the rating prompt, hidden until shown
-    eng::GameObject* ConfirmPanel = nullptr;  // asks before everything is cleared
+    eng::Handle<eng::Toggle> Sound;
+    eng::Handle<eng::Toggle> HighLight;
+    eng::Handle<eng::Toggle> Vibration;
+    eng::Handle<eng::GameObject> RateUsPanel;   // the rating prompt, hidden until shown
+    eng::Handle<eng::GameObject> ConfirmPanel;  // asks before everything is cleared
 
     void AskClearAll();
     void CancelClearAll();
@@ -51,6 +61,7 @@ class SettingsPanel : public eng::Component {
     std::unique_ptr<eng::SettingsStore> fallbackStore_;  // without services: this run only
     std::unique_ptr<eng::Links> fallbackLinks_;
     std::unique_ptr<SettingsManager> manager_;
+    std::int32_t ownStarts_ = 0;  // the page's starts without an app context
 };
 
 }  // namespace nb

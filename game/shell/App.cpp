@@ -27,7 +27,7 @@
 #include "game/coloring/SoundManager.h"
 #include "game/coloring/Test.h"
 #include "game/create/CreationController.h"
-#include "game/library/GlobaleInfo.h"
+#include "game/library/AppContext.h"
 #include "game/library/ImageManager.h"
 #include "game/screens/ColoringScreen.h"
 #include "game/screens/FeedbackLayout.h"
@@ -83,7 +83,8 @@ class Program {
     explicit Program(Options options) : options_(std::move(options)) {}
 
     int Run(const char* argv0) {
-        tapRegion_ = commands_.Register("tap-region", TapRegion);
+        tapRegion_ = commands_.Register(
+            "tap-region", [this](const std::vector<std::string>& args) { return TapRegion(args); });
         appEvent_ = commands_.Register(
             "app-event", [this](const std::vector<std::string>& args) { return AppEvent(args); });
         resize_ = commands_.Register(
@@ -215,25 +216,23 @@ class Program {
             eng::Log::Error(loaded.error());
             return false;
         }
-        engine_->RegisterScreen(std::string(ColoringScreen::kName),
-                                [this](eng::GameObject& root) { coloring_->Build(root); });
+        engine_->RegisterScreen(std::string(ColoringScreen::kName), [this](eng::GameObject& root) {
+            coloring_->Build(root, context_);
+        });
         library_ = std::make_unique<LibraryScreen>(fonts_);
         if (const eng::Status loaded = library_->LoadFonts(); !loaded) {
             eng::Log::Error(loaded.error());
             return false;
         }
         engine_->RegisterScreen(std::string(LibraryScreen::kName),
-                                [this](eng::GameObject& root) { library_->Build(root); });
+                                [this](eng::GameObject& root) { library_->Build(root, context_); });
         // Gallery and sharing outlive screen changes, like the catalogue.
-        if (!SSManager::instance) engine_->CreateObject("SSManager").AddComponent<SSManager>();
+        context_.gallery = engine_->CreateObject("SSManager").AddComponent<SSManager>();
         // The sound player too: it takes the stored "Sound" switch before any screen opens.
-        if (!SoundManager::instance) BuildSoundPlayer(engine_->PersistentRoot());
+        BuildSoundPlayer(engine_->PersistentRoot(), context_);
         if (options_.open) return OpenPicture(*options_.open);
-        if (!options_.showcase && !ImageManager::instance) {
-            // The catalogue survives screen changes; the library reads it at every start.
-            auto& catalogue = engine_->CreateObject("Catalogue").AddComponent<ImageManager>();
-            if (!catalogue.Load(*services_->resources)) return false;
-        }
+        // The catalogue survives screen changes; the library reads it at every start.
+        if (!options_.showcase && !MakeCatalogue()) return false;
         if (!options_.importFile.empty()) ImportImage(options_.importFile);
         if (options_.showcase) return engine_->LoadScreen(std::string(ShowcaseScreen::kName));
         return engine_->LoadScreen(std::string(LibraryScreen::kName));
@@ -243,11 +242,8 @@ class Program {
     // the cross-screen state as the library does when a picture that it has not read yet
     // is chosen, and opens the colouring screen.
     bool OpenPicture(const OpenRequest& request) {
-        if (!ImageManager::instance) {
-            auto& catalogue = engine_->CreateObject("Catalogue").AddComponent<ImageManager>();
-            if (!catalogue.Load(*services_->resources)) return false;
-        }
-        const ImageManager& catalogue = *ImageManager::instance;
+        if (!MakeCatalogue()) return false;
+        const ImageManager& catalogue = *context_.catalogue;
         // The catalogue's categories, and My Pictures after them.
         // A position one past the catalogue's is My Pictures.
         std::int32_t category =
@@ -271,13 +267,22 @@ class Program {
                             ": the catalogue has no such picture");
             return false;
         }
-        GlobaleInfo::SelectedCategoryId = category;
-        GlobaleInfo::SelectedImageId = image;
-        GlobaleInfo::PathName = path;
-        GlobaleInfo::shapesData.reset();
+        context_.choice.categoryId = category;
+        context_.choice.imageId = image;
+        context_.choice.path = path;
+        context_.choice.picture.reset();
         eng::Log::Info("--open: category " + std::to_string(category) + ", image " +
                        std::to_string(image) + ", \"" + path + "\"");
         return engine_->LoadScreen(std::string(ColoringScreen::kName));
+    }
+
+    // The catalogue for the run, read from the resources when there is none yet; false when
+    // it cannot be read (logged). A catalogue that could not be read is not read again.
+    bool MakeCatalogue() {
+        if (context_.catalogue) return true;
+        auto& catalogue = engine_->CreateObject("Catalogue").AddComponent<ImageManager>();
+        context_.catalogue = catalogue;
+        return static_cast<bool>(catalogue.Load(*services_->resources));
     }
 
     // The player's own picture named by its id or its name: its id, and the absolute path of
@@ -315,19 +320,15 @@ class Program {
     void ImportImage(const std::string& file) {
         const std::string path = eng::AbsoluteOrSame(file).string();
         eng::Log::Info("import: " + path);
-        const bool sheetOnShow = CreationController::instance != nullptr;
-        CreationController::Import(path);
+        const bool sheetOnShow = CreationController::Import(*engine_, context_, path);
         if (sheetOnShow || !engine_->HasScreen(std::string(LibraryScreen::kName))) return;
-        if (Test::instance) {
-            Test::instance->Back();
+        if (Test* coloring = engine_->FindObjectOfType<Test>()) {
+            coloring->Back();
             return;
         }
         // Before the first screen (--import) the library is about to open anyway.
         if (engine_->ActiveScreenName().empty()) return;
-        if (!ImageManager::instance) {
-            auto& catalogue = engine_->CreateObject("Catalogue").AddComponent<ImageManager>();
-            if (!catalogue.Load(*services_->resources)) return;
-        }
+        if (!MakeCatalogue()) return;
         engine_->LoadScreen(std::string(LibraryScreen::kName));
     }
 
@@ -339,13 +340,14 @@ class Program {
     }
 
     // tap-region ID: the screen point of region ID's label on the open colouring screen.
-    static CommandOutcome TapRegion(const std::vector<std::string>& args) {
+    CommandOutcome TapRegion(const std::vector<std::string>& args) const {
         if (args.size() != 1 || args[0].empty() ||
             args[0].find_first_not_of("0123456789") != std::string::npos || args[0].size() > 9)
             return eng::Error("expected a region id");
-        if (!Test::instance) return eng::Error("the colouring screen is not open");
+        const Test* coloring = engine_->FindObjectOfType<Test>();
+        if (!coloring) return eng::Error("the colouring screen is not open");
         eng::Vec2 point;
-        if (!Test::instance->RegionScreenPoint(std::stoi(args[0]), point))
+        if (!coloring->RegionScreenPoint(std::stoi(args[0]), point))
             return eng::Error("the open picture has no region " + args[0]);
         return CommandOutcome(point);
     }
@@ -477,6 +479,8 @@ class Program {
     std::unique_ptr<eng::Renderer> renderer_;
     eng::Input input_;
     eng::FontLibrary fonts_;
+    // What the screens share; it outlives the engine, whose objects point into it.
+    AppContext context_;
     std::unique_ptr<eng::Engine> engine_;
     eng::Connection inputHook_;
     std::unique_ptr<eng::TweenSystem> tweens_;  // goes before the engine

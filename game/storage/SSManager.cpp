@@ -13,8 +13,6 @@
 
 namespace nb {
 
-SSManager* SSManager::instance = nullptr;
-
 namespace {
 
 std::string Format(const char* pattern, const std::tm& t) {
@@ -41,13 +39,7 @@ std::tm SSManager::LocalTime() {
 }
 
 void SSManager::Awake() {
-    if (instance) return;
-    instance = this;
     gameObject().SetParent(&engine().PersistentRoot());
-}
-
-void SSManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void SSManager::Toast(const std::string& text) {

@@ -1,9 +1,8 @@
 #pragma once
 // SSManager: saving a picture to the gallery and handing it to the share sheet.
 //
-// The first SSManager to wake registers itself as `instance` and moves to the engine's
-// persistent root, so it and a share it is waiting on outlive screen changes; a later one
-// stays a plain component of its screen and is not registered.
+// It moves to the engine's persistent root when it wakes, so it and a share it is waiting on
+// outlive screen changes. The program makes one and hands it to the screens (AppContext).
 //
 // Gallery images go to the album "My Art" as "My Art hh-mm-ss_dd-MM-yy.png" (12-hour clock
 // with no morning or afternoon mark); a taken name gets " (2)", " (3)" ... so no image is
@@ -32,8 +31,6 @@ class SSManager : public eng::Component {
     static constexpr float kShareCheckSeconds = 0.05f;
     static constexpr float kShareWaitSeconds = 3.0f;
 
-    static SSManager* instance;  // the registered instance, or nullptr
-
     std::optional<eng::Image> SharedTexture;  // what the next share writes out
     // The local time used for file names; replaceable for tests.
     std::function<std::tm()> clock = LocalTime;
@@ -61,7 +58,6 @@ class SSManager : public eng::Component {
   protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     // Opens the share sheet when the pending file exists; true when the wait is over.

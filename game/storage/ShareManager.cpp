@@ -62,7 +62,7 @@ void ShareManager::RestartNow() {
 
 eng::GameObject* ShareManager::DeleteQuestion() const {
     const bool takesPicture = library.DeletesPicture && library.DeletesPicture(AlbumID);
-    return takesPicture ? ConfirmDeletePanel : ConfirmClearPanel;
+    return takesPicture ? ConfirmDeletePanel.Get() : ConfirmClearPanel.Get();
 }
 
 void ShareManager::Delete() {
@@ -80,7 +80,7 @@ void ShareManager::ConfirmDelete() {
 
 ShareManager::Question ShareManager::Asking() const {
     if (ConfirmRestartPanel && ConfirmRestartPanel->ActiveSelf()) return Question::Restart;
-    for (eng::GameObject* panel : {ConfirmDeletePanel, ConfirmClearPanel})
+    for (eng::GameObject* panel : {ConfirmDeletePanel.Get(), ConfirmClearPanel.Get()})
         if (panel && panel->ActiveSelf()) return Question::Delete;
     return Question::None;
 }
@@ -92,7 +92,8 @@ void ShareManager::Cancel(Question asked) {
 }
 
 void ShareManager::CloseQuestions() {
-    for (eng::GameObject* panel : {ConfirmDeletePanel, ConfirmClearPanel, ConfirmRestartPanel})
+    for (eng::GameObject* panel :
+         {ConfirmDeletePanel.Get(), ConfirmClearPanel.Get(), ConfirmRestartPanel.Get()})
         if (panel) panel->SetActive(false);
 }
 
@@ -125,16 +126,16 @@ void ShareManager::Resetdata() {
 const eng::Texture* ShareManager::Shown() const {
     const eng::Texture* tex = image ? image->GetTexture() : nullptr;
     if (!tex) eng::Log::Warning("ShareManager: no artwork shown");
-    if (tex && !SSManager::instance) eng::Log::Warning("ShareManager: no SSManager");
-    return SSManager::instance ? tex : nullptr;
+    if (tex && !gallery) eng::Log::Warning("ShareManager: no SSManager");
+    return gallery ? tex : nullptr;
 }
 
 void ShareManager::Save() {
-    if (const eng::Texture* tex = Shown()) SSManager::instance->SaveToGallery(tex->Pixels());
+    if (const eng::Texture* tex = Shown()) gallery->SaveToGallery(tex->Pixels());
 }
 
 void ShareManager::ShareMyArt() {
-    if (const eng::Texture* tex = Shown()) SSManager::instance->ShareYourArt(tex->Pixels());
+    if (const eng::Texture* tex = Shown()) gallery->ShareYourArt(tex->Pixels());
 }
 
 }  // namespace nb

@@ -13,7 +13,7 @@
 // picture stays) and asks the library to open the picture again, empty. Without the
 // question's panel the action runs at once. The library installs what the panel calls back
 // into (the library lies above this folder). Save and ShareMyArt hand the artwork shown to
-// SSManager's gallery and share sheet.
+// the gallery and share sheet of the SSManager it is given.
 // Main-thread use only.
 
 #include <cstdint>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
 #include "game/storage/HistoryData.h"
 #include "game/storage/PictureProgress.h"
 
@@ -34,6 +35,7 @@ class Texture;
 namespace nb {
 
 class ProgressBadge;
+class SSManager;
 
 class ShareManager : public eng::Component {
   public:
@@ -48,14 +50,15 @@ class ShareManager : public eng::Component {
 
     std::int32_t AlbumID = 0;  // category id of the picture shown
     std::int32_t ImageID = 0;  // image id of the picture shown
-    eng::GameObject* ShareButton = nullptr;
-    eng::GameObject* ContinueButton = nullptr;
-    eng::GameObject* SaveButton = nullptr;
-    eng::RawImage* image = nullptr;                  // shows the artwork, stretched over its frame
-    eng::GameObject* ConfirmDeletePanel = nullptr;   // asks before a picture itself goes
-    eng::GameObject* ConfirmClearPanel = nullptr;    // asks before a colouring goes
-    eng::GameObject* ConfirmRestartPanel = nullptr;  // asks before a picture starts again
-    ProgressBadge* progress = nullptr;               // how far the picture shown is
+    eng::Handle<eng::GameObject> ShareButton;
+    eng::Handle<eng::GameObject> ContinueButton;
+    eng::Handle<eng::GameObject> SaveButton;
+    eng::Handle<eng::RawImage> image;                 // shows the artwork, stretched over its frame
+    eng::Handle<eng::GameObject> ConfirmDeletePanel;  // asks before a picture itself goes
+    eng::Handle<eng::GameObject> ConfirmClearPanel;   // asks before a colouring goes
+    eng::Handle<eng::GameObject> ConfirmRestartPanel;  // asks before a picture starts again
+    eng::Handle<ProgressBadge> progress;               // how far the picture shown is
+    eng::Handle<SSManager> gallery;                    // the run's gallery and share sheet
     bool ImageCompleted = false;
     std::vector<HistoryData> GetHistories;  // the records kept at the last reset
 

@@ -24,7 +24,8 @@
 #include "game/coloring/Test.h"
 #include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/CustomImage.h"
-#include "game/library/GlobaleInfo.h"
+#include "game/graphics/RegionEdges.h"
+#include "game/library/AppContext.h"
 #include "game/screens/ColoringScreen.h"
 #include "game/storage/HistoryData.h"
 #include "game/storage/ProgressFile.h"
@@ -68,12 +69,10 @@ class ColoringScreenTest : public ::testing::Test {
         ui = std::make_unique<eng::UISystem>(engine, renderer.get());
         EXPECT_TRUE(screen.LoadFonts());
         engine.RegisterScreen(std::string(ColoringScreen::kName),
-                              [this](eng::GameObject& root) { screen.Build(root); });
-        GlobaleInfo::Reset();
-        GlobaleInfo::SelectedCategoryId = 1;
-        GlobaleInfo::SelectedImageId = 2;
+                              [this](eng::GameObject& root) { screen.Build(root, app); });
+        app.choice.categoryId = 1;
+        app.choice.imageId = 2;
     }
-    ~ColoringScreenTest() override { GlobaleInfo::Reset(); }
 
     std::filesystem::path ProgressPath() const {
         return ProgressFile::PathIn(services->dataFolder->Path());
@@ -83,12 +82,14 @@ class ColoringScreenTest : public ::testing::Test {
         if (!filled.empty()) {
             EXPECT_TRUE(ProgressFile::Write(ProgressPath(), {{0, 0, {3}}, {1, 2, filled}}));
         }
-        GlobaleInfo::shapesData = std::move(picture);
+        app.choice.picture = std::move(picture);
         EXPECT_TRUE(engine.LoadScreen(std::string(ColoringScreen::kName)));
         engine.StepFrames(2);
-        EXPECT_NE(nb::Test::instance, nullptr);
-        return *nb::Test::instance;
+        nb::Test* test = engine.FindObjectOfType<nb::Test>();
+        EXPECT_NE(test, nullptr);
+        return *test;
     }
+    nb::Test* Controller() const { return engine.FindObjectOfType<nb::Test>(); }
     // Releases a pointer over region id's label (moved by drag pixels since it went down).
     void Tap(nb::Test& test, std::int32_t id, float drag = 0) {
         eng::Vec2 at;
@@ -108,6 +109,7 @@ class ColoringScreenTest : public ::testing::Test {
 
     eng::testing::TempDir dir;
     std::unique_ptr<eng::Services> services;
+    AppContext app;  // outlives the engine's objects, which point into it
     eng::Engine engine;
     std::unique_ptr<eng::Renderer> renderer;
     std::unique_ptr<eng::TweenSystem> tweens;
@@ -138,6 +140,26 @@ TEST_F(ColoringScreenTest, TheRestorePassMarksFilledRegionsAndCountsEachColour) 
     EXPECT_EQ(test.GetHistories, (std::vector<HistoryData>{{0, 0, {3}}}));
     EXPECT_EQ(test.SelectedIndex, 0);
     EXPECT_FALSE(test.Modified);
+}
+
+TEST_F(ColoringScreenTest, EveryPictureLayerReadsTheControllersPictureAndColour) {
+    nb::Test& test = Open(Squares({0, 1, 1}));
+    test.SelectedIndex = 1;
+    const struct {
+        const char* layer;
+        const OpenPictureSource& source;
+    } layers[] = {{"canvas", test.customImage->openPicture},
+                  {"highlight", test.HighlightImage->openPicture},
+                  {"special", test.SpecialImage->openPicture},
+                  {"canvas edges", test.CanvasEdges->openPicture},
+                  {"highlight edges", test.HighlightEdges->openPicture},
+                  {"numbers", test.NumbersText->openPicture}};
+    for (const auto& l : layers) {
+        SCOPED_TRACE(l.layer);
+        const OpenPicture open = ReadOpenPicture(l.source);
+        EXPECT_EQ(open.picture, test.shapesData.get());
+        EXPECT_EQ(open.selectedIndex, 1);
+    }
 }
 
 TEST_F(ColoringScreenTest, APictureFinishedEarlierOpensRetiredWithoutFinishing) {
@@ -210,7 +232,7 @@ TEST_F(ColoringScreenTest, LeavingSavesOnlyAfterAFillAndOnlyOnce) {
     engine.StepFrames(10);
     EXPECT_EQ(mainBuilt, 2);
     EXPECT_EQ(ProgressFile::Read(ProgressPath()).records, (std::vector<HistoryData>{{1, 2, {1}}}));
-    EXPECT_EQ(GlobaleInfo::shapesData, nullptr);  // cleared when the screen ended
+    EXPECT_EQ(app.choice.picture, nullptr);  // cleared when the screen ended
 }
 
 TEST_F(ColoringScreenTest, WithoutALibraryScreenBackSavesAndStaysPlayable) {
@@ -242,14 +264,13 @@ TEST_F(ColoringScreenTest, ThePatternSettingChoosesTheHighlightMode) {
 }
 
 TEST_F(ColoringScreenTest, APictureThatCannotBeReadShowsTheWayBack) {
-    GlobaleInfo::PathName = "Animals/missing";
+    app.choice.path = "Animals/missing";
     eng::MemoryLog log;
     ASSERT_TRUE(engine.LoadScreen(std::string(ColoringScreen::kName)));
-    for (int i = 0;
-         i < 200 && !(nb::Test::instance && nb::Test::instance->ErrorPanel->ActiveSelf()); ++i)
+    for (int i = 0; i < 200 && !(Controller() && Controller()->ErrorPanel->ActiveSelf()); ++i)
         engine.Step();
-    ASSERT_NE(nb::Test::instance, nullptr);
-    nb::Test& test = *nb::Test::instance;
+    ASSERT_NE(Controller(), nullptr);
+    nb::Test& test = *Controller();
     EXPECT_TRUE(test.ErrorPanel->ActiveSelf());
     EXPECT_FALSE(test.LoadingPanel->ActiveSelf());
     // No stray glyph text where the numbers would be.

@@ -34,7 +34,7 @@
 #include "game/coloring/UIMAnager.h"
 #include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/CustomImage.h"
-#include "game/library/GlobaleInfo.h"
+#include "game/library/AppContext.h"
 #include "game/screens/ColoringScreen.h"
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/ProgressFile.h"
@@ -82,12 +82,10 @@ class FeedbackTest : public ::testing::Test {
         ui = std::make_unique<eng::UISystem>(engine, renderer.get());
         EXPECT_TRUE(screen.LoadFonts());
         engine.RegisterScreen(std::string(ColoringScreen::kName),
-                              [this](eng::GameObject& root) { screen.Build(root); });
-        GlobaleInfo::Reset();
-        GlobaleInfo::SelectedCategoryId = 1;
-        GlobaleInfo::SelectedImageId = 2;
+                              [this](eng::GameObject& root) { screen.Build(root, app); });
+        app.choice.categoryId = 1;
+        app.choice.imageId = 2;
     }
-    ~FeedbackTest() override { GlobaleInfo::Reset(); }
 
     eng::RecordingAudio& Audio() { return dynamic_cast<eng::RecordingAudio&>(*services->audio); }
     eng::RecordingVibrator& Vibrator() {
@@ -98,11 +96,12 @@ class FeedbackTest : public ::testing::Test {
     }
 
     nb::Test& Open(std::shared_ptr<ShapesData> picture) {
-        GlobaleInfo::shapesData = std::move(picture);
+        app.choice.picture = std::move(picture);
         EXPECT_TRUE(engine.LoadScreen(std::string(ColoringScreen::kName)));
         engine.StepFrames(2);
-        EXPECT_NE(nb::Test::instance, nullptr);
-        return *nb::Test::instance;
+        nb::Test* test = engine.FindObjectOfType<nb::Test>();
+        EXPECT_NE(test, nullptr);
+        return *test;
     }
     // Releases the pointer over region id's label, then runs a frame.
     void Tap(nb::Test& test, std::int32_t id) {
@@ -129,6 +128,7 @@ class FeedbackTest : public ::testing::Test {
 
     eng::testing::TempDir dir;
     std::unique_ptr<eng::Services> services;
+    AppContext app;  // outlives the engine's objects, which point into it
     eng::Engine engine;
     std::unique_ptr<eng::Renderer> renderer;
     std::unique_ptr<eng::TweenSystem> tweens;
@@ -185,7 +185,7 @@ TEST_F(FeedbackTest, ThePreferencesDecideVibrationAndSoundEachOnItsOwn) {
         if (c.vibrationKey >= 0) services->settings->SetInt("Vibration", c.vibrationKey);
         if (c.soundKey >= 0) services->settings->SetInt("Sound", c.soundKey);
         // The sound player takes the stored switch when it first wakes.
-        if (SoundManager::instance) engine.DestroyImmediate(SoundManager::instance->gameObject());
+        if (app.sound) engine.DestroyImmediate(app.sound->gameObject());
         Vibrator().Clear();
         Audio().Clear();
         nb::Test& test = Open(Strip({0, 1}));
@@ -312,9 +312,9 @@ TEST_F(FeedbackTest, AMessageThatComesWhileTheBannerIsOutIsDropped) {
     EXPECT_TRUE(manager.isNottification);
 }
 
-TEST_F(FeedbackTest, OneEffectAtATimeAndALaterSoundPlayerGivesWay) {
+TEST_F(FeedbackTest, OneEffectAtATimeAndTheRunKeepsOnePlayer) {
     Open(Strip({0, 1}));
-    SoundManager* player = SoundManager::instance;
+    SoundManager* player = app.sound.Get();
     ASSERT_NE(player, nullptr);
     ASSERT_GT(player->OnFinishShape.seconds, 0.1f);
     Audio().Clear();
@@ -327,11 +327,11 @@ TEST_F(FeedbackTest, OneEffectAtATimeAndALaterSoundPlayerGivesWay) {
     EXPECT_EQ(EffectObjects(), 0u);
     EXPECT_EQ(Audio().SoundingCount(), 0u);
 
-    // The screen built again brings a second player, which destroys itself.
+    // The screen built again plays on the same player, which kept its switch.
     player->Muet = false;
     Open(Strip({0, 1}));
     engine.Step();
-    EXPECT_EQ(SoundManager::instance, player);
+    EXPECT_EQ(app.sound.Get(), player);
     EXPECT_EQ(engine.FindObjectsOfType<SoundManager>().size(), 1u);
     EXPECT_FALSE(player->Muet);
     Audio().Clear();

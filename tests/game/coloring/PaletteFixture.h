@@ -22,7 +22,7 @@
 #include "game/coloring/PaletteButton.h"
 #include "game/coloring/PaletteRow.h"
 #include "game/coloring/Test.h"
-#include "game/library/GlobaleInfo.h"
+#include "game/library/AppContext.h"
 #include "picture/ShapesData.h"
 
 namespace nb::testing {
@@ -56,16 +56,12 @@ class PaletteTest : public ::testing::Test {
         controller = &engine.CreateObject("Controller");
         controller->SetActive(false);
         test = &controller->AddComponent<nb::Test>();
+        test->app = &app;
         row = &BuildPaletteRow(*canvas, font.value(), *test);
     }
-    void TearDown() override {
-        GlobaleInfo::shapesData.reset();
-        if (nb::Test::instance == test) nb::Test::instance = nullptr;
-    }
-
     // Runs the restore pass for picture with the given regions already filled.
     void Open(std::shared_ptr<ShapesData> picture, std::vector<std::int32_t> filled) {
-        GlobaleInfo::shapesData = std::move(picture);
+        app.choice.picture = std::move(picture);
         test->CurrentHistory.ShapesID = std::move(filled);
         test->InitialImage();
     }
@@ -78,6 +74,7 @@ class PaletteTest : public ::testing::Test {
     eng::GameObject& Ring(std::size_t k) { return *ButtonPart(Button(k), kRingName); }
     float Scale(std::size_t k) { return Entry(k).button->transform().LocalScale().x; }
 
+    AppContext app;  // outlives the engine's objects, which point into it
     eng::Engine engine;
     eng::TweenSystem tweens{engine};
     eng::UISystem ui{engine};

@@ -46,7 +46,7 @@ TEST_F(PaletteTest, RestorePassCountsEveryColourAndRetiresFinishedOnes) {
         SCOPED_TRACE(k);
         const ButtonNumbersInfo& e = Entry(k);
         EXPECT_EQ(e.index, static_cast<std::int32_t>(k));
-        EXPECT_EQ(e.color, GlobaleInfo::shapesData->colors[k]);
+        EXPECT_EQ(e.color, app.choice.picture->colors[k]);
         EXPECT_EQ(e.Count, want[k].count);
         EXPECT_EQ(e.Rest, want[k].rest);
         EXPECT_EQ(e.Complete, want[k].complete);

@@ -2,8 +2,9 @@
 // The colouring screen as the game runs it, for tests that drive it through the real input
 // path: an engine with services (resources from a folder, a temporary data folder), a
 // headless renderer (270 x 480 unless given), the input system fed with finger events as the
-// automation feeds them, tweens, the UI and the screen's builder. Pictures are read by the screen
-// itself from GlobaleInfo::PathName, through the loader and the reader's validation.
+// automation feeds them, tweens, the UI, the app context and the screen's builder. Pictures are
+// read by the screen itself from the choice's path, through the loader and the reader's
+// validation.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
 #include "game/coloring/Test.h"
-#include "game/library/GlobaleInfo.h"
+#include "game/library/AppContext.h"
 #include "game/screens/ColoringScreen.h"
 #include "tests/engine/platform/TempDir.h"
 
@@ -42,26 +43,26 @@ class ScreenWorld {
         ui = std::make_unique<eng::UISystem>(engine, renderer.get(), &input);
         EXPECT_TRUE(screen.LoadFonts().ok());
         engine.RegisterScreen(std::string(ColoringScreen::kName),
-                              [this](eng::GameObject& root) { screen.Build(root); });
-        GlobaleInfo::Reset();
-        GlobaleInfo::SelectedCategoryId = 1;
-        GlobaleInfo::SelectedImageId = 2;
+                              [this](eng::GameObject& root) { screen.Build(root, app); });
+        app.choice.categoryId = 1;
+        app.choice.imageId = 2;
     }
-    ~ScreenWorld() { GlobaleInfo::Reset(); }
     ScreenWorld(const ScreenWorld&) = delete;
     ScreenWorld& operator=(const ScreenWorld&) = delete;
 
     // Opens the screen on the picture at path and steps until it has read it: the controller,
     // or none when the screen did not start.
     nb::Test* Open(const std::string& path) {
-        GlobaleInfo::PathName = path;
+        app.choice.path = path;
         EXPECT_TRUE(engine.LoadScreen(std::string(ColoringScreen::kName)));
         for (int i = 0; i < 600 && !Settled(); ++i) engine.Step();
-        return nb::Test::instance;
+        return Controller();
     }
+    // The open screen's controller, or none.
+    nb::Test* Controller() const { return engine.FindObjectOfType<nb::Test>(); }
     // The picture is up, or its error panel is.
-    static bool Settled() {
-        const nb::Test* test = nb::Test::instance;
+    bool Settled() const {
+        const nb::Test* test = Controller();
         return test && (test->shapesData || (test->ErrorPanel && test->ErrorPanel->ActiveSelf()));
     }
 
@@ -87,6 +88,7 @@ class ScreenWorld {
     const int height;
     eng::testing::TempDir dir;
     std::unique_ptr<eng::Services> services;
+    AppContext app;    // outlives the engine's objects, which point into it
     eng::Input input;  // outlives the engine it is registered with
     eng::Engine engine;
     std::unique_ptr<eng::Renderer> renderer;

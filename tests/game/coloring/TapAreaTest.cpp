@@ -20,7 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
 #include "game/coloring/Test.h"
-#include "game/library/GlobaleInfo.h"
+#include "game/library/AppContext.h"
 #include "game/screens/ColoringScreen.h"
 #include "tests/engine/platform/TempDir.h"
 
@@ -66,13 +66,11 @@ class TapAreaTest : public ::testing::Test {
         });
         EXPECT_TRUE(screen.LoadFonts().ok());
         engine.RegisterScreen(std::string(ColoringScreen::kName),
-                              [this](eng::GameObject& root) { screen.Build(root); });
-        GlobaleInfo::Reset();
-        GlobaleInfo::shapesData = picture;
+                              [this](eng::GameObject& root) { screen.Build(root, app); });
+        app.choice.picture = picture;
         EXPECT_TRUE(engine.LoadScreen(std::string(ColoringScreen::kName)));
         engine.StepFrames(2);
     }
-    ~TapAreaTest() override { GlobaleInfo::Reset(); }
 
     // One frame with one pointer sample.
     void Send(eng::Vec2 at, bool pressed, bool released) {
@@ -83,7 +81,7 @@ class TapAreaTest : public ::testing::Test {
     // pixels (a frame each) and releases where it went down, over the same region.
     void Gesture(std::int32_t id, float dx) {
         eng::Vec2 at;
-        ASSERT_TRUE(nb::Test::instance->RegionScreenPoint(id, at));
+        ASSERT_TRUE(engine.FindObjectOfType<nb::Test>()->RegionScreenPoint(id, at));
         Send(at, true, false);
         const int steps = static_cast<int>(std::ceil(std::abs(dx) / 5));
         for (int i = 1; i <= 2 * steps; ++i) {
@@ -96,6 +94,7 @@ class TapAreaTest : public ::testing::Test {
 
     eng::testing::TempDir dir;
     std::unique_ptr<eng::Services> services;
+    AppContext app;  // outlives the engine's objects, which point into it
     eng::Engine engine;
     std::unique_ptr<eng::Renderer> renderer;
     std::unique_ptr<eng::TweenSystem> tweens;
@@ -108,8 +107,8 @@ class TapAreaTest : public ::testing::Test {
 };
 
 TEST_F(TapAreaTest, ATapFillsTheRegionAndADragFillsNothing) {
-    ASSERT_NE(nb::Test::instance, nullptr);
-    const nb::Test& test = *nb::Test::instance;
+    ASSERT_NE(engine.FindObjectOfType<nb::Test>(), nullptr);
+    const nb::Test& test = *engine.FindObjectOfType<nb::Test>();
     // The furthest the pointer went from where it went down, in screen pixels; the event
     // system starts a drag past 10 pixels, but up to 20 it is still a tap.
     struct Case {

@@ -63,7 +63,8 @@ class ScriptedMaker final : public PictureMaker {
 
 class CreationSheet : public ::testing::Test {
   protected:
-    CreationSheet() : manager(world.Open()), sheet(*CreationController::instance) {
+    CreationSheet()
+        : manager(world.Open()), sheet(*world.engine.FindObjectOfType<CreationController>()) {
         sheet.readImage = [](const std::string& path) -> eng::Result<eng::Image> {
             if (path.find("bad") != std::string::npos)
                 return eng::Error("This file is not an image we can read.");
@@ -184,10 +185,10 @@ TEST_F(CreationSheet, ACreatedPictureIsListedAndOpensOnTheColouringScreen) {
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->ImageID, 7);
     EXPECT_TRUE(TileAt(2, 0)->isNewPicture);
-    EXPECT_EQ(GlobaleInfo::SelectedCategoryId, ImageManager::kOwnCategoryId);
-    EXPECT_EQ(GlobaleInfo::SelectedImageId, 7);
+    EXPECT_EQ(world.app.choice.categoryId, ImageManager::kOwnCategoryId);
+    EXPECT_EQ(world.app.choice.imageId, 7);
     const auto expected = std::filesystem::absolute(manager.OwnStore()->PicturePath(7));
-    EXPECT_EQ(GlobaleInfo::PathName, expected.string());
+    EXPECT_EQ(world.app.choice.path, expected.string());
 }
 
 TEST_F(CreationSheet, EachFailureShowsItsSentenceAndStoresNothing) {
@@ -238,13 +239,18 @@ TEST_F(CreationSheet, EachFailureShowsItsSentenceAndStoresNothing) {
 TEST(CreationImport, AnImageImportedBeforeTheLibraryOpensWaitsForItsSheet) {
     eng::MemoryLog log;
     testing::LibraryWorld world(kCatalogue);
-    ASSERT_EQ(CreationController::instance, nullptr);
-    CreationController::Import("/photos/later.png");  // --import, or a drop on another screen
+    // --import, or a drop on another screen: no sheet takes it yet.
+    EXPECT_FALSE(CreationController::Import(world.engine, world.app, "/photos/later.png"));
     world.Open();
-    ASSERT_NE(CreationController::instance, nullptr);
-    EXPECT_NE(CreationController::instance->state(), CreationController::State::Hidden);
+    const auto* sheet = world.engine.FindObjectOfType<CreationController>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_NE(sheet->state(), CreationController::State::Hidden);
     EXPECT_TRUE(log.Contains("create: reading /photos/later.png"));
-    EXPECT_TRUE(CreationController::TakePendingImport().empty());
+    EXPECT_TRUE(world.app.pendingImport.empty());
+    // Once it is on show, the sheet takes the next image at once.
+    EXPECT_TRUE(CreationController::Import(world.engine, world.app, "/photos/next.png"));
+    EXPECT_TRUE(log.Contains("create: reading /photos/next.png"));
+    EXPECT_TRUE(world.app.pendingImport.empty());
 }
 
 }  // namespace

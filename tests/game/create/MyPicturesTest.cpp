@@ -139,7 +139,7 @@ TEST(MyPictures, AFreshPictureOfOnesOwnOpensItsPanelSoItCanBeDeleted) {
     ASSERT_NE(tile, nullptr);
     tile->Act();
     EXPECT_TRUE(m.sharePanel->gameObject().ActiveSelf());
-    EXPECT_EQ(GlobaleInfo::SelectedImageId, picture->id);
+    EXPECT_EQ(world.app.choice.imageId, picture->id);
     world.engine.StepFrames(2);
     world.Tap("Canvas/Panel/Card/Delete");
     world.Tap("Canvas/Panel/ConfirmDelete/Card/Delete");
@@ -158,8 +158,8 @@ TEST(MyPictures, TheDetailPanelDeletesAPictureOfOnesOwnWithItsArtwork) {
     m.LoadCategory(kOwnPage);
     world.engine.StepFrames(40);
 
-    GlobaleInfo::SelectedCategoryId = kOwn;
-    GlobaleInfo::SelectedImageId = id;
+    world.app.choice.categoryId = kOwn;
+    world.app.choice.imageId = id;
     m.ShowSharePanel(nullptr, false);
     world.engine.StepFrames(2);
     // The picture itself would go: the panel asks first, and Cancel keeps everything.

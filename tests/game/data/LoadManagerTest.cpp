@@ -232,25 +232,12 @@ TEST_F(LoadManagerTest, APictureThatFailsValidationIsNeverPublished) {
     EXPECT_EQ(log.Count("shape 1: index 5 is 9, not below the vertex count 4"), 1);
 }
 
-TEST_F(LoadManagerTest, OneRegisteredInstanceAndNoRegistrationAfterDestruction) {
-    EXPECT_EQ(LoadManager::Instance(), manager);
+TEST_F(LoadManagerTest, EachLoaderHearsLowMemoryUntilItIsDestroyed) {
     auto& second = engine->CreateObject("Second").AddComponent<LoadManager>();
-    EXPECT_TRUE(
-        log.Contains("warning: [SingletonComponent] Instance already set for type LoadManager"));
-    EXPECT_EQ(LoadManager::Instance(), manager);
     EXPECT_EQ(services->lowMemory.SubscriberCount(), 2u);
-
     engine->DestroyImmediate(manager->gameObject());
     engine->DestroyImmediate(second.gameObject());
     EXPECT_EQ(services->lowMemory.SubscriberCount(), 0u);  // registrations end with them
-    EXPECT_FALSE(LoadManager::Exists());
-    EXPECT_EQ(LoadManager::Instance(), nullptr);
-    EXPECT_TRUE(
-        log.Contains("warning: [SingletonComponent] Returning null instance for component of type "
-                     "LoadManager."));
-
-    auto& third = engine->CreateObject("Third").AddComponent<LoadManager>();
-    EXPECT_EQ(LoadManager::Instance(), &third);  // a new screen's loader registers
 }
 
 }  // namespace

@@ -71,8 +71,9 @@ inline std::vector<eng::UIVertex> DigitGlyphs() {
     return glyphs;
 }
 
-// An open colouring controller holding a picture, as the picture graphics read it. Its
-// object stays inactive so that the controller's own start-up never runs.
+// An open colouring controller holding a picture, as the picture graphics read it once they
+// are shown it (as the screen builder gives them its source). Its object stays inactive so
+// that the controller's own start-up never runs.
 class OpenController {
   public:
     OpenController(eng::Engine& engine, ShapesData picture) {
@@ -80,15 +81,19 @@ class OpenController {
         object_->SetActive(false);
         test_ = &object_->AddComponent<Test>();
         test_->shapesData = std::make_shared<ShapesData>(std::move(picture));
-        Test::instance = test_;
-    }
-    ~OpenController() {
-        if (Test::instance == test_) Test::instance = nullptr;
     }
     OpenController(const OpenController&) = delete;
     OpenController& operator=(const OpenController&) = delete;
 
     Test& test() { return *test_; }
+    // The controller goes, as when its screen ends; its graphics may outlive it.
+    void Destroy() { object_->engine().DestroyImmediate(*object_); }
+    // graphic reads this controller's picture from now on.
+    template <class Graphic>
+    Graphic& Show(Graphic& graphic) {
+        graphic.openPicture = test_->PictureSource();
+        return graphic;
+    }
     ShapesData& picture() { return *test_->shapesData; }
 
   private:

@@ -36,8 +36,10 @@ MeshBuilder Expected(const ShapesData& picture, int selected, const CanvasLook& 
 TEST(CustomImageTest, LayersRebuildFromTheOpenControllerInTheirMode) {
     UiWorld w;
     testing::OpenController open(w.engine, testing::CanvasPicture());
-    CustomImage& canvas = PictureRect(w, "Canvas").gameObject().AddComponent<CustomImage>();
-    CustomImage& highlight = PictureRect(w, "Highlight").gameObject().AddComponent<CustomImage>();
+    CustomImage& canvas =
+        open.Show(PictureRect(w, "Canvas").gameObject().AddComponent<CustomImage>());
+    CustomImage& highlight =
+        open.Show(PictureRect(w, "Highlight").gameObject().AddComponent<CustomImage>());
     eng::Texture pattern(8, 8);
     highlight.SetTexture(&pattern);
     highlight.SetColor({1.0f, 0.5f, 0.0f, 0.6f});
@@ -92,6 +94,7 @@ TEST(CustomImageTest, EmptyWithoutAControllerAndUntouchedWhileDisabled) {
     EXPECT_EQ(canvas.Mesh().currentVertCount(), 0) << "no controller: no backing quad either";
 
     testing::OpenController open(w.engine, testing::CanvasPicture());
+    open.Show(canvas);
     canvas.set();
     w.engine.Step();
     ASSERT_EQ(canvas.Mesh().currentVertCount(), 14);
@@ -102,6 +105,13 @@ TEST(CustomImageTest, EmptyWithoutAControllerAndUntouchedWhileDisabled) {
     canvas.SetVerticesDirty();
     canvas.Rebuild();
     EXPECT_EQ(canvas.Mesh().currentVertCount(), 14);
+
+    // Once the controller is gone its source reads nothing.
+    open.Destroy();
+    canvas.SetEnabled(true);
+    canvas.set();
+    w.engine.Step();
+    EXPECT_EQ(canvas.Mesh().currentVertCount(), 0) << "a controller gone: nothing";
 }
 
 class ColorNumbersTextTest : public ::testing::Test {
@@ -151,7 +161,7 @@ TEST_F(ColorNumbersTextTest, LabelsSitOnTheirRegionsAndHideWhenSmall) {
     picture.shapes = {region(0, 600, 800, 40), region(11, 200, 300, 60), region(2, 0, 0, 20)};
     picture.shapes[2].Colored = true;
     testing::OpenController open(w.engine, picture);
-    ColorNumbersText& labels = MakeLabels(w);
+    ColorNumbersText& labels = open.Show(MakeLabels(w));
     w.engine.Step();
 
     std::vector<eng::UIVertex> stream;

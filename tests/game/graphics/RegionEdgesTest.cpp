@@ -70,6 +70,8 @@ struct EdgeScene {
         if (made) renderer = std::move(made.value());
         // The edges know the renderer they are drawn by, as on the screen.
         w.ui.SetRenderer(renderer.get());
+        open.Show(canvas);
+        open.Show(edges);
         canvas.Setup(true, false, false, false);
         edges.Setup(false, false);
         open.test().SelectedIndex = 5;  // no region of it: nothing is highlighted
@@ -223,6 +225,7 @@ TEST(RegionEdgesTest, TheHighlightsEdgesHoldOnlyTheHighlightedRegions) {
         scene.w.AddRect(scene.rect.gameObject(), "HighlightEdges", {0, 0}, {1, 1}, {0, 0}, {0, 0})
             .gameObject()
             .AddComponent<RegionEdges>();
+    scene.open.Show(highlight);
     highlight.Setup(true, false);
     auto rebuild = [&] {
         highlight.set();

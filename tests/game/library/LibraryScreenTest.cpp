@@ -128,7 +128,7 @@ TEST(LibraryScreen, AMissingMyWorkFolderIsCreated) {
     testing::LibraryWorld world(kCatalogue);
     world.Open();
     EXPECT_TRUE(std::filesystem::is_directory(ArtworkFiles(world.DataFolder()).Folder()));
-    EXPECT_TRUE(WorkNames(*GameManager::instance).empty());
+    EXPECT_TRUE(WorkNames(*world.Library()).empty());
 }
 
 TEST(LibraryScreen, TilesDrawThumbnailsAndLinkTilesOpenTheirLink) {
@@ -158,8 +158,8 @@ TEST(LibraryScreen, DeleteImageDropsTheMatchingEntryAndResetsTheTile) {
     GameManager& m = world.Open();
     world.engine.StepFrames(5);
     ASSERT_TRUE(TileOf(m, 0, 1)->completedIndicator->ActiveSelf());
-    GlobaleInfo::SelectedCategoryId = 0;
-    GlobaleInfo::SelectedImageId = 1;
+    world.app.choice.categoryId = 0;
+    world.app.choice.imageId = 1;
     m.ShowSharePanel(nullptr, true);
     ASSERT_TRUE(m.sharePanel->gameObject().ActiveSelf());
     world.engine.StepFrames(2);
@@ -310,8 +310,8 @@ TEST(LibraryScreen, DeleteImageWithoutAMatchingEntryStillResetsAndCloses) {
     ASSERT_TRUE(files.WriteUnfinished(0, 0, Artwork()));
     GameManager& m = world.Open();
     m.sharePanel->gameObject().SetActive(true);
-    GlobaleInfo::SelectedCategoryId = 0;
-    GlobaleInfo::SelectedImageId = 5;
+    world.app.choice.categoryId = 0;
+    world.app.choice.imageId = 5;
     m.DeleteImage(false);
     EXPECT_EQ(WorkNames(m), std::vector<std::string>{"Work_0_0"});
     EXPECT_FALSE(m.sharePanel->gameObject().ActiveSelf());
@@ -340,8 +340,8 @@ TEST(LibraryScreen, MyWorksNoteShowsOnlyWhileItListsNothing) {
                   [](GameManager& m) {
                       for (const std::int32_t i : {0, 1}) {
                           EXPECT_FALSE(m.MyWorkEmpty->ActiveSelf()) << "before deleting " << i;
-                          GlobaleInfo::SelectedCategoryId = 0;
-                          GlobaleInfo::SelectedImageId = i;
+                          m.Choice().categoryId = 0;
+                          m.Choice().imageId = i;
                           m.DeleteImage(false);
                       }
                   }},

@@ -1,7 +1,8 @@
 #pragma once
 // The library screen as the game runs it, for tests: an engine with services (the built-in
 // resources, a temporary data folder, links that are recorded), a headless renderer, input,
-// tweens, the interface, a catalogue parsed from the test's JSON and the screen's builder.
+// tweens, the interface, a catalogue parsed from the test's JSON, the app context the screen
+// is built with and the screen's builder.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,8 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
+#include "game/library/AppContext.h"
 #include "game/library/GameManager.h"
-#include "game/library/GlobaleInfo.h"
 #include "game/library/ImageManager.h"
 #include "game/screens/LibraryScreen.h"
 #include "game/shell/ObjectLocator.h"
@@ -41,12 +42,11 @@ class LibraryWorld {
         ui = std::make_unique<eng::UISystem>(engine, renderer.get(), &input);
         EXPECT_TRUE(screen.LoadFonts().ok());
         engine.RegisterScreen(std::string(LibraryScreen::kName),
-                              [this](eng::GameObject& root) { screen.Build(root); });
+                              [this](eng::GameObject& root) { screen.Build(root, app); });
         auto& catalogue = engine.CreateObject("Catalogue").AddComponent<ImageManager>();
         EXPECT_TRUE(catalogue.Parse(catalogueJson).ok());
-        GlobaleInfo::Reset();
+        app.catalogue = catalogue;
     }
-    ~LibraryWorld() { GlobaleInfo::Reset(); }
     LibraryWorld(const LibraryWorld&) = delete;
     LibraryWorld& operator=(const LibraryWorld&) = delete;
 
@@ -56,9 +56,12 @@ class LibraryWorld {
     GameManager& Open() {
         EXPECT_TRUE(engine.LoadScreen(std::string(LibraryScreen::kName)));
         engine.StepFrames(40);
-        EXPECT_NE(GameManager::instance, nullptr);
-        return *GameManager::instance;
+        GameManager* library = Library();
+        EXPECT_NE(library, nullptr);
+        return *library;
     }
+    // The open library's controller, or none.
+    GameManager* Library() const { return engine.FindObjectOfType<GameManager>(); }
 
     // One tap at the centre of the object at path, through the input the game reads.
     void Tap(const std::string& path) {
@@ -78,6 +81,7 @@ class LibraryWorld {
 
     eng::testing::TempDir dir;
     std::unique_ptr<eng::Services> services;
+    AppContext app;  // outlives the engine's objects, which point into it
     eng::Engine engine;
     std::unique_ptr<eng::Renderer> renderer;
     eng::Input input;

@@ -142,7 +142,7 @@ TEST(TabBar, TheSelectedTabIsInViewWhenTheLibraryOpensOnIt) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", tab " +
                      std::to_string(c.tab));
         testing::LibraryWorld world(kCatalogue, c.width, c.height);
-        GlobaleInfo::SelectedCategoryId = c.category;
+        world.app.choice.categoryId = c.category;
         Bar bar(world);
         EXPECT_EQ(bar.Selected(), c.tab);
         EXPECT_TRUE(bar.WhollyInView(c.tab));
@@ -154,7 +154,7 @@ TEST(TabBar, TheSelectedTabIsInViewWhenTheLibraryOpensOnIt) {
 
 TEST(TabBar, TheSelectedTabStaysInViewWhenTheWindowNarrows) {
     testing::LibraryWorld world(kCatalogue, 1280, 800);
-    GlobaleInfo::SelectedCategoryId = 7;
+    world.app.choice.categoryId = 7;
     Bar bar(world);
     ASSERT_TRUE(bar.WhollyInView(7));
     world.ui->SetRenderer(nullptr);  // the screen keeps the size it is given

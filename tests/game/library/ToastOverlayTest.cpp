@@ -27,7 +27,8 @@ int Frames(float seconds) {
 
 TEST(ToastOverlayTest, ShowsForTheToastsLengthAndANewMessageReplacesTheOld) {
     testing::LibraryWorld world(kCatalogue);
-    world.engine.PersistentRoot().CreateChild("SSManager").AddComponent<SSManager>();
+    world.app.gallery =
+        world.engine.PersistentRoot().CreateChild("SSManager").AddComponent<SSManager>();
     GameManager& m = world.Open();
     auto* toast = m.gameObject().Find("Toast")->GetComponent<ToastOverlay>();
     ASSERT_NE(toast, nullptr);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "game/library/GlobaleInfo.h"
 #include "game/settings/MailLink.h"
 
 namespace nb {
@@ -18,11 +17,18 @@ struct Page {
     std::vector<bool> sounds;
     std::vector<bool> prompts;
     int deletes = 0;
-    SettingsManager manager{
-        store, links,
-        SettingsConfig{"https://example.org/privacy", "help@example.org", "market", "org.numbloom"},
-        SettingsManager::Hooks{[this](bool on) { sounds.push_back(on); },
-                               [this](bool v) { prompts.push_back(v); }, [this] { ++deletes; }}};
+    std::int32_t starts = 0;  // the run's count of page starts
+    // A manager over this page's store, links, hooks and count, as each page start makes.
+    SettingsManager Make() {
+        return SettingsManager(
+            store, links,
+            SettingsConfig{"https://example.org/privacy", "help@example.org", "market",
+                           "org.numbloom"},
+            SettingsManager::Hooks{[this](bool on) { sounds.push_back(on); },
+                                   [this](bool v) { prompts.push_back(v); }, [this] { ++deletes; }},
+            starts);
+    }
+    SettingsManager manager = Make();
 };
 
 TEST(SettingsManagerTest, SwitchesReadAndStoreTheInverseOfTheirState) {
@@ -63,12 +69,13 @@ TEST(SettingsManagerTest, SwitchesReadAndStoreTheInverseOfTheirState) {
 }
 
 TEST(SettingsManagerTest, RatingPromptAtTheSeventhStartThenEverySixthUntilRated) {
-    GlobaleInfo::RtCount = 0;
     Page page;
     std::vector<int> shownAt;
+    // The count belongs to the run: a page made again goes on counting.
+    SettingsManager later = page.Make();
     for (int start = 1; start <= 20; ++start) {
         page.prompts.clear();
-        page.manager.Start();
+        (start <= 10 ? page.manager : later).Start();
         if (!page.prompts.empty()) shownAt.push_back(start);
     }
     EXPECT_EQ(shownAt, (std::vector<int>{7, 13, 19}));
@@ -81,7 +88,6 @@ TEST(SettingsManagerTest, RatingPromptAtTheSeventhStartThenEverySixthUntilRated)
     page.prompts.clear();
     for (int start = 0; start < 20; ++start) page.manager.Start();
     EXPECT_TRUE(page.prompts.empty());
-    GlobaleInfo::RtCount = 0;
 }
 
 TEST(SettingsManagerTest, ClearAllKeepsTheSettings) {

@@ -38,11 +38,10 @@ constexpr const char* kPage = "Canvas/Safe/Strip/Tab/Settings/Column/";
 
 class SettingsPageTest : public ::testing::Test {
   protected:
-    void TearDown() override { GlobaleInfo::RtCount = 0; }
-
     // A sound player that outlives screens, as the program makes at start.
     void MakeSoundPlayer() {
-        world.engine.PersistentRoot().CreateChild("SoundManager").AddComponent<SoundManager>();
+        world.app.sound =
+            world.engine.PersistentRoot().CreateChild("SoundManager").AddComponent<SoundManager>();
     }
     GameManager& Open() {
         GameManager& m = world.Open();
@@ -69,19 +68,19 @@ class SettingsPageTest : public ::testing::Test {
 
 TEST_F(SettingsPageTest, SwitchesShowTheStoredStateAndTapsStoreItAndMuteAtOnce) {
     MakeSoundPlayer();
-    ASSERT_TRUE(SoundManager::instance->Muet);
+    ASSERT_TRUE(world.app.sound->Muet);
     Store().SetInt("Sound", 1);
     Store().SetInt("HightLight", 7);  // anything but 0 is off
     Open();
     EXPECT_FALSE(panel->Sound->IsOn());
     EXPECT_TRUE(panel->Vibration->IsOn());
     EXPECT_FALSE(panel->HighLight->IsOn());
-    EXPECT_FALSE(SoundManager::instance->Muet);
+    EXPECT_FALSE(world.app.sound->Muet);
 
     Tap(std::string(kPage) + "Sound");
     EXPECT_TRUE(panel->Sound->IsOn());
     EXPECT_EQ(Store().GetInt("Sound", -1), 0);
-    EXPECT_TRUE(SoundManager::instance->Muet);
+    EXPECT_TRUE(world.app.sound->Muet);
     Tap(std::string(kPage) + "Vibration");
     EXPECT_EQ(Store().GetInt("Vibration", -1), 1);
     Tap(std::string(kPage) + "HighLight");
@@ -143,7 +142,7 @@ TEST_F(SettingsPageTest, ClearAllDeletesOnlyAfterTheConfirmationAndKeepsTheSetti
 }
 
 TEST_F(SettingsPageTest, RatingPromptOpensTheStoreThroughTheCataloguesScheme) {
-    GlobaleInfo::RtCount = 6;  // the seventh start of the page in this run
+    world.app.ratingStarts = 6;  // the seventh start of the page in this run
     Open();
     ASSERT_TRUE(Active("Canvas/RateUs/Card/Rate"));
     Tap("Canvas/RateUs/Card/Rate");

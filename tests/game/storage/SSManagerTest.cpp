@@ -78,12 +78,8 @@ TEST(SSManagerNames, FormatsFromTheClock) {
     EXPECT_EQ(SSManager::GalleryName(At(2024, 3, 5, 0, 0, 0)), "My Art 12-00-00_05-03-24");
 }
 
-TEST_F(SSManagerTest, FirstInstanceRegistersAndMovesToThePersistentRoot) {
-    EXPECT_EQ(SSManager::instance, manager);
+TEST_F(SSManagerTest, MovesToThePersistentRootWhenItWakes) {
     EXPECT_EQ(manager->gameObject().Parent(), &engine->PersistentRoot());
-    auto& second = engine->CreateObject("Another").AddComponent<SSManager>();
-    EXPECT_EQ(SSManager::instance, manager);
-    EXPECT_NE(second.gameObject().Parent(), &engine->PersistentRoot());
 }
 
 TEST_F(SSManagerTest, GallerySavesNeverReplaceAnImage) {
@@ -174,6 +170,7 @@ TEST_F(SSManagerTest, PanelSavesAndSharesTheArtworkShown) {
     share.ShareButton = &shareButton;
     share.SaveButton = &saveButton;
     share.ContinueButton = &continueButton;
+    share.gallery = manager;
     eng::Texture texture(picture);
 
     share.SetImage(&texture, 1, 2, false);
