@@ -27,7 +27,6 @@
 #include "engine/ui/UISystem.h"
 #include "game/coloring/Test.h"
 #include "game/library/AppContext.h"
-#include "picture/LoadWorker.h"
 #include "game/screens/ColoringScreen.h"
 #include "picture/LoadWorker.h"
 

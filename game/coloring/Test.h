@@ -35,7 +35,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
 #include "game/graphics/OpenPicture.h"
-#include "picture/ShapesData.h"
 #include "game/storage/HistoryData.h"  // struct HistoryData { CategoryID, ImageID, ShapesID }
 #include "picture/ShapesData.h"
 
