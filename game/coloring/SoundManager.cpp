@@ -1,4 +1,5 @@
 #include "game/coloring/SoundManager.h"
+#include "game/storage/SwitchSettings.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -14,7 +15,7 @@ void SoundManager::Awake() {
     // Until a settings page says otherwise, the stored switch holds.
     const eng::Engine& e = engine();
     const eng::SettingsStore* settings = e.HasServices() ? e.services().settings.get() : nullptr;
-    Muet = !(settings && settings->HasKey(kSoundKey) && settings->GetInt(kSoundKey) != 0);
+    Muet = switches::IsOn(settings, switches::kSound);
 }
 
 void SoundManager::PlaySound(Type type) {

@@ -30,8 +30,6 @@ class SoundManager : public eng::Component {
 
     // The name of the object an effect plays on.
     static constexpr std::string_view kEffectObject = "Sound1";
-    // The settings key of the sound switch: absent or 0 is on, anything else off.
-    static constexpr std::string_view kSoundKey = "Sound";
 
     eng::AudioClip OnFinishShape;    // a colour is finished
     eng::AudioClip OnFinishDrawing;  // the picture is finished

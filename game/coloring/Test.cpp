@@ -35,13 +35,12 @@
 #include "game/graphics/RegionOutline.h"
 #include "game/library/AppContext.h"
 #include "game/library/ImageManager.h"
+#include "game/storage/SwitchSettings.h"
 
 namespace nb {
 namespace {
 
 constexpr const char* kLibraryScreen = "Main";
-// The settings key that turns the highlight's pattern off (non-zero) or on (0, missing).
-constexpr const char* kHighlightKey = "HightLight";
 
 // Cancels a picture read that is abandoned before it ended (the screen went away).
 struct LoaderGuard {
@@ -136,8 +135,7 @@ void Test::InitialImage() {
     const eng::SettingsStore* settings = engine().services().settings.get();
 
     if (customImage) customImage->Setup(true, false, false, false);
-    const bool zone =
-        !(settings && settings->HasKey(kHighlightKey) && settings->GetInt(kHighlightKey) != 0);
+    const bool zone = switches::IsOn(settings, switches::kHighlight);
     if (HighlightImage) HighlightImage->Setup(false, true, false, zone);
     if (CanvasEdges) CanvasEdges->Setup(false, false);
     if (HighlightEdges) HighlightEdges->Setup(true, zone);

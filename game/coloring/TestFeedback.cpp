@@ -21,12 +21,11 @@
 #include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/CustomImage.h"
 #include "game/library/AppContext.h"
+#include "game/storage/SwitchSettings.h"
 
 namespace nb {
 namespace {
 
-// The settings key of the vibration switch: absent or 0 is on, anything else off.
-constexpr const char* kVibrationKey = "Vibration";
 constexpr std::int64_t kVibrationMilliseconds = 50;
 // The palette button's closing: its fill image fills, then the button shrinks away.
 constexpr std::size_t kHiddenWhenDone = 1;
@@ -40,7 +39,7 @@ constexpr float kCoverSeconds = 0.3f;
 bool VibrationOn(const eng::Engine& engine) {
     if (!engine.HasServices()) return true;
     const eng::SettingsStore* settings = engine.services().settings.get();
-    return !(settings && settings->HasKey(kVibrationKey) && settings->GetInt(kVibrationKey) != 0);
+    return switches::IsOn(settings, switches::kVibration);
 }
 
 void Play(const AppContext* app, SoundManager::Type type) {

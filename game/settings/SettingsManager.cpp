@@ -15,14 +15,10 @@ SettingsManager::SettingsManager(eng::SettingsStore& store, eng::Links& links,
       hooks_(std::move(hooks)),
       starts_(starts) {}
 
-bool SettingsManager::SwitchOn(const eng::SettingsStore& store, std::string_view key) {
-    return !store.HasKey(key) || store.GetInt(key, 0) == 0;
-}
-
 void SettingsManager::Start() {
-    highLight_ = SwitchOn(store_, kHighLightKey);
-    vibration_ = SwitchOn(store_, kVibrationKey);
-    sound_ = SwitchOn(store_, kSoundKey);
+    highLight_ = switches::IsOn(&store_, kHighLightKey);
+    vibration_ = switches::IsOn(&store_, kVibrationKey);
+    sound_ = switches::IsOn(&store_, kSoundKey);
     if (hooks_.setSound) hooks_.setSound(sound_);
     if (store_.HasKey(kRateUsKey)) return;
     if (starts_ >= 6) {
@@ -34,18 +30,18 @@ void SettingsManager::Start() {
 
 void SettingsManager::SoundState(bool state) {
     sound_ = state;
-    store_.SetInt(kSoundKey, state ? 0 : 1);
+    switches::Store(store_, kSoundKey, state);
     if (hooks_.setSound) hooks_.setSound(state);
 }
 
 void SettingsManager::VibrationState(bool state) {
     vibration_ = state;
-    store_.SetInt(kVibrationKey, state ? 0 : 1);
+    switches::Store(store_, kVibrationKey, state);
 }
 
 void SettingsManager::HighLightState(bool state) {
     highLight_ = state;
-    store_.SetInt(kHighLightKey, state ? 0 : 1);
+    switches::Store(store_, kHighLightKey, state);
 }
 
 void SettingsManager::ClearAll() {

@@ -2,9 +2,8 @@
 // The settings page's logic: three switches kept in the settings store, clearing all
 // progress, the rating prompt and the contact / privacy links.
 //
-// Each switch stores the inverse of its state: on is 0, off is 1; an absent key is on, any
-// value but 0 counts as off. The keys are "Sound", "Vibration" and
-// "HightLight" (spelled so in stored data); "RateUs" is present once the player rated the
+// The switches are stored as game/storage/SwitchSettings.h says (the inverse of their state);
+// "RateUs" is present once the player rated the
 // game, after which the prompt never shows again. ClearAll leaves every key as it is.
 //
 // Start() runs once per page: it reads the switches (and hands the sound state to the
@@ -19,6 +18,8 @@
 #include "engine/platform/Links.h"
 #include "engine/platform/SettingsStore.h"
 
+#include "game/storage/SwitchSettings.h"
+
 namespace nb {
 
 // The page's configuration values, from the catalogue's configuration.
@@ -31,9 +32,9 @@ struct SettingsConfig {
 
 class SettingsManager {
   public:
-    static constexpr std::string_view kSoundKey = "Sound";
-    static constexpr std::string_view kVibrationKey = "Vibration";
-    static constexpr std::string_view kHighLightKey = "HightLight";
+    static constexpr std::string_view kSoundKey = switches::kSound;
+    static constexpr std::string_view kVibrationKey = switches::kVibration;
+    static constexpr std::string_view kHighLightKey = switches::kHighlight;
     static constexpr std::string_view kRateUsKey = "RateUs";
 
     struct Hooks {
@@ -60,9 +61,6 @@ class SettingsManager {
     void RateUs();
     void ContactUs();
     void PrivacyPolicyPanel();
-
-    // True when the key is absent or 0.
-    static bool SwitchOn(const eng::SettingsStore& store, std::string_view key);
 
   private:
     void Open(const std::string& url);
