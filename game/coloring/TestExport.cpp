@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "game/coloring/Test.h"
+#include "game/export/SSManager.h"
 #include "game/library/AppContext.h"
-#include "game/storage/SSManager.h"
 
 namespace nb {
 

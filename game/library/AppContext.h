@@ -26,7 +26,7 @@
 namespace nb {
 
 class ImageManager;  // game/library/ImageManager.h
-class SSManager;     // game/storage/SSManager.h
+class SSManager;     // game/export/SSManager.h
 class SoundManager;  // game/coloring/SoundManager.h
 struct ShapesData;   // picture/ShapesData.h
 

@@ -20,9 +20,9 @@
 #include "game/library/ImageManager.h"
 #include "game/library/SetAlbume.h"
 #include "game/library/SetMyWork.h"
+#include "game/library/ShareManager.h"
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/DataFolderOf.h"
-#include "game/storage/ShareManager.h"
 
 namespace nb {
 

@@ -20,10 +20,10 @@
 #include "game/library/LevelListItem.h"
 #include "game/library/SetGame.h"
 #include "game/library/SetMyWork.h"
+#include "game/library/ShareManager.h"
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/DataFolderOf.h"
 #include "game/storage/ProgressFile.h"
-#include "game/storage/ShareManager.h"
 
 namespace nb {
 

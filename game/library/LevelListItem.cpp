@@ -17,7 +17,7 @@
 #include "game/graphics/PictureCreator.h"
 #include "game/library/AppContext.h"
 #include "game/library/GameManager.h"
-#include "game/storage/ProgressBadge.h"
+#include "game/library/ProgressBadge.h"
 
 namespace nb {
 namespace {

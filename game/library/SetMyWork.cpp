@@ -6,7 +6,7 @@
 #include "game/graphics/AspectFit.h"
 #include "game/library/AppContext.h"
 #include "game/library/GameManager.h"
-#include "game/storage/ProgressBadge.h"
+#include "game/library/ProgressBadge.h"
 
 namespace nb {
 

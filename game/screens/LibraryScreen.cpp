@@ -33,9 +33,11 @@
 #include "game/library/GameManager.h"
 #include "game/library/LevelListItem.h"
 #include "game/library/Loading.h"
+#include "game/library/ProgressBadge.h"
 #include "game/library/SetAlbume.h"
 #include "game/library/SetGame.h"
 #include "game/library/SetMyWork.h"
+#include "game/library/ShareManager.h"
 #include "game/screens/CanvasFit.h"
 #include "game/screens/CreationSheet.h"
 #include "game/screens/DialogCard.h"
@@ -46,8 +48,6 @@
 #include "game/screens/ShapeArt.h"
 #include "game/screens/ToastOverlay.h"
 #include "game/settings/SettingsPanel.h"
-#include "game/storage/ProgressBadge.h"
-#include "game/storage/ShareManager.h"
 
 namespace nb {
 namespace {

@@ -27,6 +27,7 @@
 #include "game/coloring/SoundManager.h"
 #include "game/coloring/Test.h"
 #include "game/create/CreationController.h"
+#include "game/export/SSManager.h"
 #include "game/library/AppContext.h"
 #include "game/library/ImageManager.h"
 #include "game/screens/ColoringScreen.h"
@@ -40,7 +41,6 @@
 #include "game/shell/ScriptRunner.h"
 #include "game/shell/ShowcaseScreen.h"
 #include "game/storage/OwnPictures.h"
-#include "game/storage/SSManager.h"
 
 namespace nb {
 namespace {

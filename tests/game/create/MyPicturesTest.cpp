@@ -13,9 +13,9 @@
 #include "game/library/GameManager.h"
 #include "game/library/LevelListItem.h"
 #include "game/library/SetMyWork.h"
+#include "game/library/ShareManager.h"
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/OwnPictures.h"
-#include "game/storage/ShareManager.h"
 #include "tests/game/library/LibraryWorld.h"
 #include "tests/picture/PictureFixtures.h"
 

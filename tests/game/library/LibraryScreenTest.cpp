@@ -15,11 +15,11 @@
 #include "game/graphics/CustomUiImage.h"
 #include "game/graphics/PictureCreator.h"
 #include "game/library/LevelListItem.h"
+#include "game/library/ProgressBadge.h"
 #include "game/library/SetMyWork.h"
+#include "game/library/ShareManager.h"
 #include "game/storage/ArtworkFiles.h"
-#include "game/storage/ProgressBadge.h"
 #include "game/storage/ProgressFile.h"
-#include "game/storage/ShareManager.h"
 #include "picture/LoadWorker.h"
 #include "tests/game/library/LibraryWorld.h"
 

@@ -8,9 +8,9 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/export/SSManager.h"
+#include "game/library/ShareManager.h"
 #include "game/screens/ToastOverlay.h"
-#include "game/storage/SSManager.h"
-#include "game/storage/ShareManager.h"
 #include "tests/game/library/LibraryWorld.h"
 
 namespace nb {

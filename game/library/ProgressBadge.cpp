@@ -1,4 +1,4 @@
-#include "game/storage/ProgressBadge.h"
+#include "game/library/ProgressBadge.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "game/storage/SSManager.h"
+#include "game/export/SSManager.h"
 
 #include <cstdio>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "game/storage/ShareManager.h"
+#include "game/library/ShareManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -6,12 +6,12 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
+#include "game/export/SSManager.h"
 #include "game/graphics/AspectFit.h"
+#include "game/library/ProgressBadge.h"
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/DataFolderOf.h"
-#include "game/storage/ProgressBadge.h"
 #include "game/storage/ProgressFile.h"
-#include "game/storage/SSManager.h"
 
 namespace nb {
 

@@ -11,8 +11,8 @@
 #include "engine/platform/Services.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
-#include "game/storage/SSManager.h"
-#include "game/storage/ShareManager.h"
+#include "game/export/SSManager.h"
+#include "game/library/ShareManager.h"
 #include "tests/engine/platform/TempDir.h"
 
 namespace nb {
