@@ -33,51 +33,43 @@ void Text::SetFont(Font* font) {
 }
 
 void Text::SetFontSize(int size) {
-    Change(fontSize_, std::max(size, 1));
+    Change(settings_.fontSize, std::max(size, 1));
 }
 
 void Text::SetLineSpacing(float spacing) {
-    Change(lineSpacing_, spacing);
+    Change(settings_.lineSpacing, spacing);
 }
 
 void Text::SetAlignment(TextAnchor alignment) {
-    Change(alignment_, alignment);
+    Change(settings_.alignment, alignment);
 }
 
 void Text::SetBestFit(bool on) {
-    Change(bestFit_, on);
+    Change(settings_.bestFit, on);
 }
 
 void Text::SetBestFitSizes(int min, int max) {
     min = std::max(min, 1);
     max = std::max(max, min);
-    if (min == bestFitMin_ && max == bestFitMax_) return;
-    bestFitMin_ = min;
-    bestFitMax_ = max;
+    if (min == settings_.bestFitMinSize && max == settings_.bestFitMaxSize) return;
+    settings_.bestFitMinSize = min;
+    settings_.bestFitMaxSize = max;
     SetVerticesDirty();
     SetLayoutDirty();
 }
 
 void Text::SetHorizontalOverflow(HorizontalOverflow overflow) {
-    Change(horizontalOverflow_, overflow);
+    Change(settings_.horizontalOverflow, overflow);
 }
 
 void Text::SetVerticalOverflow(VerticalOverflow overflow) {
-    Change(verticalOverflow_, overflow);
+    Change(settings_.verticalOverflow, overflow);
 }
 
 TextSettings Text::Settings() const {
-    TextSettings s;
+    TextSettings s = settings_;
     s.font = font_.Get();
-    s.fontSize = fontSize_;
     s.color = GetColor();
-    s.lineSpacing = lineSpacing_;
-    s.alignment = alignment_;
-    s.bestFit = bestFit_;
-    s.bestFitMinSize = bestFitMin_;
-    s.bestFitMaxSize = bestFitMax_;
-    s.horizontalOverflow = horizontalOverflow_;
-    s.verticalOverflow = verticalOverflow_;
     const Canvas* canvas = GetCanvas();
     const float ppu = canvas ? canvas->PixelsPerUnit() : 1.0f;
     s.pixelsPerUnit = ppu > 0 ? ppu : 1.0f;
@@ -101,7 +93,7 @@ float Text::PreferredWidth() const {
 float Text::PreferredHeight() const {
     if (!font_) return 0;
     const float width =
-        horizontalOverflow_ == HorizontalOverflow::Wrap ? rectTransform().Size().x : 0.0f;
+        settings_.horizontalOverflow == HorizontalOverflow::Wrap ? rectTransform().Size().x : 0.0f;
     return PreferredTextSize(text_, Settings(), width).y;
 }
 

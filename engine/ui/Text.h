@@ -36,21 +36,21 @@ class Text : public Graphic, public ILayoutElement {
     // The getters stay beside their setters: they read the settings back.
     Font* GetFont() const { return font_.Get(); }
     void SetFont(Font* font);
-    int FontSize() const { return fontSize_; }
+    int FontSize() const { return settings_.fontSize; }
     void SetFontSize(int size);
-    float LineSpacing() const { return lineSpacing_; }
+    float LineSpacing() const { return settings_.lineSpacing; }
     void SetLineSpacing(float spacing);
-    TextAnchor Alignment() const { return alignment_; }
+    TextAnchor Alignment() const { return settings_.alignment; }
     void SetAlignment(TextAnchor alignment);
     // Best fit is off unless switched on here; SetBestFitSizes gives its range.
-    bool BestFit() const { return bestFit_; }
+    bool BestFit() const { return settings_.bestFit; }
     void SetBestFit(bool on);
-    int BestFitMinSize() const { return bestFitMin_; }
-    int BestFitMaxSize() const { return bestFitMax_; }
+    int BestFitMinSize() const { return settings_.bestFitMinSize; }
+    int BestFitMaxSize() const { return settings_.bestFitMaxSize; }
     void SetBestFitSizes(int min, int max);
-    HorizontalOverflow GetHorizontalOverflow() const { return horizontalOverflow_; }
+    HorizontalOverflow GetHorizontalOverflow() const { return settings_.horizontalOverflow; }
     void SetHorizontalOverflow(HorizontalOverflow overflow);
-    VerticalOverflow GetVerticalOverflow() const { return verticalOverflow_; }
+    VerticalOverflow GetVerticalOverflow() const { return settings_.verticalOverflow; }
     void SetVerticalOverflow(VerticalOverflow overflow);
 
     // The settings the next layout uses (font, sizes, colour, alignment, pixels per unit).
@@ -71,14 +71,9 @@ class Text : public Graphic, public ILayoutElement {
 
     std::string text_;
     Handle<Font> font_;
-    int fontSize_ = 14;
-    float lineSpacing_ = 1.0f;
-    TextAnchor alignment_ = TextAnchor::UpperLeft;
-    bool bestFit_ = false;
-    int bestFitMin_ = 10;
-    int bestFitMax_ = 40;
-    HorizontalOverflow horizontalOverflow_ = HorizontalOverflow::Wrap;
-    VerticalOverflow verticalOverflow_ = VerticalOverflow::Truncate;
+    // The sizes, spacing, alignment, best fit and overflow as set; Settings() fills in the
+    // font, the colour and the pixels per unit when it hands them to the layout.
+    TextSettings settings_;
     TextLayoutResult layout_;
 };
 

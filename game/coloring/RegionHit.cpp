@@ -133,19 +133,7 @@ bool Test::ScreenOverPicture(eng::Vec2 screen) const {
 
 bool Test::IsPixelInRegion(const Shape* region, std::int32_t pixelX, std::int32_t pixelY) const {
     if (!region || region->colorIndex != SelectedIndex) return false;
-    const eng::Vec2 p{static_cast<float>(pixelX), static_cast<float>(pixelY)};
-    const auto& b = region->bounds;
-    const float minX = static_cast<float>(b.minX);
-    const float minY = static_cast<float>(b.minY);
-    if (p.x < minX || p.x > static_cast<float>(b.maxX) || p.y < minY ||
-        p.y > static_cast<float>(b.maxY))
-        return false;
-    const eng::Vec2 q{p.x - minX, p.y - minY};
-    const auto& v = region->vertices;
-    const auto& t = region->triangles;
-    for (std::size_t i = 0; i + 2 < t.size(); i += 3)
-        if (RectMath::TriangleContainsPoint(q, v[t[i]], v[t[i + 1]], v[t[i + 2]])) return true;
-    return false;
+    return ShapeContains(*region, {static_cast<float>(pixelX), static_cast<float>(pixelY)});
 }
 
 bool Test::RegionScreenPoint(std::int32_t id, eng::Vec2& out) const {

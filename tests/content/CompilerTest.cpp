@@ -14,6 +14,7 @@
 #include "picture/LoadWorker.h"
 #include "picture/PictureFile.h"
 #include "tests/content/ContentFixtures.h"
+#include "tests/picture/PictureFixtures.h"
 
 namespace {
 
@@ -135,16 +136,8 @@ TEST(Compiler, ReadsBackExactlyThroughThePictureFile) {
     for (size_t i = 0; i < p.colors.size(); ++i) EXPECT_EQ(back->colors[i], p.colors[i]);
     ASSERT_EQ(back->shapes.size(), p.shapes.size());
     for (size_t i = 0; i < p.shapes.size(); ++i) {
-        const nb::Shape& a = p.shapes[i];
-        const nb::Shape& b = back->shapes[i];
-        EXPECT_EQ(b.id, a.id);
-        EXPECT_EQ(b.colorIndex, a.colorIndex);
-        EXPECT_EQ(b.bounds, a.bounds);
-        EXPECT_EQ(b.numberX, a.numberX);
-        EXPECT_EQ(b.numberY, a.numberY);
-        EXPECT_EQ(b.numberSize, a.numberSize);
-        EXPECT_EQ(b.vertices, a.vertices);
-        EXPECT_EQ(b.triangles, a.triangles);
+        SCOPED_TRACE("shape " + std::to_string(i));
+        nb::testing::ExpectSameShape(back->shapes[i], p.shapes[i]);
     }
 }
 

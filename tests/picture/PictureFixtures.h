@@ -1,5 +1,7 @@
 #pragma once
-// Small pictures for the tests of the picture data.
+// Small pictures for the tests of the picture data, and a check that two shapes agree.
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
@@ -45,6 +47,19 @@ inline ShapesData SmallPicture() {
 
 inline std::vector<std::uint8_t> SmallPictureBytes() {
     return WritePictureFile(SmallPicture());
+}
+
+// Every field a picture file keeps of a shape (its id, colour, bounds, number and mesh) is
+// the same in got as in want.
+inline void ExpectSameShape(const Shape& got, const Shape& want) {
+    EXPECT_EQ(got.id, want.id);
+    EXPECT_EQ(got.colorIndex, want.colorIndex);
+    EXPECT_EQ(got.bounds, want.bounds);
+    EXPECT_EQ(got.numberX, want.numberX);
+    EXPECT_EQ(got.numberY, want.numberY);
+    EXPECT_EQ(got.numberSize, want.numberSize);
+    EXPECT_EQ(got.vertices, want.vertices);
+    EXPECT_EQ(got.triangles, want.triangles);
 }
 
 }  // namespace nb::testing

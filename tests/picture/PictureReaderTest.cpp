@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <thread>
 
 #include "picture/LoadWorker.h"
@@ -59,16 +60,10 @@ TEST(PictureReader, ReadsEveryFieldAsWritten) {
     EXPECT_EQ(got->colors[0], (eng::Color{1.0f, 128.0f / 255.0f, 0.0f, 1.0f}));
     ASSERT_EQ(got->shapes.size(), want.shapes.size());
     for (size_t i = 0; i < want.shapes.size(); ++i) {
-        const Shape& w = want.shapes[i];
+        SCOPED_TRACE("shape " + std::to_string(i));
         const Shape& g = got->shapes[i];
-        EXPECT_EQ(g.id, static_cast<int>(i));
-        EXPECT_EQ(g.colorIndex, w.colorIndex);
-        EXPECT_EQ(g.bounds, w.bounds);
-        EXPECT_EQ(g.numberX, w.numberX);
-        EXPECT_EQ(g.numberY, w.numberY);
-        EXPECT_EQ(g.numberSize, w.numberSize);
-        EXPECT_EQ(g.vertices, w.vertices);
-        EXPECT_EQ(g.triangles, w.triangles);
+        EXPECT_EQ(g.id, static_cast<int>(i));  // ids are the shapes' places in the file
+        testing::ExpectSameShape(g, want.shapes[i]);
         EXPECT_FALSE(g.Colored);
     }
     // A 1 x 1 region at (5, 7): both bounds inclusive.

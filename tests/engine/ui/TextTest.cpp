@@ -63,6 +63,48 @@ TEST_F(TextTest, CharactersBecomeQuadsInsideTheRectangle) {
     EXPECT_GT(box.Size().x, 2 * narrow);
 }
 
+TEST_F(TextTest, TheLayoutGetsEverySettingAndTheGraphicsColour) {
+    UiWorld w;
+    Text& text = w.AddBox("Label", 300, 400, 200, 60).gameObject().AddComponent<Text>();
+    const TextSettings defaults;
+    TextSettings s = text.Settings();
+    EXPECT_EQ(s.font, nullptr);
+    EXPECT_EQ(s.fontSize, defaults.fontSize);
+    EXPECT_EQ(s.color, defaults.color);
+    EXPECT_EQ(s.bestFitMinSize, defaults.bestFitMinSize);
+    EXPECT_EQ(s.bestFitMaxSize, defaults.bestFitMaxSize);
+
+    text.SetFont(font);
+    text.SetFontSize(21);
+    text.SetColor({0.1f, 0.2f, 0.3f, 0.4f});
+    text.SetLineSpacing(1.5f);
+    text.SetAlignment(TextAnchor::LowerRight);
+    text.SetBestFit(true);
+    text.SetBestFitSizes(12, 34);
+    text.SetHorizontalOverflow(HorizontalOverflow::Overflow);
+    text.SetVerticalOverflow(VerticalOverflow::Overflow);
+    s = text.Settings();
+    EXPECT_EQ(s.font, font);
+    EXPECT_EQ(s.fontSize, 21);
+    EXPECT_EQ(s.color, (Color{0.1f, 0.2f, 0.3f, 0.4f}));
+    EXPECT_EQ(s.lineSpacing, 1.5f);
+    EXPECT_EQ(s.alignment, TextAnchor::LowerRight);
+    EXPECT_TRUE(s.bestFit);
+    EXPECT_EQ(s.bestFitMinSize, 12);
+    EXPECT_EQ(s.bestFitMaxSize, 34);
+    EXPECT_EQ(s.horizontalOverflow, HorizontalOverflow::Overflow);
+    EXPECT_EQ(s.verticalOverflow, VerticalOverflow::Overflow);
+    EXPECT_GT(s.pixelsPerUnit, 0.0f);
+
+    // Sizes below 1 are raised to 1; a maximum below the minimum is raised to it.
+    text.SetFontSize(0);
+    text.SetBestFitSizes(0, -5);
+    s = text.Settings();
+    EXPECT_EQ(s.fontSize, 1);
+    EXPECT_EQ(s.bestFitMinSize, 1);
+    EXPECT_EQ(s.bestFitMaxSize, 1);
+}
+
 TEST_F(TextTest, RebuildsWhenTheAtlasGrows) {
     UiWorld w;
     Text& a = w.AddBox("A", 300, 600, 300, 60).gameObject().AddComponent<Text>();

@@ -23,35 +23,15 @@
 #include "game/storage/ProgressFile.h"
 #include "picture/PictureFile.h"
 #include "tests/game/coloring/ScreenWorld.h"
+#include "tests/game/coloring/SquarePictures.h"
 
 namespace nb {
 namespace {
 
-ShapesData Checkerboard() {
-    ShapesData p;
-    p.imageWidth = 400;
-    p.imageHeight = 400;
-    p.colors = {{0.9f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.9f, 1}};
-    for (std::int32_t i = 0; i < 16; ++i) {
-        Shape s;
-        s.id = i;
-        s.colorIndex = (i % 4 + i / 4) % 2;
-        const std::int32_t x = (i % 4) * 100, y = (i / 4) * 100;
-        s.bounds = Shape::ShapeBounds(x, y, x + 99, y + 99);
-        s.vertices = {{0, 0}, {99, 0}, {99, 99}, {0, 99}};
-        s.triangles = {0, 1, 2, 0, 2, 3};
-        s.numberX = x + 50;
-        s.numberY = y + 50;
-        s.numberSize = 40;
-        p.shapes.push_back(s);
-    }
-    return p;
-}
-
 class CameraScreen : public ::testing::Test {
   protected:
     CameraScreen() {
-        const auto bytes = WritePictureFile(Checkerboard());
+        const auto bytes = WritePictureFile(testing::Checkerboard(4, 4));
         assets.Write("Test/board", std::string(bytes.begin(), bytes.end()));
     }
     // Opens the picture, with a progress record for it when ids are given.

@@ -30,32 +30,16 @@
 #include "game/storage/HistoryData.h"
 #include "game/storage/ProgressFile.h"
 #include "tests/engine/platform/TempDir.h"
+#include "tests/game/coloring/SquarePictures.h"
 
 namespace nb {
 namespace {
 
-// A 400 x 300 picture of twelve 100 x 100 squares (row-major from the bottom left), each two
-// triangles with its label at its centre. colours[i] is square i's colour index.
+// A 400 x 300 picture of up to twelve 100 x 100 squares in three colours, row by row from
+// (0, 0). colours[i] is square i's colour index.
 std::shared_ptr<ShapesData> Squares(const std::vector<std::int32_t>& colours) {
-    auto p = std::make_shared<ShapesData>();
-    p->imageWidth = 400;
-    p->imageHeight = 300;
-    p->colors = {{0.9f, 0.3f, 0.3f, 1}, {0.3f, 0.8f, 0.4f, 1}, {0.2f, 0.4f, 0.9f, 1}};
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        Shape s;
-        s.id = static_cast<std::int32_t>(i);
-        s.colorIndex = colours[i];
-        const auto x = static_cast<std::int32_t>(i % 4) * 100;
-        const auto y = static_cast<std::int32_t>(i / 4) * 100;
-        s.bounds = Shape::ShapeBounds(x, y, x + 99, y + 99);
-        s.vertices = {{0, 0}, {99, 0}, {99, 99}, {0, 99}};
-        s.triangles = {0, 1, 2, 0, 2, 3};
-        s.numberX = x + 50;
-        s.numberY = y + 50;
-        s.numberSize = 40;
-        p->shapes.push_back(s);
-    }
-    return p;
+    return std::make_shared<ShapesData>(testing::SquareGrid(
+        4, 3, {{0.9f, 0.3f, 0.3f, 1}, {0.3f, 0.8f, 0.4f, 1}, {0.2f, 0.4f, 0.9f, 1}}, colours));
 }
 
 class ColoringScreenTest : public ::testing::Test {

@@ -87,6 +87,9 @@ TEST_F(RegionHit, LargeRegionsAreHitOnlyThroughTheirTriangles) {
     EXPECT_EQ(HitId(599, 200), 1);   // on the wedge's hypotenuse
     EXPECT_EQ(HitId(400, 0), 1);     // on a corner vertex
     EXPECT_EQ(HitId(910, 910), -1);  // a filled region fills nothing
+    // A pixel lies in a region through its triangles, not merely its bounds.
+    EXPECT_TRUE(test.IsPixelInRegion(&picture->shapes[1], 450, 50));
+    EXPECT_FALSE(test.IsPixelInRegion(&picture->shapes[1], 790, 390));
 }
 
 TEST_F(RegionHit, OnlyTheSelectedColourIsHitAndTheFirstMatchWins) {

@@ -15,32 +15,10 @@
 #include "game/graphics/CustomImage.h"
 #include "picture/PictureFile.h"
 #include "tests/game/coloring/ScreenWorld.h"
+#include "tests/game/coloring/SquarePictures.h"
 
 namespace nb {
 namespace {
-
-// A 300 x 400 picture (the picture area's shape, so it fills the area exactly) of twelve
-// 100 x 100 squares.
-ShapesData Squares() {
-    ShapesData p;
-    p.imageWidth = 300;
-    p.imageHeight = 400;
-    p.colors = {{0.9f, 0.3f, 0.3f, 1}, {0.3f, 0.5f, 0.9f, 1}};
-    for (std::int32_t i = 0; i < 12; ++i) {
-        Shape s;
-        s.id = i;
-        s.colorIndex = i % 2;
-        const std::int32_t x = (i % 3) * 100, y = (i / 3) * 100;
-        s.bounds = Shape::ShapeBounds(x, y, x + 99, y + 99);
-        s.vertices = {{0, 0}, {99, 0}, {99, 99}, {0, 99}};
-        s.triangles = {0, 1, 2, 0, 2, 3};
-        s.numberX = x + 50;
-        s.numberY = y + 50;
-        s.numberSize = 40;
-        p.shapes.push_back(s);
-    }
-    return p;
-}
 
 // Where the parts of the screen are, in screen pixels (origin bottom-left).
 struct Measured {
@@ -90,11 +68,12 @@ struct ScreenSize {
     int height;
 };
 
-// The picture in a resources folder, as "Test/squares".
+// A 300 x 400 checkerboard of twelve squares (the picture area's shape, so it fills the area
+// exactly) in a resources folder, as "Test/squares".
 class SquaresFolder : public ::testing::Test {
   protected:
     SquaresFolder() {
-        const auto bytes = WritePictureFile(Squares());
+        const auto bytes = WritePictureFile(testing::Checkerboard(3, 4));
         assets.Write("Test/squares", std::string(bytes.begin(), bytes.end()));
     }
     eng::testing::TempDir assets;
