@@ -254,8 +254,9 @@ void BM_SheetCreating(benchmark::State& state) {
             return;
         }
         nb::CreationController& sheet = *nb::CreationController::instance;
-        sheet.makeMaker = [threads]() -> std::unique_ptr<nb::PictureMaker> {
-            return nb::MakerOnWorker(nb::GameManager::instance->OwnStore(), threads);
+        sheet.makeMaker = [threads, &world]() -> std::unique_ptr<nb::PictureMaker> {
+            return nb::MakerOnWorker(nb::GameManager::instance->OwnStore(), *world.services->jobs,
+                                     threads);
         };
         sheet.SetDetail(nb::PictureDetail::Medium);
         const auto started = Clock::now();

@@ -109,7 +109,7 @@ eng::Routine Test::LoadImage() {
     eng::Log::Info("Loading New Data");
     if (LoadingPanel) LoadingPanel->SetActive(true);
 
-    DataLoader loader(*engine().services().resources);
+    DataLoader loader(*engine().services().resources, *engine().services().jobs);
     LoaderGuard guard{loader};
     loader.Start(GlobaleInfo::PathName);
     std::int32_t state = loader.Check();

@@ -104,7 +104,8 @@ void LoadManager::StartQueuedOperation() {
     activeLoadingOperations.push_back(std::move(queuedLoadingOperations.front()));
     queuedLoadingOperations.pop_front();
     LoadingOperation& op = *activeLoadingOperations.back();
-    op.levelFileLoader = std::make_unique<DataLoader>(*engine().services().resources);
+    op.levelFileLoader =
+        std::make_unique<DataLoader>(*engine().services().resources, *engine().services().jobs);
     op.levelFileLoader->Start(op.levelData);
 }
 
