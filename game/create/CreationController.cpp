@@ -73,7 +73,13 @@ std::string CreationController::TakePendingImport() {
 
 void CreationController::Awake() {
     instance = this;
-    if (!readImage) readImage = ReadPlayerImage;
+    if (!readImage) {
+        // The read runs in a job; its downscale shares the job's pool.
+        eng::JobPool* jobs = engine().HasServices() ? engine().services().jobs.get() : nullptr;
+        readImage = [jobs](const std::string& path) {
+            return ReadPlayerImage(path, content::Workers(content::WorkerCount(0), jobs));
+        };
+    }
     if (!makeMaker) {
         makeMaker = [this]() -> std::unique_ptr<PictureMaker> {
             GameManager* library = GameManager::instance;

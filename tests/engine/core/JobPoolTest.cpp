@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -54,16 +55,17 @@ std::optional<T> PollUntilDone(Job<T>& job) {
 
 TEST(JobPool, RunsEveryJobOnceOnAtMostItsThreads) {
     JobPool pool(3);
-    std::atomic<int> busy{0}, most{0}, posted{0};
+    std::mutex lock;
+    std::set<std::thread::id> threads;  // that ran a body
+    std::atomic<int> posted{0};
     std::vector<Job<int>> jobs;
     for (int i = 0; i < 40; ++i) {
         jobs.push_back(pool.Start([&, i](JobContext&) {
-            const int now = ++busy;
-            int seen = most.load();
-            while (now > seen && !most.compare_exchange_weak(seen, now)) {
+            {
+                std::lock_guard guard(lock);
+                threads.insert(std::this_thread::get_id());
             }
             std::this_thread::sleep_for(std::chrono::microseconds(200));
-            --busy;
             return i * i;
         }));
         pool.Post([&] { ++posted; });
@@ -72,9 +74,9 @@ TEST(JobPool, RunsEveryJobOnceOnAtMostItsThreads) {
         EXPECT_EQ(jobs[static_cast<size_t>(i)].Wait(), i * i);
         EXPECT_FALSE(jobs[static_cast<size_t>(i)].Valid());  // the value was taken
     }
-    EXPECT_LE(most, 3);
-    EXPECT_GE(most, 1);
     while (posted < 40) std::this_thread::yield();
+    EXPECT_GE(threads.size(), 1u);
+    EXPECT_LE(threads.size(), 3u);
     EXPECT_EQ(pool.Size(), 3);
     EXPECT_GE(JobPool().Size(), 1);  // one per usable core
 }
