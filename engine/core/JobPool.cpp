@@ -44,9 +44,10 @@ JobPool::~JobPool() {
 void JobPool::Enqueue(std::shared_ptr<JobContext> context, std::function<void()> run) {
     {
         std::lock_guard guard(lock_);
-        // A thread is started only when every running one is busy: a pool that is given a
-        // job at a time keeps one thread.
-        if (!closing_ && idle_ == 0 && static_cast<int>(threads_.size()) < size_) {
+        // A thread is started only when no idle one is left for the task (tasks already queued
+        // have the idle ones): a pool that is given a job at a time keeps one thread.
+        if (!closing_ && static_cast<int>(queue_.size()) >= idle_ &&
+            static_cast<int>(threads_.size()) < size_) {
             try {
                 running_.emplace_back();
                 threads_.emplace_back([this, slot = threads_.size()] { Serve(slot); });

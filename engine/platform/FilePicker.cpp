@@ -32,16 +32,13 @@ class HeadlessFilePicker final : public FilePicker {
 
 }  // namespace
 
-std::unique_ptr<FilePicker> FilePicker::ForHeadless() {
-    return std::make_unique<HeadlessFilePicker>();
-}
-
-std::unique_ptr<FilePicker> FilePicker::ForDesktop(JobPool& jobs) {
+std::unique_ptr<FilePicker> FilePicker::ForDesktop(bool headless) {
+    if (headless) return std::make_unique<HeadlessFilePicker>();
     std::vector<std::unique_ptr<FileChooser>> choosers;
     choosers.push_back(std::make_unique<PortalChooser>());
     if (std::optional<std::filesystem::path> zenity = FindProgram("zenity"))
         choosers.push_back(std::make_unique<ZenityChooser>(*zenity));
-    return std::make_unique<ThreadedFilePicker>(std::move(choosers), jobs);
+    return std::make_unique<ThreadedFilePicker>(std::move(choosers));
 }
 
 }  // namespace eng

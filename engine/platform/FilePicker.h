@@ -13,8 +13,6 @@
 
 namespace eng {
 
-class JobPool;
-
 class FilePicker {
   public:
     // The chosen file's path, or nothing when the player closed the chooser.
@@ -27,11 +25,9 @@ class FilePicker {
     // Main thread, once a frame: delivers an answer that has arrived.
     virtual void Poll() {}
 
-    // The desktop chooser (portal, else zenity), asked in a job on jobs (which must outlive
-    // it).
-    static std::unique_ptr<FilePicker> ForDesktop(JobPool& jobs);
-    // A run without a window: every request only logs and answers nothing.
-    static std::unique_ptr<FilePicker> ForHeadless();
+    // The desktop chooser (portal, else zenity); a headless run only logs and answers
+    // nothing.
+    static std::unique_ptr<FilePicker> ForDesktop(bool headless);
 };
 
 // Answers each request with the next path a test queued (nothing when none is queued), at

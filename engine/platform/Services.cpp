@@ -32,7 +32,7 @@ std::unique_ptr<Services> Services::ForDesktop(const std::filesystem::path& reso
     services->gallery = std::make_unique<Gallery>(Gallery::LocatePictures(picturesDirOverride));
     services->shareSheet = ShareSheet::ForDesktop();
     services->toast = std::make_unique<Toast>();
-    services->filePicker = FilePicker::ForDesktop(*services->jobs);
+    services->filePicker = FilePicker::ForDesktop(false);
     return services;
 }
 

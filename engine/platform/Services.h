@@ -32,7 +32,7 @@ struct Services {
     static constexpr std::string_view kSettingsFileName = "Settings.json";
 
     // The worker threads for work off the main thread (one per usable core). First, so
-    // that it goes last: the services below may have jobs on it until they go.
+    // that it goes last.
     std::unique_ptr<JobPool> jobs;
     std::unique_ptr<Resources> resources;     // the built-in resources (assets folder)
     std::unique_ptr<SettingsStore> settings;  // the player's preferences

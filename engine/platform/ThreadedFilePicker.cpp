@@ -4,9 +4,8 @@
 
 namespace eng {
 
-ThreadedFilePicker::ThreadedFilePicker(std::vector<std::unique_ptr<FileChooser>> choosers,
-                                       JobPool& jobs)
-    : choosers_(std::move(choosers)), jobs_(jobs) {}
+ThreadedFilePicker::ThreadedFilePicker(std::vector<std::unique_ptr<FileChooser>> choosers)
+    : choosers_(std::move(choosers)) {}
 
 ThreadedFilePicker::~ThreadedFilePicker() {
     if (!asking_.Valid()) return;
@@ -22,7 +21,7 @@ void ThreadedFilePicker::PickImage(Answer answer) {
         return;
     }
     pending_ = std::move(answer);
-    asking_ = jobs_.Start([this](JobContext&) { return Ask(); });
+    asking_ = dialogs_.Start([this](JobContext&) { return Ask(); });
 }
 
 std::optional<std::string> ThreadedFilePicker::Ask() {

@@ -1,13 +1,14 @@
 #pragma once
 // ThreadedFilePicker: a FilePicker over desktop choosers that block while their dialog is
 // open (a D-Bus call that waits for its answer, a helper program). Each request runs as a
-// job on the pool it is given; the answer waits for the next Poll on the main thread.
+// job on a one-thread pool of the picker's own: a dialog may stay open for minutes, and a
+// thread of the shared pool held that long would be missing from the loads and the
+// compile. The answer waits for the next Poll on the main thread.
 //
 // The choosers are tried in order: one that fails (not installed, no desktop portal
 // running) logs one line and hands over to the next; when none can open, the answer is
 // nothing. Only one chooser is open at a time: a request while one is open is answered
-// nothing at once. Destroying the picker closes an open chooser (Abort) and waits for it;
-// the pool must outlive the picker.
+// nothing at once. Destroying the picker closes an open chooser (Abort) and waits for it.
 
 #include <memory>
 #include <optional>
@@ -37,7 +38,7 @@ class FileChooser {
 
 class ThreadedFilePicker final : public FilePicker {
   public:
-    ThreadedFilePicker(std::vector<std::unique_ptr<FileChooser>> choosers, JobPool& jobs);
+    explicit ThreadedFilePicker(std::vector<std::unique_ptr<FileChooser>> choosers);
     ~ThreadedFilePicker() override;
     ThreadedFilePicker(const ThreadedFilePicker&) = delete;
     ThreadedFilePicker& operator=(const ThreadedFilePicker&) = delete;
@@ -49,7 +50,7 @@ class ThreadedFilePicker final : public FilePicker {
     std::optional<std::string> Ask();  // the request's job
 
     std::vector<std::unique_ptr<FileChooser>> choosers_;
-    JobPool& jobs_;
+    JobPool dialogs_{1};
     Job<std::optional<std::string>> asking_;  // the open request
     Answer pending_;                          // its answer
     Answer refused_;                          // a request made while one was open

@@ -134,7 +134,7 @@ class Program {
         if (options_.headless) {
             services_->links = eng::Links::ForHeadless();
             services_->shareSheet = eng::ShareSheet::ForHeadless();
-            services_->filePicker = eng::FilePicker::ForHeadless();
+            services_->filePicker = eng::FilePicker::ForDesktop(true);
         }
         return true;
     }

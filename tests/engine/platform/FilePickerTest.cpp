@@ -13,7 +13,6 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/ThreadedFilePicker.h"
 #include "engine/platform/ZenityChooser.h"
-#include "tests/engine/platform/PickerOnPool.h"
 #include "tests/engine/platform/TempDir.h"
 
 namespace eng {
@@ -31,7 +30,7 @@ std::filesystem::path FakeZenity(const TempDir& dir, const std::string& body) {
 std::unique_ptr<FilePicker> PickerWith(const std::filesystem::path& program) {
     std::vector<std::unique_ptr<FileChooser>> choosers;
     choosers.push_back(std::make_unique<ZenityChooser>(program));
-    return std::make_unique<testing::PickerOnPool>(std::move(choosers));
+    return std::make_unique<ThreadedFilePicker>(std::move(choosers));
 }
 
 struct Answered {
@@ -133,7 +132,7 @@ TEST(FilePicker, OneDialogAtATimeAndClosedWithThePicker) {
 
 TEST(FilePicker, AHeadlessRunLogsOneLineAndAnswersNothing) {
     MemoryLog log;
-    auto picker = FilePicker::ForHeadless();
+    auto picker = FilePicker::ForDesktop(true);
     Answered answered;
     picker->PickImage([&](std::optional<std::string> path) {
         answered.called = true;

@@ -19,7 +19,6 @@
 #include "engine/platform/PortalChooser.h"
 #include "engine/platform/ThreadedFilePicker.h"
 #include "engine/platform/ZenityChooser.h"
-#include "tests/engine/platform/PickerOnPool.h"
 #include "tests/engine/platform/TempDir.h"
 
 extern char** environ;
@@ -171,7 +170,7 @@ std::unique_ptr<FilePicker> PortalThenZenity(const std::string& address,
     std::vector<std::unique_ptr<FileChooser>> choosers;
     choosers.push_back(std::make_unique<PortalChooser>(address));
     choosers.push_back(std::make_unique<ZenityChooser>(zenity));
-    return std::make_unique<testing::PickerOnPool>(std::move(choosers));
+    return std::make_unique<ThreadedFilePicker>(std::move(choosers));
 }
 
 std::optional<std::optional<std::string>> PickAndWait(FilePicker& picker) {
