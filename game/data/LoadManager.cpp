@@ -20,7 +20,7 @@ void LoadManager::Awake() {
 
 void LoadManager::OnDestroy() {
     lowMemoryConnection_.Disconnect();
-    // Abandoned reads finish on their own threads; their results are never looked at.
+    // Abandoned reads finish on the job pool; their results are never looked at.
     for (auto& op : activeLoadingOperations)
         if (op->levelFileLoader) op->levelFileLoader->Cancel();
     activeLoadingOperations.clear();
