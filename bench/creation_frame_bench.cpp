@@ -259,9 +259,9 @@ void BM_SheetCreating(benchmark::State& state) {
             return;
         }
         nb::CreationController& sheet = *world.Sheet();
-        sheet.makeMaker = [threads,
+        sheet.makeMaker = [threads, &world,
                            library = sheet.library]() -> std::unique_ptr<nb::PictureMaker> {
-            return nb::MakerOnWorker(library->OwnStore(), threads);
+            return nb::MakerOnWorker(library->OwnStore(), *world.services->jobs, threads);
         };
         sheet.SetDetail(nb::PictureDetail::Medium);
         const auto started = Clock::now();

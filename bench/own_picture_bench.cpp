@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     const double readSeconds = Since(start), readCpu = CpuSeconds() - cpu0;
     const int width = image->width, height = image->height;
 
-    nb::PictureCreation creation(store);
+    eng::JobPool jobs;
+    nb::PictureCreation creation(store, jobs);
     const auto created = std::chrono::steady_clock::now();
     const double cpu1 = CpuSeconds();
     creation.Start(std::move(image).value(), detail, "photo");

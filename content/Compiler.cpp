@@ -94,7 +94,13 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
 
     if (Cancelled(options)) return CompileCancelled();
     Report(progress, "quantising", 0);
-    const int workers = WorkerCount(options.threads);
+    // The helpers of every parallel step come from one pool, made here when none is given
+    // so that the steps do not each start threads of their own.
+    const int threads = WorkerCount(options.threads);
+    std::optional<eng::JobPool> ownPool;
+    eng::JobPool* pool = options.pool;
+    if (!pool && threads > 1) pool = &ownPool.emplace(threads - 1);
+    const Workers workers(threads, pool);
     QuantizeResult quantized = Quantize(image, {options.colors, workers, options.cancel});
     if (quantized.cancelled) return CompileCancelled();
     stats.flat = quantized.flat;
@@ -143,8 +149,8 @@ eng::Result<nb::ShapesData> CompilePicture(const eng::Image& image, const Compil
     std::stable_sort(order.begin(), order.end(),
                      [&](size_t a, size_t b) { return traced[a].pixelArea > traced[b].pixelArea; });
     std::vector<std::vector<nb::Shape>> built(traced.size());
-    std::vector<ShapeBuildStats> workerStats(static_cast<size_t>(workers));
-    std::vector<std::unique_ptr<GeosContext>> contexts(static_cast<size_t>(workers));
+    std::vector<ShapeBuildStats> workerStats(static_cast<size_t>(threads));
+    std::vector<std::unique_ptr<GeosContext>> contexts(static_cast<size_t>(threads));
     std::atomic<size_t> done{0};
     std::atomic<bool> stopped{false};
     Report(progress, "building shapes", 0);

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/JobPool.h"
 #include "engine/core/Result.h"
 #include "engine/platform/Image.h"
 #include "picture/ShapesData.h"
@@ -36,6 +37,9 @@ struct CompileOptions {
     int minRegion = -1;   // smallest region in pixels; -1: DefaultMinRegion of the image
     double outline = -1;  // width of the lines between regions in pixels; -1: DefaultOutline
     int threads = 0;      // worker threads for the parallel steps; 0: one per core
+    // The pool whose threads help the compiling thread in the parallel steps (the game's,
+    // when it compiles in one of its jobs); none: a pool made for the compile.
+    eng::JobPool* pool = nullptr;
     LabelRoom labelRoom = LabelRoom::kPhotos;
     // Set from another thread to stop the compile early; it then fails with
     // CompileCancelled().

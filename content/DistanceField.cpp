@@ -47,10 +47,9 @@ void Transform1D(const float* f, int n, float* out, int* v, double* z) {
 }  // namespace
 
 std::vector<float> SquaredDistanceToFeatures(const std::vector<std::uint8_t>& feature, int width,
-                                             int height, int workers) {
+                                             int height, Workers workers) {
     const auto w = static_cast<size_t>(width), h = static_cast<size_t>(height);
     std::vector<float> d(w * h);
-    workers = std::max(1, workers);
     // Scratch for each worker: one line's result and the envelope's parabolas.
     struct Scratch {
         std::vector<float> out, block;
@@ -58,7 +57,7 @@ std::vector<float> SquaredDistanceToFeatures(const std::vector<std::uint8_t>& fe
         std::vector<int> v;
     };
     const size_t n = std::max(w, h);
-    std::vector<Scratch> scratch(static_cast<size_t>(workers));
+    std::vector<Scratch> scratch(static_cast<size_t>(std::max(1, workers.threads)));
     for (Scratch& s : scratch) {
         s.out.resize(n);
         s.z.resize(n + 1);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "content/ParallelFor.h"
+
 namespace content {
 
 // For every pixel of a width x height grid (rows top-down), the squared distance between
@@ -12,6 +14,6 @@ namespace content {
 // value when no pixel is set. Rows, then blocks of columns, run on up to `workers` threads;
 // the result does not depend on their number.
 std::vector<float> SquaredDistanceToFeatures(const std::vector<std::uint8_t>& feature, int width,
-                                             int height, int workers = 1);
+                                             int height, Workers workers = 1);
 
 }  // namespace content

@@ -41,7 +41,7 @@ ImageSize FittedSize(ImageSize size, int longSide) {
             std::max<std::int64_t>(1, std::llround(static_cast<double>(size.height) * scale))};
 }
 
-eng::Image DownscaleToFit(const eng::Image& image, int longSide) {
+eng::Image DownscaleToFit(const eng::Image& image, int longSide, Workers workers) {
     const int longest = std::max(image.width, image.height);
     if (image.Empty() || longSide <= 0 || longest <= longSide) return image;
     const ImageSize fitted = FittedSize({image.width, image.height}, longSide);
@@ -52,7 +52,7 @@ eng::Image DownscaleToFit(const eng::Image& image, int longSide) {
     const size_t stride = static_cast<size_t>(image.width) * 4;
     // Whole numbers throughout: sums of colour x alpha and of alpha are exact, so the result
     // does not depend on how the rows are shared out.
-    ParallelFor(WorkerCount(0), static_cast<size_t>(h), 8, [&](int, size_t begin, size_t end) {
+    ParallelFor(workers, static_cast<size_t>(h), 8, [&](int, size_t begin, size_t end) {
         for (size_t y = begin; y < end; ++y) {
             const Span rs = rows[y];
             std::uint8_t* o = &out.rgba[y * static_cast<size_t>(w) * 4];

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "content/ParallelFor.h"
 #include "engine/platform/Image.h"
 
 namespace content {
@@ -24,7 +25,8 @@ ImageSize FittedSize(ImageSize size, int longSide);
 // image scaled to FittedSize so that its longer side is at most longSide (aspect kept, each side at
 // least 1), by averaging the source pixels each output pixel covers (colour weighted by alpha, so
 // transparent pixels do not darken the edges). An image that already fits is returned as it
-// is. Runs on every core; the result is the same as on one.
-eng::Image DownscaleToFit(const eng::Image& image, int longSide);
+// is. Runs on workers (by default one thread per usable core); the result is the same as on
+// one.
+eng::Image DownscaleToFit(const eng::Image& image, int longSide, Workers workers = WorkerCount(0));
 
 }  // namespace content

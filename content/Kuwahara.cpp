@@ -113,7 +113,7 @@ void FilterBand(const LabImage& image, const std::uint8_t* alpha, int r, int y0,
 
 }  // namespace
 
-LabImage KuwaharaFilter(const eng::Image& image, int radius, int passes, int workers,
+LabImage KuwaharaFilter(const eng::Image& image, int radius, int passes, Workers workers,
                         const std::atomic<bool>* cancel) {
     auto stop = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
     const auto w = static_cast<size_t>(image.width);
@@ -136,7 +136,7 @@ LabImage KuwaharaFilter(const eng::Image& image, int radius, int passes, int wor
     const std::uint8_t* alpha = image.rgba.data() + 3;
     const size_t bands = static_cast<size_t>((image.height + kBandRows - 1) / kBandRows);
     LabImage next(image.width, image.height);  // every pixel is written by each pass
-    std::vector<BandScratch> scratch(static_cast<size_t>(std::max(1, workers)));
+    std::vector<BandScratch> scratch(static_cast<size_t>(std::max(1, workers.threads)));
     for (int pass = 0; pass < passes; ++pass) {
         ParallelFor(workers, bands, 1, [&](int worker, size_t begin, size_t end) {
             for (size_t band = begin; band < end; ++band) {

@@ -13,13 +13,14 @@
 #include <atomic>
 
 #include "content/LabImage.h"
+#include "content/ParallelFor.h"
 #include "engine/platform/Image.h"
 
 namespace content {
 
 // The image filtered `passes` times, computed on up to `workers` threads (the same result
 // for any number). Empty when *cancel was set while it ran.
-LabImage KuwaharaFilter(const eng::Image& image, int radius, int passes, int workers,
+LabImage KuwaharaFilter(const eng::Image& image, int radius, int passes, Workers workers,
                         const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace content

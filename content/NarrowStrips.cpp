@@ -44,7 +44,7 @@ void SweepAt(const StripRule& rule, std::int16_t* p, std::ptrdiff_t step, int ro
 
 }  // namespace
 
-void CleanNarrowStrips(IndexedImage& image, int passes, int workers,
+void CleanNarrowStrips(IndexedImage& image, int passes, Workers workers,
                        const std::atomic<bool>* cancel) {
     const int w = image.width, h = image.height;
     if (w < 3 && h < 3) return;

@@ -6,6 +6,7 @@
 #include <atomic>
 
 #include "content/IndexedImage.h"
+#include "content/ParallelFor.h"
 
 namespace content {
 
@@ -18,7 +19,7 @@ namespace content {
 // Transparent neighbours count as different but are never taken, and transparent pixels
 // stay. Rows (and columns) run in parallel; the result does not depend on `workers`.
 // Returns early, leaving the image part-cleaned, when *cancel is set.
-void CleanNarrowStrips(IndexedImage& image, int passes, int workers,
+void CleanNarrowStrips(IndexedImage& image, int passes, Workers workers,
                        const std::atomic<bool>* cancel = nullptr);
 
 }  // namespace content

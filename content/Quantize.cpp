@@ -297,7 +297,7 @@ FlatOutcome QuantizeFlat(const eng::Image& image, int maxColors, IndexedImage& o
 // Replaces each opaque pixel's index by the most frequent one among its opaque 3 x 3
 // neighbours when that one is held by at least five of them. Rows run in parallel, each
 // reading the unfiltered copy.
-bool MajorityFilter(IndexedImage& img, int workers, const std::atomic<bool>* cancel) {
+bool MajorityFilter(IndexedImage& img, Workers workers, const std::atomic<bool>* cancel) {
     const int w = img.width, h = img.height;
     const int colours = static_cast<int>(img.palette.size());
     const std::vector<std::int16_t> src = img.index;
@@ -374,10 +374,10 @@ struct Sample {
 };
 
 // Empty when cancelled.
-std::vector<Sample> Histogram(const eng::Image& image, const LabImage& lab, int workers,
+std::vector<Sample> Histogram(const eng::Image& image, const LabImage& lab, Workers workers,
                               const std::atomic<bool>* cancel) {
     const int w = image.width, h = image.height;
-    const size_t chunks = static_cast<size_t>(std::max(1, std::min(workers, 16)));
+    const size_t chunks = static_cast<size_t>(std::max(1, std::min(workers.threads, 16)));
     const size_t rowsPerChunk = (static_cast<size_t>(h) + chunks - 1) / chunks;
     std::vector<std::vector<Bin>> partial(chunks);
     std::atomic<bool> stopped{false};
@@ -423,7 +423,7 @@ std::vector<Sample> Histogram(const eng::Image& image, const LabImage& lab, int 
 // in the manner of k-means++: the heaviest colour first, then each time the colour with the
 // largest weight x squared distance to the centres so far. Assignments run in parallel;
 // the sums are made in sample order, so the centres do not depend on the thread count.
-std::vector<Lab> KMeans(const std::vector<Sample>& samples, size_t k, int workers,
+std::vector<Lab> KMeans(const std::vector<Sample>& samples, size_t k, Workers workers,
                         const std::atomic<bool>* cancel) {
     std::vector<Lab> centres;
     std::vector<double> nearestD(samples.size(), std::numeric_limits<double>::max());
@@ -540,7 +540,7 @@ class NearestCentre {
 
 // The photo path; false when cancelled.
 bool QuantizePhoto(const eng::Image& image, const QuantizeOptions& options, IndexedImage& out) {
-    const int workers = std::max(1, options.workers);
+    const Workers workers = options.workers;
     const std::atomic<bool>* cancel = options.cancel;
     const LabImage lab = KuwaharaFilter(image, PhotoSmoothingRadius(image.width, image.height),
                                         kSmoothingPasses, workers, cancel);

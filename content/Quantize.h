@@ -17,6 +17,7 @@
 #include <atomic>
 
 #include "content/IndexedImage.h"
+#include "content/ParallelFor.h"
 #include "engine/platform/Image.h"
 
 namespace content {
@@ -24,9 +25,9 @@ namespace content {
 inline constexpr std::uint8_t kOpaqueAlpha = 128;  // alpha at or above which a pixel has colour
 
 struct QuantizeOptions {
-    int maxColors = 24;  // at least 1
-    int workers = 1;     // threads for the photo path (content/ParallelFor.h); the result
-                         // does not depend on it
+    int maxColors = 24;   // at least 1
+    Workers workers = 1;  // threads for the photo path (content/ParallelFor.h); the result
+                          // does not depend on it
     const std::atomic<bool>* cancel = nullptr;  // set from another thread to stop early
 };
 

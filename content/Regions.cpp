@@ -69,7 +69,7 @@ constexpr size_t kRingChunk = 4096;
 
 // Edge pixels: on the picture's edge, or with a 4-neighbour of another region.
 std::vector<std::uint8_t> EdgePixels(const std::vector<int>& labels, int width, int height,
-                                     int workers) {
+                                     Workers workers) {
     const auto w = static_cast<size_t>(width), h = static_cast<size_t>(height);
     std::vector<std::uint8_t> edge(labels.size(), 0);
     ParallelFor(workers, h, kChunkRows, [&](int, size_t begin, size_t end) {
@@ -88,8 +88,7 @@ std::vector<std::uint8_t> EdgePixels(const std::vector<int>& labels, int width, 
 }  // namespace
 
 std::vector<float> RegionWidths(const std::vector<int>& labels, int count, int width, int height,
-                                int workers) {
-    workers = std::max(1, workers);
+                                Workers workers) {
     const std::vector<float> d2 = SquaredDistanceToFeatures(
         EdgePixels(labels, width, height, workers), width, height, workers);
     std::vector<float> deepest(static_cast<size_t>(count), 0.0f);
@@ -102,8 +101,7 @@ std::vector<float> RegionWidths(const std::vector<int>& labels, int count, int w
 }
 
 std::vector<bool> RegionsHoldingSquare(const std::vector<int>& labels, int count, int width,
-                                       int height, double side, int workers) {
-    workers = std::max(1, workers);
+                                       int height, double side, Workers workers) {
     // The square centred on a pixel centre spans that pixel and k more on every side.
     const int k = std::max(0, static_cast<int>(std::ceil(side / 2 - 0.5)));
     const auto w = static_cast<size_t>(width), h = static_cast<size_t>(height);
@@ -125,7 +123,8 @@ std::vector<bool> RegionsHoldingSquare(const std::vector<int>& labels, int count
     // Down each column: k more such pixels of the region above and below. Columns go a
     // block at a time, row by row within the block, so that every read is of a run.
     std::vector<std::vector<std::uint8_t>> holds(
-        static_cast<size_t>(workers), std::vector<std::uint8_t>(static_cast<size_t>(count), 0));
+        static_cast<size_t>(std::max(1, workers.threads)),
+        std::vector<std::uint8_t>(static_cast<size_t>(count), 0));
     const size_t blocks = (w + kColumnBlock - 1) / kColumnBlock;
     ParallelFor(workers, blocks, 1, [&](int worker, size_t begin, size_t end) {
         std::vector<std::uint8_t>& held = holds[static_cast<size_t>(worker)];
@@ -191,7 +190,7 @@ namespace {
 // own; the choices of a ring are made before any of them is applied.
 // owner: per pixel, the region it stays in, or -1 for a pixel to hand to the nearest one.
 void GrowInto(IndexedImage& image, std::vector<int> owner, const ColourDistances& distance,
-              int workers) {
+              Workers workers) {
     const int w = image.width, h = image.height;
     const auto uw = static_cast<size_t>(w);
     auto neighbours = [w, h, uw](size_t i, auto&& visit) {
@@ -221,7 +220,7 @@ void GrowInto(IndexedImage& image, std::vector<int> owner, const ColourDistances
     std::vector<size_t> next;
     while (!ring.empty()) {
         chosen.resize(ring.size());
-        const int ringWorkers = ring.size() >= kParallelRing ? workers : 1;
+        const Workers ringWorkers = ring.size() >= kParallelRing ? workers : Workers(1);
         ParallelFor(ringWorkers, ring.size(), kRingChunk, [&](int, size_t begin, size_t end) {
             for (size_t k = begin; k < end; ++k) {
                 const size_t i = ring[k];
@@ -260,7 +259,7 @@ void GrowInto(IndexedImage& image, std::vector<int> owner, const ColourDistances
 // them: a pixel stays when it lies within radius of a pixel at least radius deep in its
 // region (an opening by a disc).
 void DissolveThinParts(IndexedImage& image, double radius, const ColourDistances& distance,
-                       int workers) {
+                       Workers workers) {
     const int w = image.width, h = image.height;
     std::vector<int> labels;
     const int count = LabelRegions(image, labels);
@@ -325,7 +324,7 @@ DissolveStats DissolveSmallRegions(IndexedImage& image, const DissolveOptions& o
     };
     const int w = image.width, h = image.height;
     const ColourDistances distance(image.palette);
-    const int workers = std::max(1, options.workers);
+    const Workers workers = options.workers;
     if (options.thinParts > 0) DissolveThinParts(image, options.thinParts / 2, distance, workers);
     std::vector<int> labels;
     for (int round = 0;; ++round) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/IndexedImage.h"
+#include "content/ParallelFor.h"
 
 namespace content {
 
@@ -23,13 +24,13 @@ int LabelRegions(const IndexedImage& image, std::vector<int>& labels);
 // the outline runs along it too. labels and count as LabelRegions gives them.
 // Runs on up to `workers` threads; the result does not depend on their number.
 std::vector<float> RegionWidths(const std::vector<int>& labels, int count, int width, int height,
-                                int workers = 1);
+                                Workers workers = 1);
 
 // Which regions hold a square of side `side` pixels somewhere (centred on a pixel centre,
 // wholly within the region's pixels). labels and count as LabelRegions gives them.
 // Runs on up to `workers` threads; the result does not depend on their number.
 std::vector<bool> RegionsHoldingSquare(const std::vector<int>& labels, int count, int width,
-                                       int height, double side, int workers = 1);
+                                       int height, double side, Workers workers = 1);
 
 struct DissolveOptions {
     int minRegion = 0;    // regions of fewer pixels are dissolved
@@ -43,7 +44,7 @@ struct DissolveOptions {
     // Set from another thread to stop between steps; DissolveStats::cancelled then tells.
     const std::atomic<bool>* cancel = nullptr;
     // Threads the passes over the whole image may run on; the result does not depend on it.
-    int workers = 1;
+    Workers workers = 1;
 };
 
 struct DissolveStats {

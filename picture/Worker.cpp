@@ -1,13 +1,14 @@
 #include "picture/Worker.h"
 
 #include <exception>
-#include <thread>
+
+#include "engine/core/JobPool.h"
 
 namespace nb {
 
-void Worker::StartWorker() {
-    // The thread holds its own reference: the worker outlives an owner that drops it.
-    std::thread([self = shared_from_this()] { self->Run(); }).detach();
+void Worker::StartWorker(eng::JobPool& jobs) {
+    // The task holds its own reference: the worker outlives an owner that drops it.
+    jobs.Post([self = shared_from_this()] { self->Run(); });
 }
 
 void Worker::SetStopped() {

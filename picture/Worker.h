@@ -1,11 +1,11 @@
 #pragma once
-// A job that runs once on a thread of its own and can be asked to stop.
+// A job that runs once on a pool thread and can be asked to stop.
 //
-// StartWorker starts a detached thread that runs Run: Begin, then DoWork repeated while no
-// stop was requested. A failure escaping Begin or DoWork is caught and becomes `error`
-// (message, "\n", trace — empty, as no trace is available); in every case the thread ends
-// by setting the stopped flag. The thread keeps its worker alive (workers are always owned
-// by std::shared_ptr), so an owner may drop a worker whose thread is still finishing.
+// StartWorker posts Run to a job pool: Begin, then DoWork repeated while no stop was
+// requested. A failure escaping Begin or DoWork is caught and becomes `error` (message,
+// "\n", trace — empty, as no trace is available); in every case the run ends by setting
+// the stopped flag. The posted task keeps its worker alive (workers are always owned by
+// std::shared_ptr), so an owner may drop a worker whose run is still finishing.
 //
 // Shared with other threads: the two flags, under stopLock, and the results (`error` and
 // whatever the derived job produces), which the worker writes before SetStopped and others
@@ -14,6 +14,10 @@
 #include <memory>
 #include <mutex>
 #include <string>
+
+namespace eng {
+class JobPool;
+}  // namespace eng
 
 namespace nb {
 
@@ -26,8 +30,9 @@ class Worker : public std::enable_shared_from_this<Worker> {
 
     virtual void DoWork() = 0;  // one step of the job (worker thread)
     virtual void Begin() = 0;   // runs once before the first DoWork (worker thread)
-    // Starts the thread. The worker must be owned by a std::shared_ptr; call it once.
-    virtual void StartWorker();
+    // Runs the worker on a thread of jobs. The worker must be owned by a std::shared_ptr;
+    // call it once.
+    virtual void StartWorker(eng::JobPool& jobs);
     virtual void SetStopped();  // marks the job finished (worker thread)
 
     void Stop();  // requests a stop; any thread, any number of times

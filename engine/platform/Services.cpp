@@ -9,6 +9,7 @@ namespace {
 std::unique_ptr<Services> Make(const std::filesystem::path& resourcesRoot,
                                const std::filesystem::path& dataDir) {
     auto services = std::make_unique<Services>();
+    services->jobs = std::make_unique<JobPool>();
     services->resources = std::make_unique<Resources>(resourcesRoot);
     services->dataFolder = std::make_unique<DataFolder>(dataDir);
     // Without a data folder the preferences still work for this run, in memory.

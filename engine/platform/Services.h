@@ -1,8 +1,8 @@
 #pragma once
-// The platform services the engine hands to the game: built-in resources, the settings
-// store, the data folder, the low-memory notification, sound effects and vibration. The
-// application makes one set at start-up and the engine holds a pointer to it; tests make
-// one in a temporary folder.
+// The platform services the engine hands to the game: the worker threads, built-in
+// resources, the settings store, the data folder, the low-memory notification, sound effects and
+// vibration. The application makes one set at start-up and the engine holds a pointer to it; tests
+// make one in a temporary folder.
 //
 // Sound and vibration reach the platform through SDL, which the window starts: the desktop
 // set leaves them empty and the application fills them in once its window is open (an
@@ -12,6 +12,7 @@
 #include <memory>
 #include <string_view>
 
+#include "engine/core/JobPool.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FilePicker.h"
@@ -30,6 +31,9 @@ struct Services {
     // Name of the settings file inside the data folder.
     static constexpr std::string_view kSettingsFileName = "Settings.json";
 
+    // The worker threads for work off the main thread (one per usable core). First, so
+    // that it goes last.
+    std::unique_ptr<JobPool> jobs;
     std::unique_ptr<Resources> resources;     // the built-in resources (assets folder)
     std::unique_ptr<SettingsStore> settings;  // the player's preferences
     std::unique_ptr<DataFolder> dataFolder;   // the persistent private data folder

@@ -8,8 +8,10 @@ ThreadedFilePicker::ThreadedFilePicker(std::vector<std::unique_ptr<FileChooser>>
     : choosers_(std::move(choosers)) {}
 
 ThreadedFilePicker::~ThreadedFilePicker() {
+    if (!asking_.Valid()) return;
+    asking_.Cancel();
     for (const auto& chooser : choosers_) chooser->Abort();
-    if (thread_.joinable()) thread_.join();
+    asking_.Wait();  // the job uses the choosers
 }
 
 void ThreadedFilePicker::PickImage(Answer answer) {
@@ -18,33 +20,21 @@ void ThreadedFilePicker::PickImage(Answer answer) {
         refused_ = std::move(answer);
         return;
     }
-    if (thread_.joinable()) thread_.join();  // the last request's thread has answered
     pending_ = std::move(answer);
-    {
-        std::lock_guard guard(lock_);
-        answered_ = false;
-        path_.reset();
-    }
-    thread_ = std::thread([this] { Ask(); });
+    asking_ = dialogs_.Start([this](JobContext&) { return Ask(); });
 }
 
-void ThreadedFilePicker::Ask() {
-    std::optional<std::string> path;
-    bool opened = false;
+std::optional<std::string> ThreadedFilePicker::Ask() {
     for (const auto& chooser : choosers_) {
         Result<std::optional<std::string>> chosen = chooser->Choose();
         if (!chosen) {
             Log::Info("file picker: " + std::string(chooser->Name()) + ": " + chosen.error());
             continue;
         }
-        opened = true;
-        path = std::move(chosen).value();
-        break;
+        return std::move(chosen).value();
     }
-    if (!opened) Log::Info("file picker: no file chooser could be opened");
-    std::lock_guard guard(lock_);
-    path_ = std::move(path);
-    answered_ = true;
+    Log::Info("file picker: no file chooser could be opened");
+    return std::nullopt;
 }
 
 void ThreadedFilePicker::Poll() {
@@ -54,16 +44,11 @@ void ThreadedFilePicker::Poll() {
         refused(std::nullopt);
     }
     if (!pending_) return;
-    std::optional<std::string> path;
-    {
-        std::lock_guard guard(lock_);
-        if (!answered_) return;
-        path = std::move(path_);
-        answered_ = false;
-    }
+    std::optional<std::optional<std::string>> path = asking_.Poll();
+    if (!path) return;
     Answer answer = std::move(pending_);
     pending_ = nullptr;
-    answer(std::move(path));
+    answer(std::move(*path));
 }
 
 }  // namespace eng

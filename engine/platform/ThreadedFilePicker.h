@@ -1,7 +1,9 @@
 #pragma once
 // ThreadedFilePicker: a FilePicker over desktop choosers that block while their dialog is
-// open (a D-Bus call that waits for its answer, a helper program). Each request runs on a
-// thread of its own; the answer waits for the next Poll on the main thread.
+// open (a D-Bus call that waits for its answer, a helper program). Each request runs as a
+// job on a one-thread pool of the picker's own: a dialog may stay open for minutes, and a
+// thread of the shared pool held that long would be missing from the loads and the
+// compile. The answer waits for the next Poll on the main thread.
 //
 // The choosers are tried in order: one that fails (not installed, no desktop portal
 // running) logs one line and hands over to the next; when none can open, the answer is
@@ -9,13 +11,12 @@
 // nothing at once. Destroying the picker closes an open chooser (Abort) and waits for it.
 
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
+#include "engine/core/JobPool.h"
 #include "engine/core/Result.h"
 #include "engine/platform/FilePicker.h"
 
@@ -46,15 +47,13 @@ class ThreadedFilePicker final : public FilePicker {
     void Poll() override;
 
   private:
-    void Ask();  // the request's thread
+    std::optional<std::string> Ask();  // the request's job
 
     std::vector<std::unique_ptr<FileChooser>> choosers_;
-    std::thread thread_;
-    Answer pending_;   // main thread: the open request's answer
-    Answer refused_;   // main thread: a request made while one was open
-    std::mutex lock_;  // guards the fields below, shared with the request's thread
-    bool answered_ = false;
-    std::optional<std::string> path_;
+    JobPool dialogs_{1};
+    Job<std::optional<std::string>> asking_;  // the open request
+    Answer pending_;                          // its answer
+    Answer refused_;                          // a request made while one was open
 };
 
 }  // namespace eng

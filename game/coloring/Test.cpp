@@ -107,7 +107,7 @@ eng::Routine Test::LoadImage() {
     eng::Log::Info("Loading New Data");
     if (LoadingPanel) LoadingPanel->SetActive(true);
 
-    DataLoader loader(*engine().services().resources);
+    DataLoader loader(*engine().services().resources, *engine().services().jobs);
     LoaderGuard guard{loader};
     loader.Start(app ? app->choice.path : std::string());
     std::int32_t state = loader.Check();

@@ -68,11 +68,18 @@ bool CreationController::Import(eng::Engine& engine, AppContext& app, std::strin
 }
 
 void CreationController::Awake() {
-    if (!readImage) readImage = ReadPlayerImage;
+    if (!readImage) {
+        // The read runs in a job; its downscale shares the job's pool.
+        eng::JobPool* jobs = engine().HasServices() ? engine().services().jobs.get() : nullptr;
+        readImage = [jobs](const std::string& path) {
+            return ReadPlayerImage(path, content::Workers(content::WorkerCount(0), jobs));
+        };
+    }
     if (!makeMaker) {
-        makeMaker = [library = library]() -> std::unique_ptr<PictureMaker> {
+        makeMaker = [this, library = library]() -> std::unique_ptr<PictureMaker> {
             if (!library || !library->OwnStore()) return nullptr;
-            return MakerOnWorker(library->OwnStore());
+            if (!engine().HasServices() || !engine().services().jobs) return nullptr;
+            return MakerOnWorker(library->OwnStore(), *engine().services().jobs);
         };
     }
 }
@@ -91,7 +98,7 @@ void CreationController::OnDestroy() {
     // A creation still running is cancelled and waited for by its maker.
     if (maker_) maker_->Cancel();
     maker_.reset();
-    if (reading_.valid()) reading_.wait();
+    if (reading_.Valid()) reading_.Wait();
 }
 
 void CreationController::Show(State state) {
@@ -122,7 +129,7 @@ void CreationController::Open(std::string path) {
         eng::Log::Info("create: busy; " + path + " is not opened");
         return;
     }
-    if (reading_.valid()) reading_.wait();
+    if (reading_.Valid()) reading_.Wait();
     path_ = std::move(path);
     name_ = std::filesystem::path(path_).stem().string();
     source_.reset();
@@ -131,14 +138,16 @@ void CreationController::Open(std::string path) {
     if (fileName) fileName->SetText(std::filesystem::path(path_).filename().string());
     message_ = "Reading the image...";
     eng::Log::Info("create: reading " + path_);
-    auto read = readImage;
-    reading_ = std::async(std::launch::async, [read, path = path_] {
+    eng::JobPool& jobs = *engine().services().jobs;
+    reading_ = jobs.Start([read = readImage, path = path_, &jobs](eng::JobContext&) {
         ReadImage result;
         // Memory can run out on a huge image: that is a failed read, not the game's end.
         try {
             result.image = read(path);
             if (result.image)
-                result.preview = content::DownscaleToFit(*result.image, kPreviewLongSide);
+                result.preview =
+                    content::DownscaleToFit(*result.image, kPreviewLongSide,
+                                            content::Workers(content::WorkerCount(0), &jobs));
         } catch (const std::exception& e) {
             eng::Log::Warning(std::string("create: reading failed: ") + e.what());
             result.image = eng::Error("The image could not be read.");
@@ -231,10 +240,9 @@ void CreationController::Update() {
 }
 
 void CreationController::PollReading() {
-    if (!reading_.valid() ||
-        reading_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-        return;
-    ReadImage read = reading_.get();
+    std::optional<ReadImage> polled = reading_.Poll();
+    if (!polled) return;
+    ReadImage& read = *polled;
     if (!read.image) {
         Fail(read.image.error());
         return;

@@ -2,7 +2,7 @@
 // CreationController: the creation sheet over the library screen, where the player turns an
 // image of their own into a picture.
 //
-//   hidden -> reading (the image is read on a thread of its own)
+//   hidden -> reading (the image is read in a job on the engine's pool)
 //          -> ready (preview, level of detail, Create) -> creating (progress bar, Cancel)
 //          -> the new picture's colouring screen
 //
@@ -19,13 +19,13 @@
 #include <array>
 #include <chrono>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/JobPool.h"
 #include "engine/core/Math.h"
 #include "engine/core/Result.h"
 #include "engine/platform/Image.h"
@@ -84,7 +84,7 @@ class CreationController : public eng::Component {
     eng::Handle<eng::GameObject> closeButton;
 
     // Reads a chosen image (ReadPlayerImage) and makes the picture maker (MakerOnWorker over
-    // the library's store); tests put their own in place.
+    // the library's store and the services' pool); tests put their own in place.
     std::function<eng::Result<eng::Image>(const std::string& path)> readImage;
     std::function<std::unique_ptr<PictureMaker>()> makeMaker;
 
@@ -128,7 +128,7 @@ class CreationController : public eng::Component {
     std::string path_;
     std::string name_;     // the file's name without its extension
     std::string message_;  // the sentence on show
-    std::future<ReadImage> reading_;
+    eng::Job<ReadImage> reading_;
     std::optional<eng::Image> source_;  // the image read, ready to compile again
     std::shared_ptr<eng::Texture> previewTexture_;
     std::unique_ptr<PictureMaker> maker_;

@@ -41,55 +41,41 @@ std::int64_t SecondsNow() {
         .count();
 }
 
+// Where a compile stage has got to, on the whole creation's 0..1.
+void ReportStage(eng::JobContext& context, std::string_view stage, double fraction) {
+    for (const Stage& s : kStages) {
+        if (s.name == stage)
+            context.ReportProgress(s.start +
+                                   s.share * static_cast<float>(std::clamp(fraction, 0.0, 1.0)));
+    }
+}
+
 }  // namespace
 
 std::string_view NotStoredSentence(eng::ErrorKind kind) {
     return kind == eng::ErrorKind::kNoSpace ? kDiskFull : kNotSaved;
 }
 
-struct PictureCreation::Job {
-    std::atomic<bool> cancel{false};
-    std::atomic<float> progress{0};
-    std::atomic<bool> done{false};
-    std::optional<eng::Result<OwnPicture>> result;  // set before done, read after it
-
-    // Moves the progress forward (a stage may report again from its start).
-    void Advance(float to) {
-        float now = progress.load(std::memory_order_relaxed);
-        while (to > now && !progress.compare_exchange_weak(now, to, std::memory_order_relaxed)) {
-        }
-    }
-
-    void Finish(eng::Result<OwnPicture> outcome) {
-        result.emplace(std::move(outcome));
-        progress.store(1, std::memory_order_relaxed);
-        done.store(true, std::memory_order_release);
-    }
-};
-
-// The worker: compile, then store.
-void PictureCreation::Create(Job& job, OwnPictures& store, eng::Image source, PictureDetail detail,
-                             std::string name, int threads) {
+eng::Result<OwnPicture> PictureCreation::Create(eng::JobContext& context, OwnPictures& store,
+                                                eng::JobPool& jobs, eng::Image source,
+                                                PictureDetail detail, std::string name,
+                                                int threads) {
     content::CompileOptions options = CompileOptionsFor(detail, source.width, source.height);
     if (threads > 0) options.threads = threads;
-    options.cancel = &job.cancel;
-    const content::CompileProgress progress = [&job](std::string_view stage, double fraction) {
-        for (const Stage& s : kStages) {
-            if (s.name == stage)
-                job.Advance(s.start + s.share * static_cast<float>(std::clamp(fraction, 0.0, 1.0)));
-        }
+    options.cancel = &context.CancelFlag();
+    options.pool = &jobs;
+    const content::CompileProgress progress = [&context](std::string_view stage, double fraction) {
+        ReportStage(context, stage, fraction);
     };
     const auto started = std::chrono::steady_clock::now();
     eng::Result<ShapesData> compiled = content::CompilePicture(source, options, progress);
     if (!compiled) {
         if (compiled.kind() == eng::ErrorKind::kCancelled) {
             eng::Log::Info("own picture: creation cancelled");
-            job.Finish(compiled.failure());
-        } else {
-            eng::Log::Warning("own picture: the compile failed: " + compiled.error());
-            job.Finish(eng::Error(compiled.kind(), std::string(kNotMade)));
+            return compiled.failure();
         }
-        return;
+        eng::Log::Warning("own picture: the compile failed: " + compiled.error());
+        return eng::Error(compiled.kind(), std::string(kNotMade));
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -99,74 +85,74 @@ void PictureCreation::Create(Job& job, OwnPictures& store, eng::Image source, Pi
                    std::to_string(compiled->colors.size()) + " colours in " +
                    std::to_string(static_cast<int>(seconds * 1000)) + " ms");
 
-    if (job.cancel.load()) {
+    if (context.Cancelled()) {
         eng::Log::Info("own picture: creation cancelled");
-        job.Finish(content::CompileCancelled());
-        return;
+        return content::CompileCancelled();
     }
-    job.Advance(kStoringStart);
+    context.ReportProgress(kStoringStart);
 
-    const eng::Image thumbnail = content::DownscaleToFit(source, kOwnThumbnailLongSide);
+    const eng::Image thumbnail = content::DownscaleToFit(source, kOwnThumbnailLongSide,
+                                                         content::Workers(options.threads, &jobs));
     source = eng::Image();
     eng::Result<OwnPicture> stored =
         store.WriteNew(*compiled, thumbnail, std::move(name), SecondsNow());
     if (!stored) {
         eng::Log::Warning("own picture: cannot store the picture: " + stored.error());
-        job.Finish(eng::Error(stored.kind(), std::string(NotStoredSentence(stored.kind()))));
-        return;
+        return eng::Error(stored.kind(), std::string(NotStoredSentence(stored.kind())));
     }
     eng::Log::Info("own picture: stored as " + std::to_string(stored->id));
-    job.Finish(std::move(stored));
+    return stored;
 }
 
-PictureCreation::PictureCreation(OwnPictures& store, int threads)
-    : store_(store), threads_(threads) {}
+PictureCreation::PictureCreation(OwnPictures& store, eng::JobPool& jobs, int threads)
+    : store_(store), jobs_(jobs), threads_(threads) {}
 
 PictureCreation::~PictureCreation() {
-    Cancel();
-    if (thread_.joinable()) thread_.join();
+    if (!job_.Valid()) return;
+    // The job writes into the store: it ends before the store can go.
+    job_.Cancel();
+    static_cast<void>(job_.Wait());
 }
 
 bool PictureCreation::Start(eng::Image source, PictureDetail detail, std::string name) {
-    if (job_) return false;
-    job_ = std::make_shared<Job>();
+    if (job_.Valid()) return false;
     try {
-        thread_ = std::thread([job = job_, &store = store_, source = std::move(source), detail,
-                               name = std::move(name), threads = threads_]() mutable {
+        job_ = jobs_.Start([&store = store_, &jobs = jobs_, source = std::move(source), detail,
+                            name = std::move(name),
+                            threads = threads_](eng::JobContext& context) mutable {
+            eng::Result<OwnPicture> outcome = eng::Error(std::string(kNotMade));
             // A compile that runs out of memory (or fails otherwise) ends this creation, not
             // the game.
             try {
-                Create(*job, store, std::move(source), detail, std::move(name), threads);
+                outcome = Create(context, store, jobs, std::move(source), detail, std::move(name),
+                                 threads);
             } catch (const std::exception& e) {
                 eng::Log::Warning(std::string("own picture: the creation failed: ") + e.what());
-                job->Finish(eng::Error(std::string(kNotMade)));
             }
+            context.ReportProgress(1);
+            return outcome;
         });
     } catch (const std::system_error& e) {
         eng::Log::Warning(std::string("own picture: no thread to create on: ") + e.what());
-        job_.reset();
         return false;
     }
     return true;
 }
 
 bool PictureCreation::Running() const {
-    return job_ != nullptr;
+    return job_.Valid();
 }
 
 float PictureCreation::Progress() const {
-    return job_ ? job_->progress.load(std::memory_order_relaxed) : 0.0f;
+    return job_.Progress();
 }
 
 void PictureCreation::Cancel() {
-    if (job_) job_->cancel.store(true);
+    job_.Cancel();
 }
 
 std::optional<eng::Result<OwnPicture>> PictureCreation::Poll() {
-    if (!job_ || !job_->done.load(std::memory_order_acquire)) return std::nullopt;
-    if (thread_.joinable()) thread_.join();
-    std::optional<eng::Result<OwnPicture>> result = std::move(job_->result);
-    job_.reset();
+    std::optional<eng::Result<OwnPicture>> result = job_.Poll();
     if (result && *result) store_.Publish(**result);
     return result;
 }

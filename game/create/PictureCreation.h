@@ -1,10 +1,11 @@
 #pragma once
 // PictureCreation: turning an image the player chose into a picture of their own. The
-// picture compiler runs on a worker thread while the screen goes on drawing; the main thread
-// polls for the progress and, once, for the result.
+// picture compiler runs as a job on the game's pool (whose other threads help its parallel
+// steps) while the screen goes on drawing; the main thread polls for the progress and, once,
+// for the result.
 //
 //   ReadPlayerImage(path)          the image, checked and brought down (PlayerImage.h)
-//   Start(image, detail, name)     compile on a worker, then store the picture file, a
+//   Start(image, detail, name)     compile in a job, then store the picture file, a
 //                                  thumbnail of the source and the index entry
 //   Progress() / Cancel()          while it runs
 //   Poll()                         the stored picture (now listed by the store) or a sentence
@@ -13,15 +14,13 @@
 // Nothing is listed unless the whole picture was stored; a cancelled or failed creation
 // leaves the store as it was.
 
-#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 #include "content/Compiler.h"
+#include "engine/core/JobPool.h"
 #include "engine/core/Result.h"
 #include "engine/platform/Image.h"
 #include "game/create/PictureDetail.h"
@@ -39,15 +38,16 @@ std::string_view NotStoredSentence(eng::ErrorKind kind);
 
 class PictureCreation {
   public:
-    // threads: the compile's worker threads; 0 keeps the level's default (every core but
+    // jobs: the pool the creation runs on, which must outlive it. threads: the compile's
+    // threads (its own and helpers from jobs); 0 keeps the level's default (every core but
     // one, CompileOptionsFor).
-    explicit PictureCreation(OwnPictures& store, int threads = 0);
-    // Cancels a running creation and waits for its thread.
+    PictureCreation(OwnPictures& store, eng::JobPool& jobs, int threads = 0);
+    // Cancels a running creation and waits for it.
     ~PictureCreation();
     PictureCreation(const PictureCreation&) = delete;
     PictureCreation& operator=(const PictureCreation&) = delete;
 
-    // Starts compiling source on a worker thread and storing the result in the store (named
+    // Starts compiling source in a job and storing the result in the store (named
     // name, created now); false when a creation is already running. The store must not be
     // loaded again until Poll has given the result.
     bool Start(eng::Image source, PictureDetail detail, std::string name);
@@ -64,14 +64,15 @@ class PictureCreation {
     std::optional<eng::Result<OwnPicture>> Poll();
 
   private:
-    struct Job;
-    static void Create(Job& job, OwnPictures& store, eng::Image source, PictureDetail detail,
-                       std::string name, int threads);
+    // The job's body: compile, then store.
+    static eng::Result<OwnPicture> Create(eng::JobContext& context, OwnPictures& store,
+                                          eng::JobPool& jobs, eng::Image source,
+                                          PictureDetail detail, std::string name, int threads);
 
     OwnPictures& store_;
+    eng::JobPool& jobs_;
     int threads_;
-    std::shared_ptr<Job> job_;
-    std::thread thread_;
+    eng::Job<eng::Result<OwnPicture>> job_;
 };
 
 }  // namespace nb

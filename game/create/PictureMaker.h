@@ -1,7 +1,7 @@
 #pragma once
 // PictureMaker: what the creation sheet asks of whatever turns an image into a stored
 // picture: start it, watch its progress, cancel it, and collect its result once. The game
-// uses the compiler on a worker thread (MakerOnWorker); tests put a scripted one in its
+// uses the compiler in a job on its pool (MakerOnWorker); tests put a scripted one in its
 // place. Main-thread use.
 
 #include <memory>
@@ -29,8 +29,9 @@ class PictureMaker {
     virtual std::optional<eng::Result<OwnPicture>> Poll() = 0;
 };
 
-// The compiler on a worker thread, storing into store (which it keeps alive while it runs);
-// threads as PictureCreation takes it (0: every core but one).
-std::unique_ptr<PictureMaker> MakerOnWorker(std::shared_ptr<OwnPictures> store, int threads = 0);
+// The compiler in a job on jobs (which must outlive the maker), storing into store (which it
+// keeps alive while it runs); threads as PictureCreation takes it (0: every core but one).
+std::unique_ptr<PictureMaker> MakerOnWorker(std::shared_ptr<OwnPictures> store, eng::JobPool& jobs,
+                                            int threads = 0);
 
 }  // namespace nb

@@ -96,7 +96,7 @@ eng::Result<eng::Image> Decode(const std::string& path, std::span<const std::uin
 
 }  // namespace
 
-eng::Result<eng::Image> ReadPlayerImage(const std::string& path) {
+eng::Result<eng::Image> ReadPlayerImage(const std::string& path, content::Workers workers) {
     std::error_code sizeError;
     const std::uintmax_t fileBytes = std::filesystem::file_size(path, sizeError);
     if (!sizeError && fileBytes > kMaxFileBytes)
@@ -124,7 +124,7 @@ eng::Result<eng::Image> ReadPlayerImage(const std::string& path) {
         eng::Image full = std::move(decoded).value();
         image = std::max(full.width, full.height) <= content::kImportLongSide
                     ? std::move(full)
-                    : content::DownscaleToFit(full, content::kImportLongSide);
+                    : content::DownscaleToFit(full, content::kImportLongSide, workers);
     }
     if (image.width < kMinPlayerImageSide || image.height < kMinPlayerImageSide)
         return Refuse(path, kTooNarrow,

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/ParallelFor.h"
 #include "engine/core/Result.h"
 #include "engine/platform/Image.h"
 
@@ -25,7 +26,8 @@ inline constexpr std::int64_t kMaxPlayerPngPixels = 50'000'000;
 // The image at path, ready to compile. Bad input is an error whose text is one sentence for
 // the player (the technical reason goes to the log): not an image, damaged, under
 // kMinPlayerImageSide on a side, too large to open, fully transparent, or gone (moved or
-// deleted) before or while it was read. Any thread.
-eng::Result<eng::Image> ReadPlayerImage(const std::string& path);
+// deleted) before or while it was read. Any thread; the downscale runs on workers.
+eng::Result<eng::Image> ReadPlayerImage(const std::string& path,
+                                        content::Workers workers = content::WorkerCount(0));
 
 }  // namespace nb

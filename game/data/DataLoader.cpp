@@ -59,7 +59,7 @@ std::int32_t DataLoader::Check() {
         }
         const std::shared_ptr<const eng::BinaryAsset>& asset = *loaded;
         loadWorker = std::make_shared<LoadWorker>(asset->bytes);
-        loadWorker->StartWorker();
+        loadWorker->StartWorker(jobs_);
         resources_.Release(asset);
         return kWorking;
     }

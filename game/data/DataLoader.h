@@ -1,12 +1,12 @@
 #pragma once
 // Loads one picture: requests the picture file from the built-in resources, hands its bytes
-// to a picture reader on a thread of its own, and is polled once per frame from the main
+// to a picture reader on a thread of the job pool, and is polled once per frame from the main
 // thread until the picture is ready or the load has failed.
 //
 //   requesting (resource outstanding) -> reading (loadWorker running) -> done / failed
 //
 // A cancelled loader is simply abandoned: its reader is asked to stop and finishes on its
-// own thread; nothing it produces is looked at.
+// pool thread; nothing it produces is looked at.
 //
 // An absolute path names a file outside the resources (a picture the player made, in the
 // data folder): it is read from disk at Start, whole, and then goes the same way.
@@ -19,6 +19,7 @@
 #include "picture/LoadWorker.h"
 
 namespace eng {
+class JobPool;
 class Resources;
 class ResourceRequest;
 }  // namespace eng
@@ -34,7 +35,8 @@ class DataLoader {
     static constexpr std::int32_t kFailed = 1;
     static constexpr std::int32_t kDone = 2;
 
-    explicit DataLoader(eng::Resources& resources) : resources_(resources) {}
+    DataLoader(eng::Resources& resources, eng::JobPool& jobs)
+        : resources_(resources), jobs_(jobs) {}
 
     // Remembers data and requests the resource at data->ResourcesPath.
     void Start(std::shared_ptr<LevelData> data);
@@ -58,6 +60,7 @@ class DataLoader {
     void Request(const std::string& path);
 
     eng::Resources& resources_;
+    eng::JobPool& jobs_;
     std::string requestedPath_;
     bool cancelled_ = false;
 };

@@ -20,7 +20,7 @@ void LoadManager::Awake() {
 
 void LoadManager::OnDestroy() {
     lowMemoryConnection_.Disconnect();
-    // Abandoned reads finish on their own threads; their results are never looked at.
+    // Abandoned reads finish on the job pool; their results are never looked at.
     for (auto& op : activeLoadingOperations)
         if (op->levelFileLoader) op->levelFileLoader->Cancel();
     activeLoadingOperations.clear();
@@ -104,7 +104,8 @@ void LoadManager::StartQueuedOperation() {
     activeLoadingOperations.push_back(std::move(queuedLoadingOperations.front()));
     queuedLoadingOperations.pop_front();
     LoadingOperation& op = *activeLoadingOperations.back();
-    op.levelFileLoader = std::make_unique<DataLoader>(*engine().services().resources);
+    op.levelFileLoader =
+        std::make_unique<DataLoader>(*engine().services().resources, *engine().services().jobs);
     op.levelFileLoader->Start(op.levelData);
 }
 

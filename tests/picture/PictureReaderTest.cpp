@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/JobPool.h"
 #include "picture/LoadWorker.h"
 #include "picture/PictureAsStored.h"
 #include "tests/picture/PictureFixtures.h"
@@ -166,9 +167,10 @@ bool WaitFor(const std::function<bool()>& done) {
     return done();
 }
 
-TEST(PictureReaderThread, ReadsOnItsOwnThreadAndReportsStopped) {
+TEST(PictureReaderThread, ReadsOnAPoolThreadAndReportsStopped) {
+    eng::JobPool jobs(1);
     auto reader = std::make_shared<LoadWorker>(testing::SmallPictureBytes());
-    reader->StartWorker();
+    reader->StartWorker(jobs);
     ASSERT_TRUE(WaitFor([&] { return reader->Stopped(); }));
     EXPECT_TRUE(reader->error.empty());
     ASSERT_TRUE(reader->data);
@@ -176,21 +178,23 @@ TEST(PictureReaderThread, ReadsOnItsOwnThreadAndReportsStopped) {
 }
 
 TEST(PictureReaderThread, FailureBecomesTheErrorText) {
+    eng::JobPool jobs(1);
     auto reader = std::make_shared<LoadWorker>(std::vector<std::uint8_t>{1, 2, 3});
-    reader->StartWorker();
+    reader->StartWorker(jobs);
     ASSERT_TRUE(WaitFor([&] { return reader->Stopped(); }));
     EXPECT_NE(reader->error.find("Picture file ends early"), std::string::npos);
     EXPECT_EQ(reader->error.back(), '\n');  // message, line break, (empty) trace
 }
 
-TEST(PictureReaderThread, ADroppedWorkerLivesUntilItsThreadEnds) {
+TEST(PictureReaderThread, ADroppedWorkerLivesUntilItsRunEnds) {
+    eng::JobPool jobs(1);
     std::weak_ptr<LoadWorker> watch;
     {
         auto reader = std::make_shared<LoadWorker>(testing::SmallPictureBytes());
         watch = reader;
-        reader->StartWorker();
+        reader->StartWorker(jobs);
         reader->Stop();
-    }  // the owner is gone; the thread still holds the worker
+    }  // the owner is gone; the pool's task still holds the worker
     EXPECT_TRUE(WaitFor([&] { return watch.expired(); }));
 }
 

@@ -104,7 +104,8 @@ TEST(PictureCreation, CompilesOnAWorkerStoresThePictureAndAnswersOnce) {
     eng::testing::TempDir dir;
     OwnPictures store(dir.Path().string());
     ASSERT_TRUE(store.Load());
-    PictureCreation creation(store);
+    eng::JobPool jobs;
+    PictureCreation creation(store, jobs);
     EXPECT_FALSE(creation.Running());
     EXPECT_FALSE(creation.Poll());
 
@@ -149,7 +150,8 @@ TEST(PictureCreation, ACancelledCreationStoresNothing) {
     eng::testing::TempDir dir;
     OwnPictures store(dir.Path().string());
     ASSERT_TRUE(store.Load());
-    PictureCreation creation(store);
+    eng::JobPool jobs;
+    PictureCreation creation(store, jobs);
     ASSERT_TRUE(creation.Start(Drawing(1600, 1200), PictureDetail::Detailed, "big"));
     creation.Cancel();
     std::optional<eng::Result<OwnPicture>> result = PollUntilDone(creation);
@@ -169,7 +171,8 @@ TEST(PictureCreation, CancellingStopsTheCompileHalfWay) {
     eng::testing::TempDir dir;
     OwnPictures store(dir.Path().string());
     ASSERT_TRUE(store.Load());
-    PictureCreation creation(store);
+    eng::JobPool jobs;
+    PictureCreation creation(store, jobs);
     eng::MemoryLog log;
     ASSERT_TRUE(creation.Start(Patchwork(1024, 768), PictureDetail::Detailed, "patchwork"));
     // Past the colours, into the regions and shapes: a long way from done.
@@ -193,7 +196,8 @@ TEST(PictureCreation, AStoreThatCannotBeWrittenGivesASentenceAndListsNothing) {
     dir.Write("My Pictures", "a file where the folder should be");
     OwnPictures store(dir.Path().string());
     ASSERT_TRUE(store.Load());
-    PictureCreation creation(store);
+    eng::JobPool jobs;
+    PictureCreation creation(store, jobs);
     ASSERT_TRUE(creation.Start(Drawing(200, 200), PictureDetail::Easy, "cat"));
     std::optional<eng::Result<OwnPicture>> result = PollUntilDone(creation);
     ASSERT_TRUE(result);

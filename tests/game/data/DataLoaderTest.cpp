@@ -1,4 +1,4 @@
-// DataLoader: one picture from the built-in resources through a reader thread, polled.
+// DataLoader: one picture from the built-in resources through a reader on a job pool, polled.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/core/JobPool.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Resources.h"
 #include "game/data/DataLoader.h"
@@ -50,13 +51,14 @@ class DataLoaderTest : public ::testing::Test {
         return DataLoader::kWorking;
     }
 
+    eng::JobPool jobs{2};  // outlives the loaders, whose readers run on it
     eng::testing::TempDir dir;
     std::unique_ptr<eng::Resources> resources;
     eng::MemoryLog log;
 };
 
 TEST_F(DataLoaderTest, ReadsTheEntryAndPublishesOneSharedPicture) {
-    DataLoader loader(*resources);
+    DataLoader loader(*resources, jobs);
     auto entry = Entry("cat.bytes");
     loader.Start(entry);
     ASSERT_EQ(Poll(loader), DataLoader::kDone);
@@ -68,7 +70,7 @@ TEST_F(DataLoaderTest, ReadsTheEntryAndPublishesOneSharedPicture) {
 }
 
 TEST_F(DataLoaderTest, BarePathLogsThePathAndLeavesNoEntry) {
-    DataLoader loader(*resources);
+    DataLoader loader(*resources, jobs);
     loader.Start(std::string("Animals/cat.bytes"));
     EXPECT_TRUE(log.Contains("Animals/cat.bytes"));
     ASSERT_EQ(Poll(loader), DataLoader::kDone);
@@ -94,7 +96,7 @@ TEST_F(DataLoaderTest, FailuresAreLoggedOnceAndPublishNothing) {
     };
     for (const Case& c : cases) {
         log.Clear();
-        DataLoader loader(*resources);
+        DataLoader loader(*resources, jobs);
         auto entry = Entry(c.file);
         loader.Start(entry);
         EXPECT_EQ(Poll(loader), DataLoader::kFailed) << c.file;
@@ -111,7 +113,7 @@ TEST_F(DataLoaderTest, AnAbsolutePathIsReadFromDiskOutsideTheResources) {
     eng::testing::TempDir data;
     data.Write("My Pictures/3", AsText(testing::SmallPictureBytes()));
     const std::string file = (std::filesystem::path(data.Path()) / "My Pictures/3").string();
-    DataLoader loader(*resources);
+    DataLoader loader(*resources, jobs);
     auto entry = Entry("3");
     entry->ResourcesPath = file;
     loader.Start(entry);
@@ -119,14 +121,14 @@ TEST_F(DataLoaderTest, AnAbsolutePathIsReadFromDiskOutsideTheResources) {
     EXPECT_EQ(entry->LevelFileData->shapes.size(), 3u);
     EXPECT_FALSE(log.Contains("refused"));
 
-    DataLoader gone(*resources);
+    DataLoader gone(*resources, jobs);
     gone.Start((std::filesystem::path(data.Path()) / "My Pictures/4").string());
     EXPECT_EQ(Poll(gone), DataLoader::kFailed);
     EXPECT_FALSE(gone.shapesData);
 }
 
 TEST_F(DataLoaderTest, ACancelledLoadNeverPublishes) {
-    DataLoader loader(*resources);
+    DataLoader loader(*resources, jobs);
     auto entry = Entry("cat.bytes");
     loader.Start(entry);
     while (!loader.loadWorker && loader.Check() == DataLoader::kWorking)
