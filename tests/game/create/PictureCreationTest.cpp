@@ -231,7 +231,8 @@ int CreateOverAFileSizeLimit(const std::string& folder) {
     rlimit tiny = before;
     tiny.rlim_cur = 4;
     ::setrlimit(RLIMIT_FSIZE, &tiny);
-    PictureCreation creation(store);
+    eng::JobPool jobs;
+    PictureCreation creation(store, jobs);
     if (!creation.Start(Drawing(200, 200), PictureDetail::Easy, "cat")) return 3;
     const std::optional<eng::Result<OwnPicture>> result = PollUntilDone(creation);
     if (!result || *result) return 4;
