@@ -25,7 +25,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
-#include "game/coloring/Test.h"
+#include "game/coloring/ColoringController.h"
 #include "game/library/AppContext.h"
 #include "game/screens/ColoringScreen.h"
 #include "picture/LoadWorker.h"
@@ -69,7 +69,7 @@ struct Screen {
     }
     // The colouring screen is up with its picture.
     bool Opened() const {
-        const nb::Test* test = engine.FindObjectOfType<nb::Test>();
+        const nb::ColoringController* test = engine.FindObjectOfType<nb::ColoringController>();
         return test && test->shapesData;
     }
 

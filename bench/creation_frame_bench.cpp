@@ -43,8 +43,8 @@
 #include "game/create/CreationController.h"
 #include "game/create/PictureMaker.h"
 #include "game/library/AppContext.h"
-#include "game/library/GameManager.h"
-#include "game/library/ImageManager.h"
+#include "game/library/LibraryController.h"
+#include "game/library/PictureCatalogue.h"
 #include "game/screens/ColoringScreen.h"
 #include "game/screens/LibraryScreen.h"
 
@@ -126,7 +126,7 @@ struct World {
                               [this](eng::GameObject& root) { screen.Build(root, app); });
         // The new picture's screen only needs to exist: its frames are not measured.
         engine.RegisterScreen(std::string(nb::ColoringScreen::kName), [](eng::GameObject&) {});
-        auto& images = engine.CreateObject("Catalogue").AddComponent<nb::ImageManager>();
+        auto& images = engine.CreateObject("Catalogue").AddComponent<nb::PictureCatalogue>();
         (void)images.Parse(kCatalogue);
         app.catalogue = images;
         engine.LoadScreen(std::string(nb::LibraryScreen::kName));

@@ -14,8 +14,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
-#include "game/graphics/ColorNumbersText.h"
 #include "game/graphics/OpenPicture.h"
+#include "game/graphics/RegionNumbers.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void BM_LabelRebuild5000(benchmark::State& state) {
     eng::GameObject& numbers = canvasObject.CreateChild("Numbers");
     eng::RectTransform& rect = eng::EnsureRectTransform(numbers);
     rect.SetSizeDelta({600, 800});
-    auto& labels = numbers.AddComponent<nb::ColorNumbersText>();
+    auto& labels = numbers.AddComponent<nb::RegionNumbers>();
     labels.SetFont(font.value());
     labels.SetText("0123456789");
     labels.SetHorizontalOverflow(eng::HorizontalOverflow::Overflow);

@@ -27,8 +27,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
 #include "game/library/AppContext.h"
-#include "game/library/GameManager.h"
-#include "game/library/ImageManager.h"
+#include "game/library/LibraryController.h"
+#include "game/library/PictureCatalogue.h"
 #include "game/screens/LibraryScreen.h"
 #include "game/storage/ArtworkFiles.h"
 
@@ -61,7 +61,7 @@ struct World {
         ui = std::make_unique<eng::UISystem>(engine, renderer.get(), &input);
         (void)screen.LoadFonts();
         engine.RegisterScreen("Main", [this](eng::GameObject& root) { screen.Build(root, app); });
-        auto& images = engine.CreateObject("Catalogue").AddComponent<nb::ImageManager>();
+        auto& images = engine.CreateObject("Catalogue").AddComponent<nb::PictureCatalogue>();
         (void)images.Parse(catalogue);
         app.catalogue = images;
         const nb::ArtworkFiles files(services->dataFolder->Path());
@@ -101,7 +101,7 @@ void BM_LibraryStart(benchmark::State& state) {
         auto world = std::make_unique<World>(catalogue, 50);
         state.ResumeTiming();
         world->engine.LoadScreen("Main");
-        while (!world->engine.FindObjectOfType<nb::GameManager>()) world->engine.Step();
+        while (!world->engine.FindObjectOfType<nb::LibraryController>()) world->engine.Step();
         world->engine.Step();  // the first frame with the library drawn
         state.PauseTiming();
         world.reset();
@@ -115,7 +115,7 @@ void BM_LibraryScroll(benchmark::State& state) {
     World world(Catalogue(1, 500), 0);
     world.engine.LoadScreen("Main");
     world.engine.StepFrames(40);
-    nb::GameManager& manager = *world.engine.FindObjectOfType<nb::GameManager>();
+    nb::LibraryController& manager = *world.engine.FindObjectOfType<nb::LibraryController>();
     world.ui->SetRenderer(nullptr);  // the game's work only
     eng::RectTransform& content = *manager.PagesScroll->Content();
     const float end = content.Size().y - manager.PagesScroll->Viewport()->Size().y;

@@ -15,12 +15,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/ColoringController.h"
 #include "game/coloring/PaletteButton.h"
+#include "game/coloring/PaletteEntry.h"
 #include "game/coloring/PaletteInk.h"
 #include "game/coloring/PaletteScroll.h"
-#include "game/coloring/Test.h"
-#include "game/graphics/CustomImage.h"
+#include "game/graphics/CanvasGraphic.h"
 #include "game/graphics/RegionEdges.h"
 
 namespace nb {
@@ -51,7 +51,7 @@ void ScaleTo(eng::Tweener* tweener, eng::Transform& transform, float scale, floa
 
 }  // namespace
 
-void Test::AddNumberButton(std::int32_t colorIndex, eng::Color color) {
+void ColoringController::AddNumberButton(std::int32_t colorIndex, eng::Color color) {
     eng::Handle<eng::Button> button;
     if (NumberButtonPrefab && NumbersParent) {
         eng::GameObject& root =
@@ -79,15 +79,15 @@ void Test::AddNumberButton(std::int32_t colorIndex, eng::Color color) {
             button = eng::Handle<eng::Button>(control);
         }
     }
-    ButtonNumbersInfos.emplace_back(colorIndex, color, 1, 1, button);
+    PaletteEntries.emplace_back(colorIndex, color, 1, 1, button);
 }
 
-void Test::FindColor(std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= ButtonNumbersInfos.size()) {
+void ColoringController::FindColor(std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= PaletteEntries.size()) {
         eng::Log::Warning("Index : " + std::to_string(index) + " is not a palette colour");
         return;
     }
-    const ButtonNumbersInfo& chosen = ButtonNumbersInfos[static_cast<std::size_t>(index)];
+    const PaletteEntry& chosen = PaletteEntries[static_cast<std::size_t>(index)];
     if (chosen.Complete) {
         eng::Log::Info("Index : " + std::to_string(index) + " Completed");
         return;
@@ -100,7 +100,7 @@ void Test::FindColor(std::int32_t index) {
 
     // Every button shrinks; the chosen one's grow, started last, decides its final scale.
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
-    for (const ButtonNumbersInfo& entry : ButtonNumbersInfos)
+    for (const PaletteEntry& entry : PaletteEntries)
         if (entry.button) {
             ShowSelection(entry.button->gameObject(), &entry == &chosen);
             ScaleTo(tweener, entry.button->transform(), kIdleScale, kSelectSeconds,
@@ -110,10 +110,10 @@ void Test::FindColor(std::int32_t index) {
         ScaleTo(tweener, chosen.button->transform(), 1.0f, kSelectSeconds, eng::Ease::OutBack);
 }
 
-void Test::MoveToTheNextNumber() {
-    const auto next = std::find_if(ButtonNumbersInfos.begin(), ButtonNumbersInfos.end(),
-                                   [](const ButtonNumbersInfo& e) { return !e.Complete; });
-    if (next == ButtonNumbersInfos.end()) return;
+void ColoringController::MoveToTheNextNumber() {
+    const auto next = std::find_if(PaletteEntries.begin(), PaletteEntries.end(),
+                                   [](const PaletteEntry& e) { return !e.Complete; });
+    if (next == PaletteEntries.end()) return;
     if (next->button)
         next->button->onClick.Invoke();
     else
@@ -136,14 +136,14 @@ void Test::MoveToTheNextNumber() {
         PaletteScrollTarget(place, cell, spacing, content->SizeDelta().x, content->ParentSize().x);
 
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
-    eng::ScrollRect* scroll = NumButtonPanel.Get();
+    eng::ScrollRect* scroll = PaletteView.Get();
     if (scroll) scroll->SetMovementType(eng::ScrollRect::MovementType::Clamped);
     if (!tweener) {
         content->SetAnchoredPosition({scrollX, content->AnchoredPosition().y});
         if (scroll) scroll->SetMovementType(eng::ScrollRect::MovementType::Elastic);
         return;
     }
-    eng::Handle<eng::ScrollRect> view = NumButtonPanel;
+    eng::Handle<eng::ScrollRect> view = PaletteView;
     tweener
         ->To<float>(
             content->Watch(), content, "anchoredPosition.x",
@@ -158,12 +158,12 @@ void Test::MoveToTheNextNumber() {
         });
 }
 
-void Test::ShowTools() {
+void ColoringController::ShowTools() {
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
     for (const eng::Handle<eng::GameObject>& tool : {BackButton, HintButton, AutoButton})
         if (tool) ScaleTo(tweener, tool->transform(), 1.0f, kToolsSeconds, eng::Ease::OutBack);
-    if (!NumButtonPanel) return;
-    auto* panel = NumButtonPanel->gameObject().GetComponent<eng::RectTransform>();
+    if (!PaletteView) return;
+    auto* panel = PaletteView->gameObject().GetComponent<eng::RectTransform>();
     if (!panel) return;
     if (!tweener) {
         panel->SetAnchoredPosition({panel->AnchoredPosition().x, 0});

@@ -19,9 +19,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
+#include "game/coloring/ColoringController.h"
 #include "game/coloring/PaletteArt.h"
 #include "game/coloring/PaletteButton.h"
-#include "game/coloring/Test.h"
 
 namespace nb {
 namespace {
@@ -122,7 +122,7 @@ eng::Prefab ButtonTemplate(eng::Handle<PaletteArt> art, eng::Font* font, float c
 
 }  // namespace
 
-RectTransform& BuildPaletteRow(GameObject& parent, eng::Font* font, Test& test,
+RectTransform& BuildPaletteRow(GameObject& parent, eng::Font* font, ColoringController& test,
                                const PaletteRowLook& look) {
     RectTransform& panel = Child(parent, "Palette");
     panel.SetAnchors({0, 0}, {1, 0});
@@ -182,7 +182,7 @@ RectTransform& BuildPaletteRow(GameObject& parent, eng::Font* font, Test& test,
     scroll.SetInertia(true);
 
     test.NumbersParent = eng::Handle<RectTransform>(&content);
-    test.NumButtonPanel = eng::Handle<eng::ScrollRect>(&scroll);
+    test.PaletteView = eng::Handle<eng::ScrollRect>(&scroll);
     test.NumberButtonPrefab = ButtonTemplate(eng::Handle<PaletteArt>(&art), font, look.cell);
     test.ButtonMat = std::make_unique<eng::Material>(eng::MaterialLook::FillLevel, "PaletteLevel");
     test.ButtonMat->SetFloat(eng::Material::kBaseHeight, 1);

@@ -1,7 +1,7 @@
 #pragma once
 // The palette row of the colouring screen: a horizontally scrolling strip along the bottom of
-// its parent, holding one round button per colour (made later by Test::AddNumberButton from
-// the template this builder hands to Test).
+// its parent, holding one round button per colour (made later by
+// ColoringController::AddNumberButton from the template this builder hands to ColoringController).
 //
 // A palette button (the template), from the back to the front:
 //   root      "k" (the colour index): a disc in the colour -- the outer rim; Button; PaletteButton
@@ -32,7 +32,7 @@ class RectTransform;
 
 namespace nb {
 
-class Test;
+class ColoringController;
 
 // Sizes of the row, in layout units.
 struct PaletteRowLook {
@@ -44,10 +44,11 @@ struct PaletteRowLook {
 };
 
 // Builds the row as the child "Palette" of parent, anchored to parent's bottom edge over its
-// full width and resting one strip height below it (Test::ShowTools slides it up to 0), and
-// hands Test its parts: NumbersParent, NumButtonPanel, NumberButtonPrefab and ButtonMat.
-// font draws the numbers (no font: the numbers are left out). Returns the row's rectangle.
-eng::RectTransform& BuildPaletteRow(eng::GameObject& parent, eng::Font* font, Test& test,
-                                    const PaletteRowLook& look = {});
+// full width and resting one strip height below it (ColoringController::ShowTools slides it up to
+// 0), and hands ColoringController its parts: NumbersParent, PaletteView, NumberButtonPrefab and
+// ButtonMat. font draws the numbers (no font: the numbers are left out). Returns the row's
+// rectangle.
+eng::RectTransform& BuildPaletteRow(eng::GameObject& parent, eng::Font* font,
+                                    ColoringController& test, const PaletteRowLook& look = {});
 
 }  // namespace nb

@@ -13,10 +13,10 @@
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
+#include "game/coloring/ColoringController.h"
+#include "game/coloring/FinishSequence.h"
 #include "game/coloring/ScreenScale.h"
-#include "game/coloring/Test.h"
-#include "game/coloring/UIMAnager.h"
-#include "game/graphics/ColorNumbersText.h"
+#include "game/graphics/RegionNumbers.h"
 
 namespace nb {
 namespace {
@@ -241,7 +241,7 @@ void PanAndZoom::LogSettledZoom() {
     const auto* input = engine().GetSystem<eng::Input>();
     if (!unsettled_ || isTouching || (input && input->TouchCount() > 0)) return;
     unsettled_ = false;
-    const Test* controller = test.Get();
+    const ColoringController* controller = test.Get();
     const int shown = controller && controller->shapesData
                           ? ColorNumbers->CountShown(*controller->shapesData)
                           : 0;

@@ -9,11 +9,11 @@
 // Gesture states: idle, panning (isTouching: a press or touch that began away from the
 // interface, or a two-finger pinch) and suspended (CancelCamera: pans and zooms do nothing,
 // the bounds step still runs); a finished gesture lifts the suspension. Once the picture is
-// finished (Test::UncoloredShape reaches 0) both updates do nothing.
+// finished (ColoringController::UncoloredShape reaches 0) both updates do nothing.
 //
 // A pan moves the camera only once the controller's drag detector has seen a real drag
-// (Test::Drag), so a tap never nudges the picture. Screen pixels have the origin at the
-// bottom-left (eng::Input). Main-thread use only.
+// (ColoringController::Drag), so a tap never nudges the picture. Screen pixels have the origin at
+// the bottom-left (eng::Input). Main-thread use only.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -27,9 +27,9 @@ class Input;
 
 namespace nb {
 
-class ColorNumbersText;
-class Test;
-class UIMAnager;
+class RegionNumbers;
+class ColoringController;
+class FinishSequence;
 
 class PanAndZoom : public eng::Component {
   public:
@@ -42,15 +42,15 @@ class PanAndZoom : public eng::Component {
     // Zoom factor of one + / - key press.
     static constexpr float kKeyZoomFactor = 1.5f;
 
-    eng::Handle<Test> test;                      // the screen's controller; none: no pan or zoom
-    eng::Handle<ColorNumbersText> ColorNumbers;  // the number labels
-    eng::Handle<UIMAnager> mm;     // its Maximize control is shown and scaled by the bounds step
-    bool useMouse = true;          // use the mouse path where a mouse is usable
-    float mouseScrollSpeed = 2;    // zoom factor of one wheel step
-    bool controlCamera = true;     // pan, zoom and bounds act only when set
-    eng::Handle<eng::Camera> cam;  // the screen's main camera
-    bool ignoreUI = false;         // when false, a press over the interface starts no pan
-    bool useBounds = false;        // enables the bounds step
+    eng::Handle<ColoringController> test;     // the screen's controller; none: no pan or zoom
+    eng::Handle<RegionNumbers> ColorNumbers;  // the number labels
+    eng::Handle<FinishSequence> mm;  // its Maximize control is shown and scaled by the bounds step
+    bool useMouse = true;            // use the mouse path where a mouse is usable
+    float mouseScrollSpeed = 2;      // zoom factor of one wheel step
+    bool controlCamera = true;       // pan, zoom and bounds act only when set
+    eng::Handle<eng::Camera> cam;    // the screen's main camera
+    bool ignoreUI = false;           // when false, a press over the interface starts no pan
+    bool useBounds = false;          // enables the bounds step
     eng::Vec2 touch0LastPosition{};
     bool cameraControlEnabled = true;  // cleared by CancelCamera until the gesture ends
     bool canUseMouse = false;          // computed at start

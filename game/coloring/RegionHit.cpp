@@ -8,9 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/coloring/ColoringController.h"
 #include "game/coloring/RectMath.h"
-#include "game/coloring/Test.h"
-#include "game/graphics/CustomImage.h"
+#include "game/graphics/CanvasGraphic.h"
 
 namespace nb {
 
@@ -32,15 +32,15 @@ std::int32_t ToPixel(float offset, float extent, std::int32_t size) {
 
 }  // namespace
 
-PicturePoint Test::LocalToPicture(eng::Vec2 local, eng::Rect rect, std::int32_t imageWidth,
-                                  std::int32_t imageHeight) {
+PicturePoint ColoringController::LocalToPicture(eng::Vec2 local, eng::Rect rect,
+                                                std::int32_t imageWidth, std::int32_t imageHeight) {
     return {ToPixel(local.x - rect.x, rect.width, imageWidth),
             ToPixel(local.y - rect.y, rect.height, imageHeight)};
 }
 
-bool Test::ScreenToPicture(eng::Vec2 screen, PicturePoint& out) const {
-    if (!shapesData || !customImage || !MainCamera) return false;
-    const auto* rect = customImage->gameObject().GetComponent<eng::RectTransform>();
+bool ColoringController::ScreenToPicture(eng::Vec2 screen, PicturePoint& out) const {
+    if (!shapesData || !CanvasImage || !MainCamera) return false;
+    const auto* rect = CanvasImage->gameObject().GetComponent<eng::RectTransform>();
     if (!rect) return false;
     auto local = eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen,
                                                                                MainCamera.Get());
@@ -88,7 +88,7 @@ bool IsSmall(const Shape& shape) {
 
 }  // namespace
 
-TapHit Test::HitTest(std::int32_t x, std::int32_t y) const {
+TapHit ColoringController::HitTest(std::int32_t x, std::int32_t y) const {
     TapHit hit;
     if (!shapesData) return hit;
     const eng::Vec2 p{static_cast<float>(x), static_cast<float>(y)};
@@ -115,13 +115,13 @@ TapHit Test::HitTest(std::int32_t x, std::int32_t y) const {
     return hit;
 }
 
-Shape* Test::GetRegionAt(std::int32_t x, std::int32_t y) const {
+Shape* ColoringController::GetRegionAt(std::int32_t x, std::int32_t y) const {
     return HitTest(x, y).region;
 }
 
-bool Test::ScreenOverPicture(eng::Vec2 screen) const {
-    if (!customImage || !MainCamera) return false;
-    const auto* rect = customImage->gameObject().GetComponent<eng::RectTransform>();
+bool ColoringController::ScreenOverPicture(eng::Vec2 screen) const {
+    if (!CanvasImage || !MainCamera) return false;
+    const auto* rect = CanvasImage->gameObject().GetComponent<eng::RectTransform>();
     if (!rect) return false;
     auto local = eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen,
                                                                                MainCamera.Get());
@@ -131,13 +131,14 @@ bool Test::ScreenOverPicture(eng::Vec2 screen) const {
            local->y <= r.y + r.height;
 }
 
-bool Test::IsPixelInRegion(const Shape* region, std::int32_t pixelX, std::int32_t pixelY) const {
+bool ColoringController::IsPixelInRegion(const Shape* region, std::int32_t pixelX,
+                                         std::int32_t pixelY) const {
     if (!region || region->colorIndex != SelectedIndex) return false;
     return ShapeContains(*region, {static_cast<float>(pixelX), static_cast<float>(pixelY)});
 }
 
-bool Test::RegionScreenPoint(std::int32_t id, eng::Vec2& out) const {
-    if (!shapesData || !customImage || !MainCamera) return false;
+bool ColoringController::RegionScreenPoint(std::int32_t id, eng::Vec2& out) const {
+    if (!shapesData || !CanvasImage || !MainCamera) return false;
     const Shape* shape = nullptr;
     for (const Shape& s : shapesData->shapes)
         if (s.id == id) {
@@ -145,7 +146,7 @@ bool Test::RegionScreenPoint(std::int32_t id, eng::Vec2& out) const {
             break;
         }
     if (!shape || shapesData->imageWidth <= 0 || shapesData->imageHeight <= 0) return false;
-    const auto* rect = customImage->gameObject().GetComponent<eng::RectTransform>();
+    const auto* rect = CanvasImage->gameObject().GetComponent<eng::RectTransform>();
     if (!rect) return false;
     const eng::Rect r = rect->LocalRect();
     // The middle of the label's pixel, so that the way back truncates onto that pixel.

@@ -15,11 +15,11 @@ void SoundManager::Awake() {
     // Until a settings page says otherwise, the stored switch holds.
     const eng::Engine& e = engine();
     const eng::SettingsStore* settings = e.HasServices() ? e.services().settings.get() : nullptr;
-    Muet = switches::IsOn(settings, switches::kSound);
+    SoundOn = switches::IsOn(settings, switches::kSound);
 }
 
 void SoundManager::PlaySound(Type type) {
-    if (!Muet) return;
+    if (!SoundOn) return;
     PlaySFX(type == Type::OnFinishShape ? OnFinishShape : OnFinishDrawing);
 }
 

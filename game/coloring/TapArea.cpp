@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/EventData.h"
-#include "game/coloring/Test.h"
+#include "game/coloring/ColoringController.h"
 
 namespace nb {
 

@@ -1,7 +1,7 @@
 #pragma once
 // TapArea: the input area over the picture. It keeps the touch state of the colouring
 // screen's controller (FirstPos, CurrentPos, Drag: the pointer moved more than 20 screen
-// pixels since it went down) and hands every pointer release to Test::OnPointerClick.
+// pixels since it went down) and hands every pointer release to ColoringController::OnPointerClick.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -9,7 +9,7 @@
 
 namespace nb {
 
-class Test;
+class ColoringController;
 
 class TapArea : public eng::Component,
                 public eng::IPointerDownHandler,
@@ -19,7 +19,7 @@ class TapArea : public eng::Component,
     // Screen pixels a pointer may move between down and up and still be a tap.
     static constexpr float kDragDistance = 20.0f;
 
-    eng::Handle<Test> owner;  // the controller the events go to
+    eng::Handle<ColoringController> owner;  // the controller the events go to
 
     void OnPointerDown(eng::PointerEventData& data) override;
     void OnDrag(eng::PointerEventData& data) override;

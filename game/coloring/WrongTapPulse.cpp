@@ -11,7 +11,7 @@
 #include "engine/tween/Tweener.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/coloring/Test.h"
+#include "game/coloring/ColoringController.h"
 
 namespace nb {
 namespace {
@@ -25,7 +25,7 @@ constexpr std::int32_t kMaxLabel = 60;
 
 }  // namespace
 
-void Test::PulseWrongTap(const Shape& region) {
+void ColoringController::PulseWrongTap(const Shape& region) {
     eng::Log::Info("Test: region " + std::to_string(region.id) + " takes colour " +
                    std::to_string(region.colorIndex + 1) + ", not " +
                    std::to_string(SelectedIndex + 1));

@@ -20,7 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "game/library/AppContext.h"
-#include "game/library/GameManager.h"
+#include "game/library/LibraryController.h"
 
 namespace nb {
 
@@ -307,7 +307,7 @@ void CreationController::PollCreation() {
     const std::int32_t c = library->OwnCategoryId();
     library->Choice().categoryId = c;
     library->Choice().imageId = picture.id;
-    library->StarColoring(c, picture.id);
+    library->StartColoring(c, picture.id);
 }
 
 }  // namespace nb

@@ -44,7 +44,7 @@ class UIImage;
 namespace nb {
 
 struct AppContext;
-class GameManager;
+class LibraryController;
 
 class CreationController : public eng::Component {
   public:
@@ -60,7 +60,7 @@ class CreationController : public eng::Component {
     // The run's services (the image kept for the next sheet), given by the screen builder;
     // it outlives the screen.
     AppContext* app = nullptr;
-    eng::Handle<GameManager> library;  // the screen's controller, where new pictures go
+    eng::Handle<LibraryController> library;  // the screen's controller, where new pictures go
 
     // Parts of the sheet, set when it is built.
     eng::Handle<eng::GameObject> sheet;          // the overlay; active while shown

@@ -32,7 +32,7 @@ void DataLoader::Request(const std::string& path) {
     resourceRequest->Complete(std::shared_ptr<const eng::BinaryAsset>(std::move(asset)));
 }
 
-void DataLoader::Start(std::shared_ptr<LevelData> data) {
+void DataLoader::Start(std::shared_ptr<LibraryEntry> data) {
     levelData = std::move(data);
     Request(levelData->ResourcesPath);
 }

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "game/data/LevelData.h"
+#include "game/data/LibraryEntry.h"
 #include "picture/LoadWorker.h"
 
 namespace eng {
@@ -39,7 +39,7 @@ class DataLoader {
         : resources_(resources), jobs_(jobs) {}
 
     // Remembers data and requests the resource at data->ResourcesPath.
-    void Start(std::shared_ptr<LevelData> data);
+    void Start(std::shared_ptr<LibraryEntry> data);
     // Logs the path and requests the resource at it; levelData stays none.
     void Start(const std::string& path);
     // 0 while working, 1 on failure (logged), 2 when done (shapesData is set).
@@ -49,7 +49,7 @@ class DataLoader {
     void Cancel();
 
     std::shared_ptr<LoadWorker> loadWorker;                 // the running or failed reader
-    std::shared_ptr<LevelData> levelData;                   // none when started from a bare path
+    std::shared_ptr<LibraryEntry> levelData;                // none when started from a bare path
     std::shared_ptr<eng::ResourceRequest> resourceRequest;  // outstanding file request
     std::shared_ptr<ShapesData> shapesData;                 // the result once Check returned 2
 

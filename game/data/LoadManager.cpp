@@ -27,7 +27,8 @@ void LoadManager::OnDestroy() {
     queuedLoadingOperations.clear();
 }
 
-std::int32_t LoadManager::Load(const std::shared_ptr<LevelData>& levelData, LoadComplete callback) {
+std::int32_t LoadManager::Load(const std::shared_ptr<LibraryEntry>& levelData,
+                               LoadComplete callback) {
     const std::int32_t id = globalId++;
 
     std::unique_ptr<LoadingOperation> created;

@@ -18,25 +18,25 @@
 #include "engine/core/Component.h"
 #include "engine/core/Signal.h"
 #include "game/data/DataLoader.h"
-#include "game/data/LevelData.h"
+#include "game/data/LibraryEntry.h"
 
 namespace nb {
 
 class LoadManager : public eng::Component {
   public:
     // Called once when a load ends: the entry and whether its picture was read.
-    using LoadComplete = std::function<void(const std::shared_ptr<LevelData>&, bool success)>;
+    using LoadComplete = std::function<void(const std::shared_ptr<LibraryEntry>&, bool success)>;
 
     struct LoadingOperation {
         std::map<std::int32_t, LoadComplete> onLoadCompleteCallbacks;  // by load id
-        std::shared_ptr<LevelData> levelData;
+        std::shared_ptr<LibraryEntry> levelData;
         std::unique_ptr<DataLoader> levelFileLoader;  // none while queued
     };
 
     static constexpr std::int32_t MaxLoadingOperations = 4;
 
     // Asks for the picture of levelData; see the header comment for the result.
-    std::int32_t Load(const std::shared_ptr<LevelData>& levelData, LoadComplete callback);
+    std::int32_t Load(const std::shared_ptr<LibraryEntry>& levelData, LoadComplete callback);
     // Withdraws the callback under loadId (-1: all of them) of the load of levelId; a load
     // left without callbacks is stopped and dropped.
     void Cancel(const std::string& levelId, std::int32_t loadId);
@@ -49,7 +49,7 @@ class LoadManager : public eng::Component {
     std::int32_t globalId = 1;          // next load id
     std::list<std::unique_ptr<LoadingOperation>> queuedLoadingOperations;  // oldest first
     std::list<std::unique_ptr<LoadingOperation>> activeLoadingOperations;  // in start order
-    std::list<std::shared_ptr<LevelData>> loadedLevelsQueue;  // least recently asked first
+    std::list<std::shared_ptr<LibraryEntry>> loadedLevelsQueue;  // least recently asked first
 
     // The platform's low-memory notification lands here.
     void OnLowMemory();

@@ -10,7 +10,7 @@
 // transparent elsewhere. Every region is emitted in every look, so the layers always have
 // the same vertex and triangle counts (apart from the backing quad).
 //
-// CustomImage builds its mesh through this; benchmarks and tests call it directly.
+// CanvasGraphic builds its mesh through this; benchmarks and tests call it directly.
 
 #include "engine/core/Math.h"
 #include "engine/render/MeshBuilder.h"

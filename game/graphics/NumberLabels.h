@@ -19,7 +19,7 @@
 // so labels of small regions appear as the player zooms in. Before that, every label fills a
 // square of its numberSize clamped to the font's best-fit bounds.
 //
-// ColorNumbersText builds its mesh through this; benchmarks and tests call it directly.
+// RegionNumbers builds its mesh through this; benchmarks and tests call it directly.
 
 #include <span>
 #include <vector>

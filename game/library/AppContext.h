@@ -25,10 +25,10 @@
 
 namespace nb {
 
-class ImageManager;  // game/library/ImageManager.h
-class SSManager;     // game/export/SSManager.h
-class SoundManager;  // game/coloring/SoundManager.h
-struct ShapesData;   // picture/ShapesData.h
+class PictureCatalogue;  // game/library/PictureCatalogue.h
+class ExportManager;     // game/export/ExportManager.h
+class SoundManager;      // game/coloring/SoundManager.h
+struct ShapesData;       // picture/ShapesData.h
 
 // The library's hand-over to the colouring screen.
 struct PictureChoice {
@@ -44,8 +44,8 @@ struct PictureChoice {
 };
 
 struct AppContext {
-    eng::Handle<ImageManager> catalogue;
-    eng::Handle<SSManager> gallery;
+    eng::Handle<PictureCatalogue> catalogue;
+    eng::Handle<ExportManager> gallery;
     eng::Handle<SoundManager> sound;
     PictureChoice choice;
     std::int32_t ratingStarts = 0;

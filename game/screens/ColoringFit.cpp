@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
-#include "game/coloring/Test.h"
+#include "game/coloring/ColoringController.h"
 #include "game/screens/CanvasFit.h"
 
 namespace nb {

@@ -3,7 +3,7 @@
 // canvas of the interface and, every frame before the layout, gives that canvas the
 // library's rule (at least 600 units wide and 800 high, see CanvasFit); when the screen's
 // size has changed since the screen was laid out, it has the controller lay the picture out
-// again (Test::FitToScreen: the canvas scale, the picture areas between the bars, the
+// again (ColoringController::FitToScreen: the canvas scale, the picture areas between the bars, the
 // camera's view kept on the same part of the picture, the labels and the capture camera).
 // Main-thread use only.
 
@@ -12,11 +12,11 @@
 
 namespace nb {
 
-class Test;
+class ColoringController;
 
 class ColoringFit : public eng::Component {
   public:
-    eng::Handle<Test> test;  // the screen's controller
+    eng::Handle<ColoringController> test;  // the screen's controller
 
   protected:
     void Awake() override;

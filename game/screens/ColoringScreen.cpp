@@ -19,15 +19,15 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
+#include "game/coloring/ColoringController.h"
+#include "game/coloring/FinishSequence.h"
 #include "game/coloring/PaletteRow.h"
 #include "game/coloring/PanAndZoom.h"
-#include "game/coloring/Test.h"
-#include "game/coloring/UIMAnager.h"
-#include "game/graphics/ColorNumbersText.h"
-#include "game/graphics/CustomImage.h"
+#include "game/graphics/CanvasGraphic.h"
 #include "game/graphics/RegionEdges.h"
+#include "game/graphics/RegionNumbers.h"
 #include "game/library/AppContext.h"
-#include "game/library/ImageManager.h"
+#include "game/library/PictureCatalogue.h"
 #include "game/screens/CanvasFit.h"
 #include "game/screens/ColoringFit.h"
 #include "game/screens/FeedbackLayout.h"
@@ -120,7 +120,7 @@ WorldCanvas MakeWorldCanvas(GameObject& parent, const char* name, int layer, eng
     canvas.SetRenderMode(eng::RenderMode::WorldSpace);
     canvas.SetWorldCamera(&camera);
     c.root->SetSizeDelta({screenWidth, screenHeight});
-    // Test::ResizeCustomCanvas scales it and places the area between the bars.
+    // ColoringController::ResizeCustomCanvas scales it and places the area between the bars.
     c.root->SetLocalPosition({0, 0, 0});
     c.area = &Child(object, "ImageParent");
     Centre(*c.area, kPictureArea);
@@ -162,7 +162,7 @@ void PanelBand(RectTransform& rect, float top, float height) {
 
 // The title of the open picture: its category's name, or its file name without a catalogue.
 std::string PictureTitle(const AppContext& app) {
-    if (const ImageManager* catalogue = app.catalogue.Get()) {
+    if (const PictureCatalogue* catalogue = app.catalogue.Get()) {
         std::string name = catalogue->CategoryNameOf(app.choice.categoryId);
         if (!name.empty()) return name;
     }
@@ -179,8 +179,8 @@ struct Builder {
     float referenceWidth;  // the interface's layout width (CanvasFit's rule)
     float pixelsPerUnit;   // screen pixels per layout unit
     ScreenKeeper& keeper;
-    Test& test;
-    UIMAnager& manager;
+    ColoringController& test;
+    FinishSequence& manager;
     AppContext& app;
 
     // A rounded rectangle painted at the screen's scale, kept by the screen.
@@ -191,7 +191,7 @@ struct Builder {
 };
 
 // The main camera (picture and overlay layers) and the capture camera (the picture layer
-// into Test::rdTexture, drawn on request only). Returns the main camera.
+// into ColoringController::CaptureTexture, drawn on request only). Returns the main camera.
 eng::Camera& BuildCameras(const Builder& b) {
     GameObject& cameraObject = b.root.CreateChild("Main Camera");
     auto& camera = cameraObject.AddComponent<eng::Camera>();
@@ -210,8 +210,8 @@ eng::Camera& BuildCameras(const Builder& b) {
     capture.SetBackgroundColor(Color::Black());
     capture.SetOrthographicSize(kCameraSize);
     captureObject.transform().SetLocalPosition(kCameraPosition);
-    b.test.rdTexture = std::make_unique<eng::RenderTexture>(1, 1);
-    capture.SetTargetTexture(b.test.rdTexture.get());
+    b.test.CaptureTexture = std::make_unique<eng::RenderTexture>(1, 1);
+    capture.SetTargetTexture(b.test.CaptureTexture.get());
     b.test.RenderCamera = eng::Handle<eng::Camera>(&capture);
     captureObject.SetActive(false);
     return camera;
@@ -222,11 +222,11 @@ void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
     const int layer = ColoringScreen::kPictureLayer;
     WorldCanvas picture =
         MakeWorldCanvas(b.root, "PictureCanvas", layer, camera, b.screenWidth, b.screenHeight);
-    auto& canvasImage = picture.picture->gameObject().AddComponent<CustomImage>();
+    auto& canvasImage = picture.picture->gameObject().AddComponent<CanvasGraphic>();
     canvasImage.SetRaycastTarget(false);
     RectTransform& special = Child(picture.picture->gameObject(), "Special");
     Stretch(special);
-    auto& specialImage = special.gameObject().AddComponent<CustomImage>();
+    auto& specialImage = special.gameObject().AddComponent<CanvasGraphic>();
     specialImage.SetRaycastTarget(false);
     // The soft region edges, over the regions and the painting alike.
     RectTransform& edges = Child(picture.picture->gameObject(), "Edges");
@@ -234,14 +234,14 @@ void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
     auto& canvasEdges = edges.gameObject().AddComponent<RegionEdges>();
     canvasEdges.SetRaycastTarget(false);
     picture.root->gameObject().SetLayerRecursively(layer);
-    Test& test = b.test;
+    ColoringController& test = b.test;
     canvasImage.openPicture = test.PictureSource();
     specialImage.openPicture = test.PictureSource();
     canvasEdges.openPicture = test.PictureSource();
-    test.customImage = eng::Handle<CustomImage>(&canvasImage);
-    test.SpecialImage = eng::Handle<CustomImage>(&specialImage);
+    test.CanvasImage = eng::Handle<CanvasGraphic>(&canvasImage);
+    test.SpecialImage = eng::Handle<CanvasGraphic>(&specialImage);
     test.CanvasEdges = eng::Handle<RegionEdges>(&canvasEdges);
-    test.Custom_Canvas = eng::Handle<RectTransform>(picture.root);
+    test.PictureArea = eng::Handle<RectTransform>(picture.root);
     test.ImageParent = eng::Handle<RectTransform>(picture.area);
     test.ContentParent = eng::Handle<RectTransform>(picture.picture);
     // The hint's aim marker: anchored on the pivot of the picture's rectangle, so that its
@@ -260,8 +260,8 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     WorldCanvas overlay =
         MakeWorldCanvas(b.root, "OverlayCanvas", layer, camera, b.screenWidth, b.screenHeight);
     overlay.root->gameObject().AddComponent<eng::GraphicRaycaster>();
-    Test& test = b.test;
-    auto& highlight = overlay.picture->gameObject().AddComponent<CustomImage>();
+    ColoringController& test = b.test;
+    auto& highlight = overlay.picture->gameObject().AddComponent<CanvasGraphic>();
     highlight.SetRaycastTarget(false);
     highlight.SetColor(kHighlightTint);
     test.PatternTexture = StripeTexture();
@@ -280,7 +280,7 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     test.HighlightEdges = eng::Handle<RegionEdges>(&highlightEdges);
     RectTransform& numbers = Child(overlay.picture->gameObject(), "Numbers");
     Stretch(numbers);
-    auto& labels = numbers.gameObject().AddComponent<ColorNumbersText>();
+    auto& labels = numbers.gameObject().AddComponent<RegionNumbers>();
     labels.SetFont(b.faces.body);
     labels.SetText("0123456789");  // the glyphs every label is copied from
     labels.SetHorizontalOverflow(eng::HorizontalOverflow::Overflow);
@@ -309,8 +309,8 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     highlight.openPicture = test.PictureSource();
     highlightEdges.openPicture = test.PictureSource();
     labels.openPicture = test.PictureSource();
-    test.HighlightImage = eng::Handle<CustomImage>(&highlight);
-    test.NumbersText = eng::Handle<ColorNumbersText>(&labels);
+    test.HighlightImage = eng::Handle<CanvasGraphic>(&highlight);
+    test.NumbersText = eng::Handle<RegionNumbers>(&labels);
     test.InputArea = eng::Handle<GameObject>(&input.gameObject());
     test.OverlayPicture = eng::Handle<RectTransform>(overlay.picture);
     test.OverlayCanvas = eng::Handle<RectTransform>(overlay.root);
@@ -335,7 +335,7 @@ void BuildTopBar(const Builder& b, GameObject& safe) {
     // A pencil: colour the next region of the selected colour for me.
     GameObject& autoColour =
         ToolButton(bar.gameObject(), "Auto", disc, b.faces.bold, "\xE2\x9C\x8E", true, 1);
-    Test& test = b.test;
+    ColoringController& test = b.test;
     back.GetComponent<eng::Button>()->onClick.AddListener(test.Watch(), [t = &test] { t->Back(); });
     hint.GetComponent<eng::Button>()->onClick.AddListener(
         test.Watch(), [t = &test] { t->FindColorWithCamera(); });
@@ -365,7 +365,7 @@ GameObject& BuildMaximize(const Builder& b, GameObject& safe) {
     Stretch(text);
     Label(text.gameObject(), b.faces.bold, fontsize::kDetail, Color::White(),
           TextAnchor::MiddleCenter, "Fit");
-    Test& test = b.test;
+    ColoringController& test = b.test;
     rect.gameObject().AddComponent<eng::Button>().onClick.AddListener(
         test.Watch(), [t = &test] { t->ResetCameraZoom(); });
     rect.SetLocalScale({0, 0, 0});
@@ -376,11 +376,11 @@ GameObject& BuildMaximize(const Builder& b, GameObject& safe) {
 // The camera controller on the main camera: pan, zoom, the bounds and the Maximize control.
 void BuildCameraControl(const Builder& b, eng::Camera& camera, GameObject& maximize) {
     auto& control = camera.gameObject().AddComponent<PanAndZoom>();
-    control.test = eng::Handle<Test>(&b.test);
+    control.test = eng::Handle<ColoringController>(&b.test);
     control.cam = eng::Handle<eng::Camera>(&camera);
     control.ColorNumbers = b.test.NumbersText;
     b.manager.Maximize = eng::Handle<GameObject>(&maximize);
-    control.mm = eng::Handle<UIMAnager>(&b.manager);
+    control.mm = eng::Handle<FinishSequence>(&b.manager);
     control.useBounds = true;
     control.MaxOrthographicSize = kCameraSize;
 }
@@ -406,14 +406,14 @@ void BuildCompleteCover(const Builder& b, eng::Camera& camera) {
     white.SetRaycastTarget(false);
     object.SetLayerRecursively(ColoringScreen::kOverlayLayer);
     complete.gameObject().SetActive(false);
-    b.test.OncompletePanel = eng::Handle<eng::UIImage>(&white);
+    b.test.FinishCover = eng::Handle<eng::UIImage>(&white);
 }
 
 // What answers the player: the share bar and the message banner over the bars, the hint's
-// badge, and UIMAnager's hold on the bars and tools it moves.
+// badge, and FinishSequence's hold on the bars and tools it moves.
 void BuildFeedback(const Builder& b, GameObject& safe, RectTransform& palette) {
-    UIMAnager& manager = b.manager;
-    const Test& test = b.test;
+    FinishSequence& manager = b.manager;
+    const ColoringController& test = b.test;
     manager.BottomBanner = eng::Handle<RectTransform>(&palette);
     if (test.BackButton)
         manager.BackButton =
@@ -458,7 +458,7 @@ void BuildErrorPanel(const Builder& b, GameObject& canvas) {
     Stretch(errorBackText);
     Label(errorBackText.gameObject(), b.faces.bold, fontsize::kAction, Color::White(),
           TextAnchor::MiddleCenter, "Back");
-    Test& test = b.test;
+    ColoringController& test = b.test;
     errorBack.gameObject().AddComponent<eng::Button>().onClick.AddListener(
         test.Watch(), [t = &test] { t->Back(); });
     error.gameObject().SetActive(false);
@@ -486,11 +486,11 @@ GameObject& BuildInterface(const Builder& b) {
     RectTransform& canvasRect = canvasObject.ReplaceTransform<RectTransform>();
     canvasObject.AddComponent<eng::Canvas>().SetReferenceWidth(b.referenceWidth);
     canvasObject.AddComponent<eng::GraphicRaycaster>();
-    Test& test = b.test;
-    canvasObject.AddComponent<ColoringFit>().test = eng::Handle<Test>(&test);
+    ColoringController& test = b.test;
+    canvasObject.AddComponent<ColoringFit>().test = eng::Handle<ColoringController>(&test);
     test.TopBarHeight = kBarHeight;
     test.BottomBarHeight = PaletteRowLook{}.height;
-    test.Maincanvas = eng::Handle<RectTransform>(&canvasRect);
+    test.MainCanvas = eng::Handle<RectTransform>(&canvasRect);
 
     RectTransform& safe = Child(canvasObject, "Safe");
     safe.gameObject().AddComponent<SafeAreaPanel>();
@@ -529,11 +529,11 @@ void ColoringScreen::Build(GameObject& root, AppContext& app) const {
 
     GameObject& controllerObject = root.CreateChild("Controller");
     auto& keeper = controllerObject.AddComponent<ScreenKeeper>();
-    auto& test = controllerObject.AddComponent<Test>();
-    auto& manager = controllerObject.AddComponent<UIMAnager>();
+    auto& test = controllerObject.AddComponent<ColoringController>();
+    auto& manager = controllerObject.AddComponent<FinishSequence>();
     test.app = &app;
-    test.uimanager = eng::Handle<UIMAnager>(&manager);
-    manager.test = eng::Handle<Test>(&test);
+    test.Finisher = eng::Handle<FinishSequence>(&manager);
+    manager.test = eng::Handle<ColoringController>(&test);
     const float reference = CanvasFit::ReferenceWidthFor(screenWidth, screenHeight);
     const Builder b{
         root,   faces_, ui,      screenWidth, screenHeight, reference, screenWidth / reference,

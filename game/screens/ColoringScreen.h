@@ -1,11 +1,11 @@
 #pragma once
-// The colouring screen ("Coloring"): the authored layout behind Test's layout fields.
+// The colouring screen ("Coloring"): the authored layout behind ColoringController's layout fields.
 //
-//   Controller      Test and UIMAnager (bars, replay, messages)
+//   Controller      ColoringController and FinishSequence (bars, replay, messages)
 //   SoundManager    the run's sound player (see FeedbackLayout.h), when the run has none yet
 //   Main Camera     orthographic, size 6 at (0, -1, -10): the start framing
-//   RenderCamera    captures the picture layer (layer 8) into Test::rdTexture; inactive
-//   CompleteCanvas  world space, layer 9, drawn first: the white cover a finished picture
+//   RenderCamera    captures the picture layer (layer 8) into ColoringController::CaptureTexture;
+//   inactive CompleteCanvas  world space, layer 9, drawn first: the white cover a finished picture
 //                   fades in on
 //   PictureCanvas   world space, layer 8: the canvas and the special overlay (what artwork
 //                   images show)
@@ -18,7 +18,7 @@
 // the camera's visible width, or less where the 600 x 800 picture area would not fit the
 // height between the top bar and the palette row (a landscape window); the area is centred
 // in that height and the picture is fitted into it. When the screen changes size the
-// interface and the picture are laid out again (ColoringFit, Test::FitToScreen).
+// interface and the picture are laid out again (ColoringFit, ColoringController::FitToScreen).
 //
 // Objects scripts can tap (paths from the screen root):
 //   Canvas/Safe/TopBar/Back, Canvas/Safe/TopBar/Hint        the tool buttons

@@ -9,9 +9,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/UISystem.h"
+#include "game/coloring/ColoringController.h"
+#include "game/coloring/FinishSequence.h"
 #include "game/coloring/SoundManager.h"
-#include "game/coloring/Test.h"
-#include "game/coloring/UIMAnager.h"
 #include "game/library/AppContext.h"
 #include "game/screens/LayoutKit.h"
 #include "game/screens/ScreenFonts.h"
@@ -85,12 +85,13 @@ RectTransform& BuildShareBar(const FeedbackParts& p) {
     bar.SetAnchors({0, 0}, {1, 0});
     bar.SetPivot({0.5f, 0});
     bar.SetSizeDelta({-2 * kMargin, kShareBarHeight});
-    bar.SetAnchoredPosition({0, -kShareBarHeight});  // UIMAnager brings it in
+    bar.SetAnchoredPosition({0, -kShareBarHeight});  // FinishSequence brings it in
     Fill(bar.gameObject(), kBackdrop, &card);
 
-    UIMAnager& manager = p.manager;
-    const eng::Handle<UIMAnager> m(&manager);
-    const eng::Handle<Test> t(manager.gameObject().GetComponent<Test>());
+    FinishSequence& manager = p.manager;
+    const eng::Handle<FinishSequence> m(&manager);
+    const eng::Handle<ColoringController> t(
+        manager.gameObject().GetComponent<ColoringController>());
     ShareButton(p, bar.gameObject(), "Replay", 1.0f / 6, kTeal, pill)
         .onClick.AddListener(manager.Watch(), [m] {
             if (m) m->PlayAnimation();
@@ -114,7 +115,7 @@ RectTransform& BuildMessageBanner(const FeedbackParts& p) {
     banner.SetAnchors({0, 1}, {1, 1});
     banner.SetPivot({0.5f, 1});
     banner.SetSizeDelta({-2 * kMargin, kMessageHeight});
-    banner.SetAnchoredPosition({0, UIMAnager::kBannerOutY});
+    banner.SetAnchoredPosition({0, FinishSequence::kBannerOutY});
     Fill(banner.gameObject(), kInk, &pill).SetRaycastTarget(false);
     RectTransform& text = Child(banner.gameObject(), "Text");
     Stretch(text, kPanelPadding, 0, kPanelPadding, 0);

@@ -1,11 +1,12 @@
 #pragma once
 // The parts of the colouring screen that answer the player, built for ColoringScreen: the
-// share bar and the message banner (UIMAnager's), the hint control's badge, and the sound
+// share bar and the message banner (FinishSequence's), the hint control's badge, and the sound
 // player with the pack's two effects.
 //
 //   Safe/ShareBar            hidden below the safe area until the picture is finished:
-//     Replay                 starts the replay again (UIMAnager::PlayAnimation)
-//     Save, Share            to the gallery / the share sheet (Test::Save, Test::Share)
+//     Replay                 starts the replay again (FinishSequence::PlayAnimation)
+//     Save, Share            to the gallery / the share sheet (ColoringController::Save,
+//     ColoringController::Share)
 //   Safe/Message             the message banner, resting above the safe area
 //   .../Hint/Badge/Count     the hint control's label (its badge is hidden at start)
 //   SoundManager             the run's sound player, when the run has none yet
@@ -20,7 +21,7 @@ namespace nb {
 
 struct AppContext;
 class ScreenKeeper;
-class UIMAnager;
+class FinishSequence;
 struct ScreenFonts;
 
 // What the builders share.
@@ -29,7 +30,7 @@ struct FeedbackParts {
     const ScreenFonts& faces;
     float pixelsPerUnit;  // screen pixels per layout unit
     ScreenKeeper& keeper;
-    UIMAnager& manager;
+    FinishSequence& manager;
 };
 
 // The share bar; sets manager.ShareBanner.

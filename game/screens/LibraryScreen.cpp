@@ -27,17 +27,17 @@
 #include "engine/ui/UISystem.h"
 #include "game/create/CreationController.h"
 #include "game/data/LoadManager.h"
-#include "game/graphics/PictureCreator.h"
+#include "game/graphics/TileThumbnail.h"
 #include "game/library/AppContext.h"
-#include "game/library/CustomToggle.h"
-#include "game/library/GameManager.h"
-#include "game/library/LevelListItem.h"
+#include "game/library/CategoryTab.h"
+#include "game/library/LibraryController.h"
 #include "game/library/Loading.h"
+#include "game/library/MenuToggle.h"
+#include "game/library/MoreGamesEntry.h"
+#include "game/library/MyWorkEntry.h"
+#include "game/library/PictureTile.h"
 #include "game/library/ProgressBadge.h"
-#include "game/library/SetAlbume.h"
-#include "game/library/SetGame.h"
-#include "game/library/SetMyWork.h"
-#include "game/library/ShareManager.h"
+#include "game/library/WorkDetailPanel.h"
 #include "game/screens/CanvasFit.h"
 #include "game/screens/CreationSheet.h"
 #include "game/screens/DialogCard.h"
@@ -112,7 +112,7 @@ struct Builder {
     eng::Engine& engine;
     const ScreenFonts& faces;
     Shapes shapes;
-    GameManager& manager;
+    LibraryController& manager;
     PaintShape paint;  // more shapes at the screen's scale
     AppContext& app;
     eng::Handle<LoadManager> loader;  // the screen's picture loader
@@ -250,7 +250,7 @@ ProgressBadge& TileBadge(GameObject& tile, const ScreenFonts& faces, const Shape
 eng::Prefab TileTemplate(const Builder& b) {
     const ScreenFonts* faces = &b.faces;
     const Shapes shapes = b.shapes;
-    const eng::Handle<GameManager> library(&b.manager);
+    const eng::Handle<LibraryController> library(&b.manager);
     const eng::Handle<LoadManager> loader = b.loader;
     return [faces, shapes, library, loader](GameObject& root) {
         GameObject& tile = root;
@@ -258,12 +258,12 @@ eng::Prefab TileTemplate(const Builder& b) {
         auto& rect = tile.ReplaceTransform<RectTransform>();
         Stretch(rect);
         Fill(tile, Color::White(), shapes.card);
-        auto& item = tile.AddComponent<LevelListItem>();
+        auto& item = tile.AddComponent<PictureTile>();
         item.library = library;
         item.loader = loader;
         RectTransform& thumb = Child(tile, "Thumb");
         Stretch(thumb, kTileInset, kTileInset, kTileInset, kTileInset);
-        item.pictureCreator = &thumb.gameObject().AddComponent<PictureCreator>();
+        item.pictureCreator = &thumb.gameObject().AddComponent<TileThumbnail>();
         RectTransform& art = Child(tile, "Artwork");
         Stretch(art, kTileInset, kTileInset, kTileInset, kTileInset);
         item.TextureIndicator = &art.gameObject().AddComponent<eng::RawImage>();
@@ -286,7 +286,7 @@ eng::Prefab TileTemplate(const Builder& b) {
 eng::Prefab TabTemplate(const Builder& b) {
     const ScreenFonts* faces = &b.faces;
     const Shapes shapes = b.shapes;
-    const eng::Handle<GameManager> library(&b.manager);
+    const eng::Handle<LibraryController> library(&b.manager);
     return [faces, shapes, library](GameObject& root) {
         GameObject& tab = root;
         tab.SetName("Tab");
@@ -305,11 +305,11 @@ eng::Prefab TabTemplate(const Builder& b) {
         toggle.SetTargetGraphic(&off);
         toggle.SetOnGraphic(&onImage);
         toggle.SetIsOnWithoutNotify(false);
-        auto& album = tab.AddComponent<SetAlbume>();
+        auto& album = tab.AddComponent<CategoryTab>();
         album.AlbumeName = &text;
         album.library = library;
-        auto& look = tab.AddComponent<CustomToggle>();
-        look.no3 = CustomToggle::No3::TopBanner;
+        auto& look = tab.AddComponent<MenuToggle>();
+        look.Kind = MenuToggle::BarKind::TopBanner;
         look.Label = &text;
         look.OffColour = kMuted;
         tab.SetLayerRecursively(eng::kInterfaceLayer);
@@ -319,14 +319,14 @@ eng::Prefab TabTemplate(const Builder& b) {
 eng::Prefab WorkTemplate(const Builder& b) {
     const ScreenFonts* faces = &b.faces;
     const Shapes shapes = b.shapes;
-    const eng::Handle<GameManager> library(&b.manager);
+    const eng::Handle<LibraryController> library(&b.manager);
     return [faces, shapes, library](GameObject& root) {
         GameObject& entry = root;
         entry.SetName("Work");
         auto& rect = entry.ReplaceTransform<RectTransform>();
         rect.SetSizeDelta({kMinTileWidth, kMinTileWidth * kTileAspect});
         Fill(entry, Color::White(), shapes.card);
-        auto& work = entry.AddComponent<SetMyWork>();
+        auto& work = entry.AddComponent<MyWorkEntry>();
         work.library = library;
         RectTransform& art = Child(entry, "Artwork");
         Stretch(art, kTileInset, kTileInset, kTileInset, kTileInset);
@@ -347,7 +347,7 @@ eng::Prefab GameTemplate(const Builder& b) {
         auto& rect = entry.ReplaceTransform<RectTransform>();
         rect.SetSizeDelta({0, kGameRowHeight});
         Fill(entry, Color::White(), shapes.row).SetRaycastTarget(false);
-        auto& game = entry.AddComponent<SetGame>();
+        auto& game = entry.AddComponent<MoreGamesEntry>();
         RectTransform& icon = Child(entry, "Icon");
         icon.SetAnchors({0, 0.5f}, {0, 0.5f});
         icon.SetPivot({0, 0.5f});
@@ -374,7 +374,7 @@ eng::Prefab GameTemplate(const Builder& b) {
     };
 }
 
-// A page of the strip: stretched over the strip, moved sideways by GameManager::Setup.
+// A page of the strip: stretched over the strip, moved sideways by LibraryController::Setup.
 RectTransform& MenuPage(GameObject& strip, const char* name) {
     RectTransform& page = Child(strip, name);
     Stretch(page);
@@ -393,7 +393,7 @@ RectTransform& PageHeading(const Builder& b, GameObject& page, const char* text)
 }
 
 void BuildLibraryPage(const Builder& b, GameObject& strip) {
-    GameManager& m = b.manager;
+    LibraryController& m = b.manager;
     RectTransform& page = MenuPage(strip, "Library");
     // The category bar.
     RectTransform& tabs = Child(page.gameObject(), "Tabs");
@@ -460,7 +460,7 @@ void BuildLibraryPage(const Builder& b, GameObject& strip) {
 }
 
 void BuildMyWorkPage(const Builder& b, GameObject& strip) {
-    GameManager& m = b.manager;
+    LibraryController& m = b.manager;
     RectTransform& page = MenuPage(strip, "MyWork");
     m.MyWork = &page.gameObject();
     PageHeading(b, page.gameObject(), "My Work");
@@ -485,11 +485,11 @@ void BuildSettingsPage(const Builder& b, GameObject& strip) {
     SettingsPanel& panel = BuildSettingsControls(b.faces, page.gameObject(),
                                                  b.manager.MainCanvas->gameObject(), b.paint);
     panel.app = &b.app;
-    panel.library = eng::Handle<GameManager>(&b.manager);
+    panel.library = eng::Handle<LibraryController>(&b.manager);
 }
 
 void BuildMoreGamesPage(const Builder& b, GameObject& strip) {
-    GameManager& m = b.manager;
+    LibraryController& m = b.manager;
     RectTransform& page = MenuPage(strip, "MoreGames");
     m.MoreGame = &page.gameObject();
     PageHeading(b, page.gameObject(), "More games");
@@ -510,7 +510,7 @@ void BuildMoreGamesPage(const Builder& b, GameObject& strip) {
 }
 
 void BuildMenu(const Builder& b, GameObject& safe) {
-    GameManager& m = b.manager;
+    LibraryController& m = b.manager;
     RectTransform& menu = Child(safe, "Menu");
     menu.SetAnchors({0, 0}, {1, 0});
     menu.SetPivot({0.5f, 0});
@@ -529,12 +529,12 @@ void BuildMenu(const Builder& b, GameObject& safe) {
     struct Entry {
         const char* name;
         const char* caption;
-        void (GameManager::*go)();
+        void (LibraryController::*go)();
     };
-    const Entry entries[] = {{"Library", "Library", &GameManager::Go_Library},
-                             {"MyWork", "My Work", &GameManager::Go_MyWork},
-                             {"Settings", "Settings", &GameManager::Go_Settings},
-                             {"MoreGames", "More", &GameManager::Go_MoreGames}};
+    const Entry entries[] = {{"Library", "Library", &LibraryController::Go_Library},
+                             {"MyWork", "My Work", &LibraryController::Go_MyWork},
+                             {"Settings", "Settings", &LibraryController::Go_Settings},
+                             {"MoreGames", "More", &LibraryController::Go_MoreGames}};
     for (const Entry& e : entries) {
         RectTransform& control = Child(menu.gameObject(), e.name);
         auto& background = Fill(control.gameObject(), kInvisible);
@@ -549,12 +549,12 @@ void BuildMenu(const Builder& b, GameObject& safe) {
         auto& toggle = control.gameObject().AddComponent<eng::Toggle>();
         toggle.SetTargetGraphic(&background);
         toggle.SetOnGraphic(&checkImage);
-        toggle.SetIsOnWithoutNotify(e.go == &GameManager::Go_Library);
+        toggle.SetIsOnWithoutNotify(e.go == &LibraryController::Go_Library);
         toggle.SetGroup(&group);
         toggle.onValueChanged.AddListener(m.Watch(), [gm = &m, go = e.go](bool on) {
             if (on) (gm->*go)();
         });
-        control.gameObject().AddComponent<CustomToggle>().no3 = CustomToggle::No3::BottomBanner;
+        control.gameObject().AddComponent<MenuToggle>().Kind = MenuToggle::BarKind::BottomBanner;
     }
 }
 
@@ -574,11 +574,11 @@ eng::UIImage& ButtonShape(const Builder& b, GameObject& parent, const char* name
 }
 
 void BuildPanel(const Builder& b, GameObject& canvas) {
-    GameManager& m = b.manager;
+    LibraryController& m = b.manager;
     RectTransform& panel = Child(canvas, "Panel");
     Stretch(panel);
     Fill(panel.gameObject(), kScrim);
-    auto& share = panel.gameObject().AddComponent<ShareManager>();
+    auto& share = panel.gameObject().AddComponent<WorkDetailPanel>();
     share.gallery = b.app.gallery;
     RectTransform& card = Child(panel.gameObject(), "Card");
     Centre(card, kPanelCard);
@@ -607,15 +607,15 @@ void BuildPanel(const Builder& b, GameObject& canvas) {
             share.Watch(), [s = &share, action] { (s->*action)(); });
     };
     bind(ButtonShape(b, card.gameObject(), "Continue", "Continue", kCoral, {-gap, 96}),
-         &ShareManager::Continue);
+         &WorkDetailPanel::Continue);
     bind(ButtonShape(b, card.gameObject(), "Save", "Save", kCoral, {-gap, 96}),
-         &ShareManager::Save);
+         &WorkDetailPanel::Save);
     bind(ButtonShape(b, card.gameObject(), "Restart", "Restart", kTeal, {0, 96}),
-         &ShareManager::Restart);
+         &WorkDetailPanel::Restart);
     bind(ButtonShape(b, card.gameObject(), "Delete", "Delete", kMuted, {gap, 96}),
-         &ShareManager::Delete);
+         &WorkDetailPanel::Delete);
     bind(ButtonShape(b, card.gameObject(), "Share", "Share", kTeal, {0, 24}),
-         &ShareManager::ShareMyArt);
+         &WorkDetailPanel::ShareMyArt);
     share.ContinueButton = card.gameObject().Find("Continue");
     share.SaveButton = card.gameObject().Find("Save");
     share.ShareButton = card.gameObject().Find("Share");
@@ -630,22 +630,22 @@ void BuildPanel(const Builder& b, GameObject& canvas) {
     close.gameObject().AddComponent<eng::Button>().onClick.AddListener(
         share.Watch(), [p = &panel.gameObject()] { p->SetActive(false); });
     // Restart and Delete ask first; Cancel (or the back key) keeps everything.
-    using Question = ShareManager::Question;
+    using Question = WorkDetailPanel::Question;
     auto ask = [&](const char* name, const char* heading, const char* detail, const char* caption,
-                   Question question, void (ShareManager::*action)()) {
+                   Question question, void (WorkDetailPanel::*action)()) {
         return &BuildDialogCard(b.faces, b.paint, panel.gameObject(), name, heading, detail,
                                 {"Cancel", [s = &share, question] { s->Cancel(question); }},
                                 {caption, [s = &share, action] { (s->*action)(); }}, share.Watch());
     };
     share.ConfirmRestartPanel =
         ask("ConfirmRestart", "Start this picture again?", "Every region you filled is cleared.",
-            "Restart", Question::Restart, &ShareManager::ConfirmRestart);
+            "Restart", Question::Restart, &WorkDetailPanel::ConfirmRestart);
     share.ConfirmClearPanel = ask("ConfirmClear", "Delete your colouring of this picture?",
                                   "Its colours and progress go; the picture stays.", "Delete",
-                                  Question::Delete, &ShareManager::ConfirmDelete);
+                                  Question::Delete, &WorkDetailPanel::ConfirmDelete);
     share.ConfirmDeletePanel = ask("ConfirmDelete", "Delete this picture?",
                                    "The picture you made goes, with its colouring and progress.",
-                                   "Delete", Question::Delete, &ShareManager::ConfirmDelete);
+                                   "Delete", Question::Delete, &WorkDetailPanel::ConfirmDelete);
     m.sharePanel = &share;
     panel.gameObject().SetActive(false);
 }
@@ -691,7 +691,7 @@ void LibraryScreen::Build(GameObject& root, AppContext& app) const {
     canvasObject.AddComponent<CanvasFit>();
     canvasObject.AddComponent<eng::GraphicRaycaster>();
     auto& keeper = canvasObject.AddComponent<ScreenKeeper>();
-    auto& manager = canvasObject.AddComponent<GameManager>();
+    auto& manager = canvasObject.AddComponent<LibraryController>();
     manager.app = &app;
     manager.MainCanvas = &canvasRect;
 
@@ -772,7 +772,7 @@ void LibraryScreen::Build(GameObject& root, AppContext& app) const {
         canvasObject, faces_,
         {paint(540, 760, 28), paint(300, 64, 32), paint(150, 52, 26), paint(440, 22, 11)});
     sheet.app = &app;
-    sheet.library = eng::Handle<GameManager>(&manager);
+    sheet.library = eng::Handle<LibraryController>(&manager);
     BuildLoading(b, canvasObject);
     // Toasts come from the detail panel: shown over its picture, clear of its buttons.
     BuildToast(canvasObject, faces_, scale, 340);

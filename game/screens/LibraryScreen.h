@@ -1,9 +1,9 @@
 #pragma once
-// The library screen ("Main"): the authored layout behind GameManager's fields.
+// The library screen ("Main"): the authored layout behind LibraryController's fields.
 //
 //   Canvas                 screen space, at least 600 units wide and 800 high (CanvasFit)
 //     Background
-//     Safe                 the safe area (GameManager::ResizeArea)
+//     Safe                 the safe area (LibraryController::ResizeArea)
 //       Header             the title bar
 //       Strip              clips the four menu pages; Strip/Tab slides between them
 //         Tab/Library      Tabs (the category bar) and Pages (PagesScroll, PagesParent)

@@ -12,7 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIImage.h"
-#include "game/library/CustomTG.h"
+#include "game/library/ToggleSwitch.h"
 #include "game/screens/DialogCard.h"
 #include "game/screens/LayoutKit.h"
 #include "game/screens/ScreenFonts.h"
@@ -123,7 +123,7 @@ eng::Toggle& SwitchCard(const Builder& b, GameObject& column, const char* name, 
     auto& toggle = card.gameObject().AddComponent<eng::Toggle>();
     toggle.SetTargetGraphic(&ground);
     toggle.SetIsOnWithoutNotify(true);
-    auto& look = card.gameObject().AddComponent<CustomTG>();
+    auto& look = card.gameObject().AddComponent<ToggleSwitch>();
     look.Circle = &knob;
     look.Fill = &fillImage;
     look.MinX = kKnobInset + kKnob / 2;

@@ -7,8 +7,8 @@
 #include "engine/ui/Toggle.h"
 #include "game/coloring/SoundManager.h"
 #include "game/library/AppContext.h"
-#include "game/library/GameManager.h"
-#include "game/library/ImageManager.h"
+#include "game/library/LibraryController.h"
+#include "game/library/PictureCatalogue.h"
 
 namespace nb {
 
@@ -20,8 +20,8 @@ void SettingsPanel::Start() {
     if (!links) links = (fallbackLinks_ = eng::Links::ForHeadless()).get();
 
     SettingsConfig config;
-    if (const ImageManager* catalogue = app ? app->catalogue.Get() : nullptr) {
-        const ImageManager::Configuration& c = catalogue->Config;
+    if (const PictureCatalogue* catalogue = app ? app->catalogue.Get() : nullptr) {
+        const PictureCatalogue::Configuration& c = catalogue->Config;
         config = {c.PrivacyUrl, c.SupportEmail, c.StoreLinkScheme, c.ApplicationId};
     }
     if (!config.storeLinkScheme.empty())
@@ -30,7 +30,7 @@ void SettingsPanel::Start() {
 
     SettingsManager::Hooks hooks;
     hooks.setSound = [context = app](bool on) {
-        if (SoundManager* sound = context ? context->sound.Get() : nullptr) sound->Muet = on;
+        if (SoundManager* sound = context ? context->sound.Get() : nullptr) sound->SoundOn = on;
     };
     hooks.showRate = [this](bool visible) {
         if (RateUsPanel) RateUsPanel->SetActive(visible);

@@ -7,7 +7,7 @@
 // configuration, allows the catalogue's store link scheme in the links, and runs the
 // manager's Start: the three toggles are switched to the stored states (a change runs
 // their actions, which store the same value again), the sound state goes to the run's sound
-// player's Muet, and the rating prompt (RateUsPanel) may show.
+// player's SoundOn, and the rating prompt (RateUsPanel) may show.
 //
 // Clearing everything asks first: AskClearAll shows ConfirmPanel, and only ConfirmClearAll
 // clears (the library's DeleteAllImage through the manager). Main-thread use only.
@@ -27,14 +27,14 @@ class Toggle;
 namespace nb {
 
 struct AppContext;
-class GameManager;
+class LibraryController;
 
 class SettingsPanel : public eng::Component {
   public:
     // The run's services (catalogue, sound player, the rating count), given by the screen
     // builder; it outlives the screen. Without one the page counts its own starts.
     AppContext* app = nullptr;
-    eng::Handle<GameManager> library;  // the screen's controller, which clears everything
+    eng::Handle<LibraryController> library;  // the screen's controller, which clears everything
 
     // Parts of the page, set when it is authored.
     eng::Handle<eng::Toggle> Sound;

@@ -24,12 +24,12 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
+#include "game/coloring/ColoringController.h"
 #include "game/coloring/SoundManager.h"
-#include "game/coloring/Test.h"
 #include "game/create/CreationController.h"
-#include "game/export/SSManager.h"
+#include "game/export/ExportManager.h"
 #include "game/library/AppContext.h"
-#include "game/library/ImageManager.h"
+#include "game/library/PictureCatalogue.h"
 #include "game/screens/ColoringScreen.h"
 #include "game/screens/FeedbackLayout.h"
 #include "game/screens/LibraryScreen.h"
@@ -227,7 +227,7 @@ class Program {
         engine_->RegisterScreen(std::string(LibraryScreen::kName),
                                 [this](eng::GameObject& root) { library_->Build(root, context_); });
         // Gallery and sharing outlive screen changes, like the catalogue.
-        context_.gallery = engine_->CreateObject("SSManager").AddComponent<SSManager>();
+        context_.gallery = engine_->CreateObject("SSManager").AddComponent<ExportManager>();
         // The sound player too: it takes the stored "Sound" switch before any screen opens.
         BuildSoundPlayer(engine_->PersistentRoot(), context_);
         if (options_.open) return OpenPicture(*options_.open);
@@ -243,7 +243,7 @@ class Program {
     // is chosen, and opens the colouring screen.
     bool OpenPicture(const OpenRequest& request) {
         if (!MakeCatalogue()) return false;
-        const ImageManager& catalogue = *context_.catalogue;
+        const PictureCatalogue& catalogue = *context_.catalogue;
         // The catalogue's categories, and My Pictures after them.
         // A position one past the catalogue's is My Pictures.
         std::int32_t category =
@@ -280,7 +280,7 @@ class Program {
     // it cannot be read (logged). A catalogue that could not be read is not read again.
     bool MakeCatalogue() {
         if (context_.catalogue) return true;
-        auto& catalogue = engine_->CreateObject("Catalogue").AddComponent<ImageManager>();
+        auto& catalogue = engine_->CreateObject("Catalogue").AddComponent<PictureCatalogue>();
         context_.catalogue = catalogue;
         return static_cast<bool>(catalogue.Load(*services_->resources));
     }
@@ -322,7 +322,7 @@ class Program {
         eng::Log::Info("import: " + path);
         const bool sheetOnShow = CreationController::Import(*engine_, context_, path);
         if (sheetOnShow || !engine_->HasScreen(std::string(LibraryScreen::kName))) return;
-        if (Test* coloring = engine_->FindObjectOfType<Test>()) {
+        if (ColoringController* coloring = engine_->FindObjectOfType<ColoringController>()) {
             coloring->Back();
             return;
         }
@@ -344,7 +344,7 @@ class Program {
         if (args.size() != 1 || args[0].empty() ||
             args[0].find_first_not_of("0123456789") != std::string::npos || args[0].size() > 9)
             return eng::Error("expected a region id");
-        const Test* coloring = engine_->FindObjectOfType<Test>();
+        const ColoringController* coloring = engine_->FindObjectOfType<ColoringController>();
         if (!coloring) return eng::Error("the colouring screen is not open");
         eng::Vec2 point;
         if (!coloring->RegionScreenPoint(std::stoi(args[0]), point))

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "engine/platform/Files.h"
-#include "game/storage/JsonHelper.h"
+#include "game/storage/ProgressJson.h"
 #include "game/storage/ProgressSalvage.h"
 
 namespace nb {
@@ -22,7 +22,7 @@ ProgressRead ProgressFile::Read(const std::filesystem::path& path) {
         result.error = "cannot be read";
         return result;
     }
-    JsonRead json = JsonHelper::FromJson(*text);
+    JsonRead json = ProgressJson::FromJson(*text);
     if (!json.ok()) {
         result.error = json.error();
         SalvagedProgress salvaged = SalvageProgress(*text);
@@ -36,8 +36,8 @@ ProgressRead ProgressFile::Read(const std::filesystem::path& path) {
 }
 
 eng::Status ProgressFile::Write(const std::filesystem::path& path,
-                                const std::vector<HistoryData>& records) {
-    return eng::WriteFileAtomic(path, JsonHelper::ToJson(records, true));
+                                const std::vector<ProgressRecord>& records) {
+    return eng::WriteFileAtomic(path, ProgressJson::ToJson(records, true));
 }
 
 std::optional<std::filesystem::path> ProgressFile::SetAside(const std::filesystem::path& path) {
@@ -73,7 +73,7 @@ bool KeepAs(const std::filesystem::path& from, const std::filesystem::path& to,
 }  // namespace
 
 eng::Result<std::filesystem::path> ProgressFile::ReplaceDamaged(
-    const std::filesystem::path& path, const std::vector<HistoryData>& records) {
+    const std::filesystem::path& path, const std::vector<ProgressRecord>& records) {
     const std::string base = path.string() + std::string(kAsideSuffix);
     std::optional<std::filesystem::path> aside;
     std::error_code code;
@@ -97,37 +97,36 @@ namespace {
 // The first record of picture (categoryId, imageId), for records const or not.
 template <typename Records>
 auto FirstRecordOf(Records& records, std::int32_t categoryId, std::int32_t imageId) {
-    return std::find_if(records.begin(), records.end(), [&](const HistoryData& r) {
+    return std::find_if(records.begin(), records.end(), [&](const ProgressRecord& r) {
         return r.CategoryID == categoryId && r.ImageID == imageId;
     });
 }
 
 }  // namespace
 
-std::vector<HistoryData>::iterator ProgressFile::FindRecord(std::vector<HistoryData>& records,
-                                                            std::int32_t categoryId,
-                                                            std::int32_t imageId) {
+std::vector<ProgressRecord>::iterator ProgressFile::FindRecord(std::vector<ProgressRecord>& records,
+                                                               std::int32_t categoryId,
+                                                               std::int32_t imageId) {
     return FirstRecordOf(records, categoryId, imageId);
 }
 
-std::vector<HistoryData>::const_iterator ProgressFile::FindRecord(
-    const std::vector<HistoryData>& records, std::int32_t categoryId, std::int32_t imageId) {
+std::vector<ProgressRecord>::const_iterator ProgressFile::FindRecord(
+    const std::vector<ProgressRecord>& records, std::int32_t categoryId, std::int32_t imageId) {
     return FirstRecordOf(records, categoryId, imageId);
 }
 
-std::optional<HistoryData> ProgressFile::RemoveRecord(std::vector<HistoryData>& records,
-                                                      std::int32_t categoryId,
-                                                      std::int32_t imageId) {
+std::optional<ProgressRecord> ProgressFile::RemoveRecord(std::vector<ProgressRecord>& records,
+                                                         std::int32_t categoryId,
+                                                         std::int32_t imageId) {
     const auto found = FindRecord(records, categoryId, imageId);
     if (found == records.end()) return std::nullopt;
-    HistoryData record = std::move(*found);
+    ProgressRecord record = std::move(*found);
     records.erase(found);
     return record;
 }
 
-eng::Result<std::vector<HistoryData>> ProgressFile::RemoveRecord(const std::filesystem::path& path,
-                                                                 std::int32_t categoryId,
-                                                                 std::int32_t imageId) {
+eng::Result<std::vector<ProgressRecord>> ProgressFile::RemoveRecord(
+    const std::filesystem::path& path, std::int32_t categoryId, std::int32_t imageId) {
     ProgressRead read = Read(path);
     if (read.status == ProgressRead::Status::Unreadable)
         return eng::Error("the progress file cannot be read; left alone: " + read.error);

@@ -1,6 +1,6 @@
 #pragma once
 // ProgressFile: the progress file "/Data.sav" in the data folder, which holds one
-// HistoryData per picture the player has saved, oldest save first (JSON, see JsonHelper).
+// ProgressRecord per picture the player has saved, oldest save first (JSON, see ProgressJson).
 //
 // Writes replace the whole file atomically (temporary + rename), so a crash or a full disk
 // never leaves a half-written file. A file that exists but cannot be read whole is never
@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "engine/core/Result.h"
-#include "game/storage/HistoryData.h"
+#include "game/storage/ProgressRecord.h"
 
 namespace nb {
 
@@ -31,7 +31,7 @@ struct ProgressRead {
     };
     Status status = Status::Missing;
     // Read: the file's records. Unreadable: the records salvaged from it, in file order.
-    std::vector<HistoryData> records;
+    std::vector<ProgressRecord> records;
     std::size_t dropped = 0;  // Unreadable: the records that could not be salvaged
     std::string error;
 };
@@ -54,7 +54,7 @@ class ProgressFile {
     // Replaces the file at path with records, pretty-printed. An error (naming the path and
     // the reason) when it could not be written; the old file is then as it was.
     static eng::Status Write(const std::filesystem::path& path,
-                             const std::vector<HistoryData>& records);
+                             const std::vector<ProgressRecord>& records);
     // Moves the file at path to the first free name path + kAsideSuffix (+ "-2", "-3", ...)
     // and returns that name; none when it could not be moved (it is then still at path).
     static std::optional<std::filesystem::path> SetAside(const std::filesystem::path& path);
@@ -62,26 +62,27 @@ class ProgressFile {
     // ...), then replaces path with records. Returns the name it is kept under; on failure
     // (the error says why) the damaged file is still at path and no copy of it is left.
     static eng::Result<std::filesystem::path> ReplaceDamaged(
-        const std::filesystem::path& path, const std::vector<HistoryData>& records);
+        const std::filesystem::path& path, const std::vector<ProgressRecord>& records);
     // The first record of picture (categoryId, imageId) in records, or records.end(). A
     // record belongs to a picture only when both its ids match; later records of the same
     // picture are duplicates and never count.
-    static std::vector<HistoryData>::iterator FindRecord(std::vector<HistoryData>& records,
-                                                         std::int32_t categoryId,
-                                                         std::int32_t imageId);
-    static std::vector<HistoryData>::const_iterator FindRecord(
-        const std::vector<HistoryData>& records, std::int32_t categoryId, std::int32_t imageId);
+    static std::vector<ProgressRecord>::iterator FindRecord(std::vector<ProgressRecord>& records,
+                                                            std::int32_t categoryId,
+                                                            std::int32_t imageId);
+    static std::vector<ProgressRecord>::const_iterator FindRecord(
+        const std::vector<ProgressRecord>& records, std::int32_t categoryId, std::int32_t imageId);
     // Takes the first record of picture (categoryId, imageId) out of records and returns it;
     // none when records holds none. The other records keep their order.
-    static std::optional<HistoryData> RemoveRecord(std::vector<HistoryData>& records,
-                                                   std::int32_t categoryId, std::int32_t imageId);
+    static std::optional<ProgressRecord> RemoveRecord(std::vector<ProgressRecord>& records,
+                                                      std::int32_t categoryId,
+                                                      std::int32_t imageId);
     // Removes the first record of picture (categoryId, imageId) from the file at path and
     // writes the rest back; a missing file is written with no records. Returns the records
     // written; an error (saying why) when the file is unreadable (it is left alone) or cannot
     // be written.
-    static eng::Result<std::vector<HistoryData>> RemoveRecord(const std::filesystem::path& path,
-                                                              std::int32_t categoryId,
-                                                              std::int32_t imageId);
+    static eng::Result<std::vector<ProgressRecord>> RemoveRecord(const std::filesystem::path& path,
+                                                                 std::int32_t categoryId,
+                                                                 std::int32_t imageId);
 };
 
 }  // namespace nb

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/storage/JsonHelper.h"
+#include "game/storage/ProgressJson.h"
 
 namespace nb {
 namespace {
@@ -90,7 +90,7 @@ SalvagedProgress SalvageProgress(std::string_view text) {
         }
         const std::string wrapped =
             "{\"Items\":[" + std::string(text.substr(start, end + 1 - start)) + "]}";
-        JsonRead one = JsonHelper::FromJson(wrapped);
+        JsonRead one = ProgressJson::FromJson(wrapped);
         if (one.ok() && one->size() == 1)
             out.records.push_back(std::move(one->front()));
         else

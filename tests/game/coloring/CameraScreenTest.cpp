@@ -14,12 +14,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
-#include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/FinishSequence.h"
 #include "game/coloring/HintFraming.h"
+#include "game/coloring/PaletteEntry.h"
 #include "game/coloring/PanAndZoom.h"
-#include "game/coloring/UIMAnager.h"
-#include "game/graphics/ColorNumbersText.h"
-#include "game/graphics/CustomImage.h"
+#include "game/graphics/CanvasGraphic.h"
+#include "game/graphics/RegionNumbers.h"
 #include "game/storage/ProgressFile.h"
 #include "picture/PictureFile.h"
 #include "tests/game/coloring/ScreenWorld.h"
@@ -55,19 +55,19 @@ class CameraScreen : public ::testing::Test {
     }
     // The screen y of the picture's top edge.
     float PictureTop() const {
-        const auto corners = test->customImage->rectTransform().WorldCorners();
+        const auto corners = test->CanvasImage->rectTransform().WorldCorners();
         return eng::RectTransformUtility::WorldToScreen(corners[1], camera).y;
     }
     eng::Vec3 WorldAt(eng::Vec2 screen) const {
         return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     }
     std::int32_t Rest(std::int32_t colour) const {
-        return test->ButtonNumbersInfos[static_cast<std::size_t>(colour)].Rest;
+        return test->PaletteEntries[static_cast<std::size_t>(colour)].Rest;
     }
 
     eng::testing::TempDir assets;
     testing::ScreenWorld world{assets.Path(), 256, 512};
-    nb::Test* test = nullptr;
+    nb::ColoringController* test = nullptr;
     eng::Camera* camera = nullptr;
     PanAndZoom* control = nullptr;
 };
@@ -91,7 +91,7 @@ TEST_F(CameraScreen, AFingerMovedTwentyPixelsIsStillATapAndTwentyAndAHalfADrag) 
 
 TEST_F(CameraScreen, TheWheelZoomsAboutTheCursorShowsTheNumbersAndMaximizeReturns) {
     Open();
-    ColorNumbersText& labels = *test->NumbersText;
+    RegionNumbers& labels = *test->NumbersText;
     // 100-pixel squares are 43 screen pixels across at the full view: their numbers show.
     EXPECT_EQ(labels.CountShown(*test->shapesData), 16);
     const float fullView = labels.PixelsPerUnit;
@@ -170,7 +170,7 @@ TEST(HintZoom, FramesWithContextAndZoomsNoFurtherThanTheNumberNeeds) {
 TEST_F(CameraScreen, TheHintFramesTheFirstUnfilledRegionAndAutoColouringFillsIt) {
     Open();
     test->FindColor(1);  // regions 1, 3, 4, 6, ... in file order
-    ColorNumbersText& labels = *test->NumbersText;
+    RegionNumbers& labels = *test->NumbersText;
     auto framed = [&] {
         world.engine.StepFrames(30);
         return camera->OrthographicSize();

@@ -20,15 +20,15 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/UISystem.h"
-#include "game/coloring/ButtonNumbersInfo.h"
-#include "game/coloring/Test.h"
-#include "game/graphics/ColorNumbersText.h"
-#include "game/graphics/CustomImage.h"
+#include "game/coloring/ColoringController.h"
+#include "game/coloring/PaletteEntry.h"
+#include "game/graphics/CanvasGraphic.h"
 #include "game/graphics/RegionEdges.h"
+#include "game/graphics/RegionNumbers.h"
 #include "game/library/AppContext.h"
 #include "game/screens/ColoringScreen.h"
-#include "game/storage/HistoryData.h"
 #include "game/storage/ProgressFile.h"
+#include "game/storage/ProgressRecord.h"
 #include "tests/engine/platform/TempDir.h"
 #include "tests/game/coloring/SquarePictures.h"
 
@@ -62,20 +62,23 @@ class ColoringScreenTest : public ::testing::Test {
         return ProgressFile::PathIn(services->dataFolder->Path());
     }
     // Opens the screen on picture (handed over, as the library does) and lets it start.
-    nb::Test& Open(std::shared_ptr<ShapesData> picture, std::vector<std::int32_t> filled = {}) {
+    nb::ColoringController& Open(std::shared_ptr<ShapesData> picture,
+                                 std::vector<std::int32_t> filled = {}) {
         if (!filled.empty()) {
             EXPECT_TRUE(ProgressFile::Write(ProgressPath(), {{0, 0, {3}}, {1, 2, filled}}));
         }
         app.choice.picture = std::move(picture);
         EXPECT_TRUE(engine.LoadScreen(std::string(ColoringScreen::kName)));
         engine.StepFrames(2);
-        nb::Test* test = engine.FindObjectOfType<nb::Test>();
+        nb::ColoringController* test = engine.FindObjectOfType<nb::ColoringController>();
         EXPECT_NE(test, nullptr);
         return *test;
     }
-    nb::Test* Controller() const { return engine.FindObjectOfType<nb::Test>(); }
+    nb::ColoringController* Controller() const {
+        return engine.FindObjectOfType<nb::ColoringController>();
+    }
     // Releases a pointer over region id's label (moved by drag pixels since it went down).
-    void Tap(nb::Test& test, std::int32_t id, float drag = 0) {
+    void Tap(nb::ColoringController& test, std::int32_t id, float drag = 0) {
         eng::Vec2 at;
         ASSERT_TRUE(test.RegionScreenPoint(id, at));
         test.FirstPos = at;
@@ -85,9 +88,9 @@ class ColoringScreenTest : public ::testing::Test {
         test.OnPointerClick(data);
         engine.Step();
     }
-    static std::vector<std::int32_t> Rests(const nb::Test& test) {
+    static std::vector<std::int32_t> Rests(const nb::ColoringController& test) {
         std::vector<std::int32_t> rests;
-        for (const auto& e : test.ButtonNumbersInfos) rests.push_back(e.Rest);
+        for (const auto& e : test.PaletteEntries) rests.push_back(e.Rest);
         return rests;
     }
 
@@ -106,33 +109,33 @@ TEST_F(ColoringScreenTest, TheRestorePassMarksFilledRegionsAndCountsEachColour) 
     // Colour 0: four regions, one filled; colour 1: two, both filled; colour 2: one; one
     // region takes no colour. Id 99 matches no region.
     auto picture = Squares({0, 1, 0, -1, 0, 1, 2, 0});
-    nb::Test& test = Open(picture, {5, 2, 99, 1, 3});
+    nb::ColoringController& test = Open(picture, {5, 2, 99, 1, 3});
     EXPECT_EQ(test.SelectedCategory, 1);
     EXPECT_EQ(test.SelectedImage, 2);
     EXPECT_EQ(test.UncoloredShape, 4);
-    ASSERT_EQ(test.ButtonNumbersInfos.size(), 3u);
+    ASSERT_EQ(test.PaletteEntries.size(), 3u);
     std::vector<std::int32_t> counts;
-    for (const auto& e : test.ButtonNumbersInfos) counts.push_back(e.Count);
+    for (const auto& e : test.PaletteEntries) counts.push_back(e.Count);
     EXPECT_EQ(counts, (std::vector<std::int32_t>{4, 2, 1}));
     EXPECT_EQ(Rests(test), (std::vector<std::int32_t>{3, 0, 1}));
-    EXPECT_TRUE(test.ButtonNumbersInfos[1].Complete);
-    EXPECT_FALSE(test.ButtonNumbersInfos[1].button->gameObject().ActiveSelf());
+    EXPECT_TRUE(test.PaletteEntries[1].Complete);
+    EXPECT_FALSE(test.PaletteEntries[1].button->gameObject().ActiveSelf());
     std::vector<bool> colored;
     for (const Shape& s : picture->shapes) colored.push_back(s.Colored);
     EXPECT_EQ(colored, (std::vector<bool>{false, true, true, false, false, true, false, false}));
-    EXPECT_EQ(test.CurrentHistory, (HistoryData{1, 2, {5, 2, 99, 1, 3}}));
-    EXPECT_EQ(test.GetHistories, (std::vector<HistoryData>{{0, 0, {3}}}));
+    EXPECT_EQ(test.CurrentHistory, (ProgressRecord{1, 2, {5, 2, 99, 1, 3}}));
+    EXPECT_EQ(test.OtherRecords, (std::vector<ProgressRecord>{{0, 0, {3}}}));
     EXPECT_EQ(test.SelectedIndex, 0);
     EXPECT_FALSE(test.Modified);
 }
 
 TEST_F(ColoringScreenTest, EveryPictureLayerReadsTheControllersPictureAndColour) {
-    nb::Test& test = Open(Squares({0, 1, 1}));
+    nb::ColoringController& test = Open(Squares({0, 1, 1}));
     test.SelectedIndex = 1;
     const struct {
         const char* layer;
         const OpenPictureSource& source;
-    } layers[] = {{"canvas", test.customImage->openPicture},
+    } layers[] = {{"canvas", test.CanvasImage->openPicture},
                   {"highlight", test.HighlightImage->openPicture},
                   {"special", test.SpecialImage->openPicture},
                   {"canvas edges", test.CanvasEdges->openPicture},
@@ -147,9 +150,9 @@ TEST_F(ColoringScreenTest, EveryPictureLayerReadsTheControllersPictureAndColour)
 }
 
 TEST_F(ColoringScreenTest, APictureFinishedEarlierOpensRetiredWithoutFinishing) {
-    nb::Test& test = Open(Squares({0, 1, 2, 1}), {0, 1, 2, 3});
+    nb::ColoringController& test = Open(Squares({0, 1, 2, 1}), {0, 1, 2, 3});
     EXPECT_EQ(test.UncoloredShape, 0);
-    for (const auto& e : test.ButtonNumbersInfos) {
+    for (const auto& e : test.PaletteEntries) {
         EXPECT_TRUE(e.Complete);
         EXPECT_FALSE(e.button->gameObject().ActiveSelf());
     }
@@ -159,7 +162,7 @@ TEST_F(ColoringScreenTest, APictureFinishedEarlierOpensRetiredWithoutFinishing) 
 
 TEST_F(ColoringScreenTest, TapsFillOnlyUnfilledRegionsOfTheSelectedColour) {
     auto picture = Squares({0, 1, 0, 1, 0});
-    nb::Test& test = Open(picture);
+    nb::ColoringController& test = Open(picture);
     ASSERT_EQ(test.SelectedIndex, 0);
 
     Tap(test, 2, 25);  // dragged: nothing
@@ -183,8 +186,8 @@ TEST_F(ColoringScreenTest, TapsFillOnlyUnfilledRegionsOfTheSelectedColour) {
     Tap(test, 0);
     Tap(test, 4);
     engine.StepFrames(42);
-    EXPECT_TRUE(test.ButtonNumbersInfos[0].Complete);
-    EXPECT_FALSE(test.ButtonNumbersInfos[0].button->gameObject().ActiveSelf());
+    EXPECT_TRUE(test.PaletteEntries[0].Complete);
+    EXPECT_FALSE(test.PaletteEntries[0].button->gameObject().ActiveSelf());
     EXPECT_EQ(test.SelectedIndex, 1);
     EXPECT_EQ(test.SharedTexture, nullptr);
 
@@ -201,7 +204,7 @@ TEST_F(ColoringScreenTest, LeavingSavesOnlyAfterAFillAndOnlyOnce) {
     int mainBuilt = 0;
     engine.RegisterScreen("Main", [&](eng::GameObject&) { ++mainBuilt; });
     {
-        nb::Test& test = Open(Squares({0, 0}));
+        nb::ColoringController& test = Open(Squares({0, 0}));
         test.Back();
         test.Back();
         engine.StepFrames(10);
@@ -209,18 +212,19 @@ TEST_F(ColoringScreenTest, LeavingSavesOnlyAfterAFillAndOnlyOnce) {
         EXPECT_EQ(mainBuilt, 1);
         EXPECT_FALSE(eng::Exists(ProgressPath()));  // nothing was filled
     }
-    nb::Test& test = Open(Squares({0, 0}));
+    nb::ColoringController& test = Open(Squares({0, 0}));
     Tap(test, 1);
     test.Back();
     test.Back();
     engine.StepFrames(10);
     EXPECT_EQ(mainBuilt, 2);
-    EXPECT_EQ(ProgressFile::Read(ProgressPath()).records, (std::vector<HistoryData>{{1, 2, {1}}}));
+    EXPECT_EQ(ProgressFile::Read(ProgressPath()).records,
+              (std::vector<ProgressRecord>{{1, 2, {1}}}));
     EXPECT_EQ(app.choice.picture, nullptr);  // cleared when the screen ended
 }
 
 TEST_F(ColoringScreenTest, WithoutALibraryScreenBackSavesAndStaysPlayable) {
-    nb::Test& test = Open(Squares({0, 0}));
+    nb::ColoringController& test = Open(Squares({0, 0}));
     Tap(test, 0);
     eng::MemoryLog log;
     test.Back();
@@ -241,7 +245,7 @@ TEST_F(ColoringScreenTest, ThePatternSettingChoosesTheHighlightMode) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         if (c.stored >= 0) services->settings->SetInt("HightLight", c.stored);
-        nb::Test& test = Open(Squares({0}));
+        nb::ColoringController& test = Open(Squares({0}));
         EXPECT_EQ(test.HighlightImage->ZoneEffect, c.zone);
         EXPECT_EQ(test.HighlightImage->GetTexture() != nullptr, c.zone);
     }
@@ -254,7 +258,7 @@ TEST_F(ColoringScreenTest, APictureThatCannotBeReadShowsTheWayBack) {
     for (int i = 0; i < 200 && !(Controller() && Controller()->ErrorPanel->ActiveSelf()); ++i)
         engine.Step();
     ASSERT_NE(Controller(), nullptr);
-    nb::Test& test = *Controller();
+    nb::ColoringController& test = *Controller();
     EXPECT_TRUE(test.ErrorPanel->ActiveSelf());
     EXPECT_FALSE(test.LoadingPanel->ActiveSelf());
     // No stray glyph text where the numbers would be.

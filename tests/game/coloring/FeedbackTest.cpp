@@ -27,13 +27,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISystem.h"
-#include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/ColoringController.h"
+#include "game/coloring/FinishSequence.h"
 #include "game/coloring/PaletteButton.h"
+#include "game/coloring/PaletteEntry.h"
 #include "game/coloring/SoundManager.h"
-#include "game/coloring/Test.h"
-#include "game/coloring/UIMAnager.h"
-#include "game/graphics/ColorNumbersText.h"
-#include "game/graphics/CustomImage.h"
+#include "game/graphics/CanvasGraphic.h"
+#include "game/graphics/RegionNumbers.h"
 #include "game/library/AppContext.h"
 #include "game/screens/ColoringScreen.h"
 #include "game/storage/ArtworkFiles.h"
@@ -95,16 +95,16 @@ class FeedbackTest : public ::testing::Test {
         return ProgressFile::PathIn(services->dataFolder->Path());
     }
 
-    nb::Test& Open(std::shared_ptr<ShapesData> picture) {
+    nb::ColoringController& Open(std::shared_ptr<ShapesData> picture) {
         app.choice.picture = std::move(picture);
         EXPECT_TRUE(engine.LoadScreen(std::string(ColoringScreen::kName)));
         engine.StepFrames(2);
-        nb::Test* test = engine.FindObjectOfType<nb::Test>();
+        nb::ColoringController* test = engine.FindObjectOfType<nb::ColoringController>();
         EXPECT_NE(test, nullptr);
         return *test;
     }
     // Releases the pointer over region id's label, then runs a frame.
-    void Tap(nb::Test& test, std::int32_t id) {
+    void Tap(nb::ColoringController& test, std::int32_t id) {
         eng::Vec2 at;
         ASSERT_TRUE(test.RegionScreenPoint(id, at));
         eng::PointerEventData data;
@@ -114,7 +114,7 @@ class FeedbackTest : public ::testing::Test {
     }
     // Runs frames until the game clock is at least `seconds` later.
     void Run(float seconds) { engine.StepFrames(static_cast<int>(std::lround(seconds * 60))); }
-    static std::vector<bool> Colored(const nb::Test& test) {
+    static std::vector<bool> Colored(const nb::ColoringController& test) {
         std::vector<bool> flags;
         for (const Shape& s : test.shapesData->shapes) flags.push_back(s.Colored);
         return flags;
@@ -138,7 +138,7 @@ class FeedbackTest : public ::testing::Test {
 };
 
 TEST_F(FeedbackTest, AFinishedColourVibratesSoundsClosesItsButtonAndMovesOn) {
-    nb::Test& test = Open(Strip({0, 1, 0, 1}));
+    nb::ColoringController& test = Open(Strip({0, 1, 0, 1}));
     Tap(test, 0);
     EXPECT_TRUE(Vibrator().Calls().empty());
     EXPECT_EQ(Audio().SoundingCount(), 0u);  // a fill that finishes nothing plays nothing
@@ -146,7 +146,7 @@ TEST_F(FeedbackTest, AFinishedColourVibratesSoundsClosesItsButtonAndMovesOn) {
     Tap(test, 2);  // colour 0's last region
     EXPECT_EQ(Vibrator().Calls(), (std::vector<std::int64_t>{50}));
     EXPECT_EQ(Audio().Calls().back(), "play OnFinishShape #1");
-    eng::GameObject& button = test.ButtonNumbersInfos[0].button->gameObject();
+    eng::GameObject& button = test.PaletteEntries[0].button->gameObject();
     const auto& done = *button.GetChild(2).GetComponent<eng::UIImage>();
     auto scale = [&] { return button.transform().LocalScale().x; };
     EXPECT_FALSE(button.GetChild(1).ActiveSelf());  // at once
@@ -188,7 +188,7 @@ TEST_F(FeedbackTest, ThePreferencesDecideVibrationAndSoundEachOnItsOwn) {
         if (app.sound) engine.DestroyImmediate(app.sound->gameObject());
         Vibrator().Clear();
         Audio().Clear();
-        nb::Test& test = Open(Strip({0, 1}));
+        nb::ColoringController& test = Open(Strip({0, 1}));
         Tap(test, 0);
         EXPECT_EQ(Vibrator().Calls().size(), c.vibrates ? 1u : 0u);
         bool played = false;
@@ -199,7 +199,7 @@ TEST_F(FeedbackTest, ThePreferencesDecideVibrationAndSoundEachOnItsOwn) {
 
 TEST_F(FeedbackTest, TheLastFillFinishesThePictureInOrderAndOnlyItsSoundIsHeard) {
     eng::MemoryLog log;
-    nb::Test& test = Open(Strip({0, 1, 1}));
+    nb::ColoringController& test = Open(Strip({0, 1, 1}));
     Tap(test, 0);
     Run(1);  // the colour's effect has ended
     Tap(test, 1);
@@ -217,8 +217,8 @@ TEST_F(FeedbackTest, TheLastFillFinishesThePictureInOrderAndOnlyItsSoundIsHeard)
     EXPECT_EQ(Colored(test), (std::vector<bool>{false, false, false}));
     EXPECT_FALSE(test.HighlightImage->gameObject().ActiveSelf());
     EXPECT_FALSE(test.NumbersText->gameObject().ActiveSelf());
-    EXPECT_TRUE(test.OncompletePanel->gameObject().ActiveSelf());
-    EXPECT_LT(test.OncompletePanel->GetColor().a, 0.5f);
+    EXPECT_TRUE(test.FinishCover->gameObject().ActiveSelf());
+    EXPECT_LT(test.FinishCover->GetColor().a, 0.5f);
 
     // Vibration, then OnFinishShape, cut off at once by OnFinishDrawing.
     std::vector<std::string> feedback;
@@ -234,15 +234,15 @@ TEST_F(FeedbackTest, TheLastFillFinishesThePictureInOrderAndOnlyItsSoundIsHeard)
     EXPECT_EQ(EffectObjects(), 1u);
 
     // The bars: tools away, the bottom bar out, then the share bar in; the cover is white.
-    UIMAnager& manager = *test.uimanager;
+    FinishSequence& manager = *test.Finisher;
     Run(0.35f);
-    EXPECT_FLOAT_EQ(test.OncompletePanel->GetColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(test.FinishCover->GetColor().a, 1.0f);
     EXPECT_FLOAT_EQ(manager.Helper->LocalScale().x, 0.0f);
     EXPECT_FLOAT_EQ(manager.BottomBanner->AnchoredPosition().y,
                     -manager.BottomBanner->ParentSize().y);
     EXPECT_TRUE(manager.ShareBanner->gameObject().ActiveSelf());
     Run(0.35f);
-    EXPECT_FLOAT_EQ(manager.ShareBanner->AnchoredPosition().y, UIMAnager::kShareBannerY);
+    EXPECT_FLOAT_EQ(manager.ShareBanner->AnchoredPosition().y, FinishSequence::kShareBannerY);
     EXPECT_TRUE(test.BackButton->ActiveSelf());
 
     // A finished picture takes no more taps, though the replay shows regions unfilled.
@@ -252,7 +252,7 @@ TEST_F(FeedbackTest, TheLastFillFinishesThePictureInOrderAndOnlyItsSoundIsHeard)
 }
 
 TEST_F(FeedbackTest, AutomaticColouringFinishesWithoutAnySound) {
-    nb::Test& test = Open(Strip({0, 0}));
+    nb::ColoringController& test = Open(Strip({0, 0}));
     Audio().Clear();
     test.FillRegion(test.shapesData->shapes[0], false);
     test.FillRegion(test.shapesData->shapes[1], false);  // the colour and the picture
@@ -261,12 +261,13 @@ TEST_F(FeedbackTest, AutomaticColouringFinishesWithoutAnySound) {
     EXPECT_TRUE(Audio().Calls().empty());
     EXPECT_EQ(test.CurrentHistory.ShapesID, (std::vector<std::int32_t>{0, 1}));
     EXPECT_NE(test.SharedTexture, nullptr);
-    EXPECT_TRUE(test.OncompletePanel->gameObject().ActiveSelf());
+    EXPECT_TRUE(test.FinishCover->gameObject().ActiveSelf());
 }
 
 TEST_F(FeedbackTest, TheReplayFillsRegionByRegionAndRestartsFromTheStart) {
     eng::MemoryLog log;
-    nb::Test& test = Open(Strip({0, -1, 0, 0}));  // the region without a colour is replayed too
+    nb::ColoringController& test =
+        Open(Strip({0, -1, 0, 0}));  // the region without a colour is replayed too
     for (std::int32_t id : {0, 2, 3}) Tap(test, id);
     // The last tap's frame ran 1/60 s of the replay.
     const std::vector<bool> none(4, false);
@@ -278,7 +279,7 @@ TEST_F(FeedbackTest, TheReplayFillsRegionByRegionAndRestartsFromTheStart) {
     Run(0.2f);  // 1.2 s
     EXPECT_EQ(Colored(test), (std::vector<bool>{true, true, true, false}));
 
-    test.uimanager->PlayAnimation();  // half-way: cleared at once, again from the first
+    test.Finisher->PlayAnimation();  // half-way: cleared at once, again from the first
     EXPECT_EQ(Colored(test), none);
     Run(0.95f);
     EXPECT_EQ(Colored(test), none);
@@ -290,15 +291,15 @@ TEST_F(FeedbackTest, TheReplayFillsRegionByRegionAndRestartsFromTheStart) {
 }
 
 TEST_F(FeedbackTest, AMessageThatComesWhileTheBannerIsOutIsDropped) {
-    nb::Test& test = Open(Strip({0, 1}));
-    UIMAnager& manager = *test.uimanager;
+    nb::ColoringController& test = Open(Strip({0, 1}));
+    FinishSequence& manager = *test.Finisher;
     const eng::RectTransform& banner = *manager.NotifficationBanner;
-    EXPECT_FLOAT_EQ(banner.AnchoredPosition().y, UIMAnager::kBannerOutY);
+    EXPECT_FLOAT_EQ(banner.AnchoredPosition().y, FinishSequence::kBannerOutY);
 
     manager.ShowNotiffication("first");
     EXPECT_TRUE(manager.isNottification);
     Run(0.45f);
-    EXPECT_FLOAT_EQ(banner.AnchoredPosition().y, UIMAnager::kBannerInY);
+    EXPECT_FLOAT_EQ(banner.AnchoredPosition().y, FinishSequence::kBannerInY);
     Run(0.6f);
     manager.ShowNotiffication("second");  // 1 s in: dropped
     EXPECT_EQ(manager.NottificationText->GetText(), "first");
@@ -306,7 +307,7 @@ TEST_F(FeedbackTest, AMessageThatComesWhileTheBannerIsOutIsDropped) {
     EXPECT_TRUE(manager.isNottification);
     Run(0.1f);  // 2.75 s: gone
     EXPECT_FALSE(manager.isNottification);
-    EXPECT_FLOAT_EQ(banner.AnchoredPosition().y, UIMAnager::kBannerOutY);
+    EXPECT_FLOAT_EQ(banner.AnchoredPosition().y, FinishSequence::kBannerOutY);
     manager.ShowNotiffication("third");
     EXPECT_EQ(manager.NottificationText->GetText(), "third");
     EXPECT_TRUE(manager.isNottification);
@@ -328,25 +329,26 @@ TEST_F(FeedbackTest, OneEffectAtATimeAndTheRunKeepsOnePlayer) {
     EXPECT_EQ(Audio().SoundingCount(), 0u);
 
     // The screen built again plays on the same player, which kept its switch.
-    player->Muet = false;
+    player->SoundOn = false;
     Open(Strip({0, 1}));
     engine.Step();
     EXPECT_EQ(app.sound.Get(), player);
     EXPECT_EQ(engine.FindObjectsOfType<SoundManager>().size(), 1u);
-    EXPECT_FALSE(player->Muet);
+    EXPECT_FALSE(player->SoundOn);
     Audio().Clear();
     player->PlaySound(SoundManager::Type::OnFinishDrawing);
     EXPECT_TRUE(Audio().Calls().empty());
 }
 
 TEST_F(FeedbackTest, WorkIsSavedOnceWhenTheProgramIsTakenAway) {
-    nb::Test& test = Open(Strip({0, 0, 1}));
+    nb::ColoringController& test = Open(Strip({0, 0, 1}));
     engine.applicationPausing.Emit();  // nothing filled: nothing written
     EXPECT_FALSE(eng::Exists(ProgressPath()));
 
     Tap(test, 0);
     engine.applicationPausing.Emit();
-    EXPECT_EQ(ProgressFile::Read(ProgressPath()).records, (std::vector<HistoryData>{{1, 2, {0}}}));
+    EXPECT_EQ(ProgressFile::Read(ProgressPath()).records,
+              (std::vector<ProgressRecord>{{1, 2, {0}}}));
     const ArtworkFiles artwork(services->dataFolder->Path());
     EXPECT_TRUE(eng::Exists(artwork.Folder() / ArtworkFiles::UnfinishedName(1, 2)));
     ASSERT_TRUE(eng::RemoveFile(ProgressPath()));
@@ -361,7 +363,7 @@ TEST_F(FeedbackTest, WorkIsSavedOnceWhenTheProgramIsTakenAway) {
     Tap(test, 2);
     engine.applicationPausing.Emit();
     EXPECT_EQ(ProgressFile::Read(ProgressPath()).records,
-              (std::vector<HistoryData>{{1, 2, {0, 1, 2}}}));
+              (std::vector<ProgressRecord>{{1, 2, {0, 1, 2}}}));
     EXPECT_TRUE(eng::Exists(artwork.Folder() / ArtworkFiles::FinishedName(1, 2)));
     EXPECT_FALSE(eng::Exists(artwork.Folder() / ArtworkFiles::UnfinishedName(1, 2)));
     EXPECT_NE(test.SharedTexture, nullptr);

@@ -21,7 +21,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/PaletteEntry.h"
 #include "game/storage/ProgressFile.h"
 #include "picture/PictureFile.h"
 #include "tests/game/coloring/ScreenWorld.h"
@@ -93,12 +93,12 @@ TEST(GestureSoak, ProgressHoldsExactlyWhatWasFilled) {
         return eng::Vec2{std::uniform_real_distribution<float>(-10, w + 10)(rng),
                          std::uniform_real_distribution<float>(-10, h + 10)(rng)};
     };
-    nb::Test* test = world.Open(packPicture ? packPicture : "Soak/grid");
+    nb::ColoringController* test = world.Open(packPicture ? packPicture : "Soak/grid");
     ASSERT_NE(test, nullptr);
     ASSERT_NE(test->shapesData, nullptr);
     const auto& shapes = test->shapesData->shapes;
 
-    ASSERT_FALSE(test->ButtonNumbersInfos.empty());
+    ASSERT_FALSE(test->PaletteEntries.empty());
     // On past the picture's last region too: a finished picture must shrug gestures off.
     for (unsigned long g = 0; g < gestures; ++g) {
         const std::size_t kind = below(100);
@@ -110,7 +110,7 @@ TEST(GestureSoak, ProgressHoldsExactlyWhatWasFilled) {
         } else if (kind < 75) {
             world.Swipe(anywhere(), anywhere(), static_cast<int>(1 + below(8)));
         } else if (kind < 98) {  // a palette button, finished ones included
-            const auto& entry = test->ButtonNumbersInfos[below(test->ButtonNumbersInfos.size())];
+            const auto& entry = test->PaletteEntries[below(test->PaletteEntries.size())];
             if (entry.button && entry.button->gameObject().ActiveInHierarchy())
                 if (auto at = ScreenCentre(entry.button->gameObject())) world.Tap(*at);
         } else {  // back: saves, and stays on the picture as there is nothing to go back to
@@ -131,7 +131,7 @@ TEST(GestureSoak, ProgressHoldsExactlyWhatWasFilled) {
         ProgressFile::Read(ProgressFile::PathIn(world.services->dataFolder->Path()));
     ASSERT_EQ(saved.status, ProgressRead::Status::Read) << saved.error;
     ASSERT_EQ(saved.records.size(), 1u);
-    const HistoryData& record = saved.records.front();
+    const ProgressRecord& record = saved.records.front();
     EXPECT_EQ(record.CategoryID, 1);
     EXPECT_EQ(record.ImageID, 2);
     EXPECT_EQ(record.ShapesID.size(), filled.size()) << "a region recorded twice";

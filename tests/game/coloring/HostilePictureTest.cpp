@@ -104,7 +104,7 @@ TEST_F(HostilePicture, IsRefusedWithOneLineAndTapsDoNothing) {
         assets.Write("Hostile/p", std::string(c.bytes.begin(), c.bytes.end()));
         testing::ScreenWorld world(assets.Path());
         eng::MemoryLog log;
-        nb::Test* test = world.Open("Hostile/p");
+        nb::ColoringController* test = world.Open("Hostile/p");
         ASSERT_NE(test, nullptr);
         EXPECT_TRUE(test->ErrorPanel->ActiveSelf());
         EXPECT_EQ(test->shapesData, nullptr);
@@ -129,12 +129,12 @@ TEST_F(HostilePicture, AtTheSizeLimitItOpensWithACaptureSizedFromTheScreen) {
         return std::string(bytes.begin(), bytes.end());
     }());
     testing::ScreenWorld world(assets.Path());
-    nb::Test* test = world.Open("Big/p");
+    nb::ColoringController* test = world.Open("Big/p");
     ASSERT_NE(test, nullptr);
     ASSERT_NE(test->shapesData, nullptr);
-    ASSERT_NE(test->rdTexture, nullptr);
-    EXPECT_EQ(test->rdTexture->Width(), world.height);  // a square of the longer side
-    EXPECT_EQ(test->rdTexture->Height(), world.height);
+    ASSERT_NE(test->CaptureTexture, nullptr);
+    EXPECT_EQ(test->CaptureTexture->Width(), world.height);  // a square of the longer side
+    EXPECT_EQ(test->CaptureTexture->Height(), world.height);
 
     world.Tap({135, 240});  // the middle of the picture: region 0, which covers it
     EXPECT_TRUE(test->shapesData->shapes[0].Colored);

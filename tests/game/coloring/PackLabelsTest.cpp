@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "game/coloring/Test.h"
-#include "game/graphics/ColorNumbersText.h"
+#include "game/coloring/ColoringController.h"
 #include "game/graphics/NumberLabels.h"
+#include "game/graphics/RegionNumbers.h"
 #include "tests/game/coloring/ScreenWorld.h"
 
 namespace nb {
@@ -59,11 +59,11 @@ TEST_P(PackLabels, RoomyRegionsShowTheirNumbersAtTheFullView) {
     for (const Window window : {Window{540, 960}, Window{1280, 800}}) {
         SCOPED_TRACE(::testing::Message() << window.width << "x" << window.height);
         testing::ScreenWorld world(kAssets, window.width, window.height);
-        nb::Test* test = world.Open(picture);
+        nb::ColoringController* test = world.Open(picture);
         ASSERT_NE(test, nullptr);
         ASSERT_NE(test->shapesData, nullptr);
         world.engine.StepFrames(2);
-        ColorNumbersText& labels = *test->NumbersText;
+        RegionNumbers& labels = *test->NumbersText;
         ASSERT_GT(labels.PixelsPerUnit, 0);
 
         int regions = 0;

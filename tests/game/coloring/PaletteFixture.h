@@ -18,10 +18,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
-#include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/ColoringController.h"
 #include "game/coloring/PaletteButton.h"
+#include "game/coloring/PaletteEntry.h"
 #include "game/coloring/PaletteRow.h"
-#include "game/coloring/Test.h"
 #include "game/library/AppContext.h"
 #include "picture/ShapesData.h"
 
@@ -55,7 +55,7 @@ class PaletteTest : public ::testing::Test {
         canvas->AddComponent<eng::Canvas>();
         controller = &engine.CreateObject("Controller");
         controller->SetActive(false);
-        test = &controller->AddComponent<nb::Test>();
+        test = &controller->AddComponent<nb::ColoringController>();
         test->app = &app;
         row = &BuildPaletteRow(*canvas, font.value(), *test);
     }
@@ -68,7 +68,7 @@ class PaletteTest : public ::testing::Test {
     // Runs frames covering at least seconds of time.
     void Run(float seconds) { engine.StepFrames(static_cast<int>(seconds * 60.0f) + 2); }
 
-    ButtonNumbersInfo& Entry(std::size_t k) { return test->ButtonNumbersInfos.at(k); }
+    PaletteEntry& Entry(std::size_t k) { return test->PaletteEntries.at(k); }
     eng::GameObject& Button(std::size_t k) { return Entry(k).button->gameObject(); }
     // Button k's selection ring.
     eng::GameObject& Ring(std::size_t k) { return *ButtonPart(Button(k), kRingName); }
@@ -82,7 +82,7 @@ class PaletteTest : public ::testing::Test {
     eng::FontLibrary fonts;
     eng::GameObject* canvas = nullptr;
     eng::GameObject* controller = nullptr;
-    nb::Test* test = nullptr;
+    nb::ColoringController* test = nullptr;
     eng::RectTransform* row = nullptr;
 };
 

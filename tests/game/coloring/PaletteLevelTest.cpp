@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/coloring/ButtonNumbersInfo.h"
+#include "game/coloring/PaletteEntry.h"
 #include "game/coloring/PaletteInk.h"
 #include "game/storage/ProgressFile.h"
 #include "picture/PictureFile.h"
@@ -65,12 +65,12 @@ TEST(PaletteLevel, OneRegionLeftShowsThePalerColourAboveAndTheColourBelow) {
     testing::ScreenWorld world{assets.Path(), 540, 960};
     ASSERT_TRUE(ProgressFile::Write(ProgressFile::PathIn(world.services->dataFolder->Path()),
                                     {{1, 2, {0, 1, 2, 3}}}));
-    nb::Test* test = world.Open("Test/row");
+    nb::ColoringController* test = world.Open("Test/row");
     ASSERT_NE(test, nullptr);
     ASSERT_NE(test->shapesData, nullptr);
     world.engine.StepFrames(60);  // the palette slides in, the level settles at 1 of 5
 
-    const eng::GameObject& button = test->ButtonNumbersInfos.at(0).button->gameObject();
+    const eng::GameObject& button = test->PaletteEntries.at(0).button->gameObject();
     const auto* track = button.GetChild(1).GetComponent<eng::RectTransform>();
     ASSERT_NE(track, nullptr);
     const auto corners = track->WorldCorners();

@@ -12,7 +12,7 @@
 #include "engine/ui/UIImage.h"
 #include "game/coloring/PaletteButton.h"
 #include "game/coloring/PaletteScroll.h"
-#include "game/graphics/CustomImage.h"
+#include "game/graphics/CanvasGraphic.h"
 #include "tests/game/coloring/PaletteFixture.h"
 
 namespace nb::testing {
@@ -20,7 +20,7 @@ namespace {
 
 using eng::Material;
 
-float Level(const ButtonNumbersInfo& e) {
+float Level(const PaletteEntry& e) {
     return e.LevelMaterial() ? e.LevelMaterial()->GetFloat(Material::kBaseHeight, -1) : -1;
 }
 
@@ -34,7 +34,7 @@ const std::vector<std::int32_t> kMixedFilled{2, 1, 5};
 TEST_F(PaletteTest, RestorePassCountsEveryColourAndRetiresFinishedOnes) {
     Open(MixedPicture(), kMixedFilled);
 
-    ASSERT_EQ(test->ButtonNumbersInfos.size(), 3u);
+    ASSERT_EQ(test->PaletteEntries.size(), 3u);
     struct Want {
         std::int32_t count, rest;
         bool complete;
@@ -44,7 +44,7 @@ TEST_F(PaletteTest, RestorePassCountsEveryColourAndRetiresFinishedOnes) {
     std::set<const Material*> materials;
     for (std::size_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
-        const ButtonNumbersInfo& e = Entry(k);
+        const PaletteEntry& e = Entry(k);
         EXPECT_EQ(e.index, static_cast<std::int32_t>(k));
         EXPECT_EQ(e.color, app.choice.picture->colors[k]);
         EXPECT_EQ(e.Count, want[k].count);
@@ -85,7 +85,7 @@ TEST_F(PaletteTest, NumbersAreDarkOnLightColoursAndLightOnDarkOnes) {
 
 TEST_F(PaletteTest, CalcRestAnimatesTheLevelAndFinishesAtZero) {
     Open(MixedPicture(), kMixedFilled);
-    ButtonNumbersInfo& e = Entry(0);  // 4 regions, 3 left
+    PaletteEntry& e = Entry(0);  // 4 regions, 3 left
 
     e.Calc_Rest(true);
     EXPECT_EQ(e.Rest, 2);
@@ -113,8 +113,8 @@ TEST_F(PaletteTest, CalcRestAnimatesTheLevelAndFinishesAtZero) {
     EXPECT_TRUE(e.Complete);
 }
 
-TEST(ButtonNumbersInfoTest, CountsWorkWithoutAButton) {
-    ButtonNumbersInfo e(2, {1, 0, 0, 1}, 1, 1, {});
+TEST(PaletteEntryTest, CountsWorkWithoutAButton) {
+    PaletteEntry e(2, {1, 0, 0, 1}, 1, 1, {});
     e.Calc_Rest(false);
     e.Calc_Rest(false);
     EXPECT_EQ(e.Count, 3);
@@ -152,8 +152,8 @@ TEST_F(PaletteTest, TappingAButtonSelectsItsColourAndScalesTheRow) {
 TEST_F(PaletteTest, FindColorRedrawsTheHighlight) {
     eng::GameObject& overlay = canvas->CreateChild("Highlight");
     overlay.ReplaceTransform<eng::RectTransform>().SetSizeDelta({100, 100});
-    auto& highlight = overlay.AddComponent<CustomImage>();
-    test->HighlightImage = eng::Handle<CustomImage>(&highlight);
+    auto& highlight = overlay.AddComponent<CanvasGraphic>();
+    test->HighlightImage = eng::Handle<CanvasGraphic>(&highlight);
     Open(MixedPicture(), {});
     engine.StepFrames(2);
     ASSERT_FALSE(highlight.IsVerticesDirty());
@@ -223,10 +223,10 @@ TEST_F(PaletteTest, MoveToTheNextNumberScrollsBackClampedThenElastic) {
     test->NumbersParent->SetAnchoredPosition({-300, 0});
     test->MoveToTheNextNumber();
     EXPECT_EQ(test->SelectedIndex, 2);
-    EXPECT_EQ(test->NumButtonPanel->GetMovementType(), eng::ScrollRect::MovementType::Clamped);
+    EXPECT_EQ(test->PaletteView->GetMovementType(), eng::ScrollRect::MovementType::Clamped);
     Run(0.5f);
     EXPECT_FLOAT_EQ(test->NumbersParent->AnchoredPosition().x, 0.0f);
-    EXPECT_EQ(test->NumButtonPanel->GetMovementType(), eng::ScrollRect::MovementType::Elastic);
+    EXPECT_EQ(test->PaletteView->GetMovementType(), eng::ScrollRect::MovementType::Elastic);
 }
 
 TEST(PaletteScrollTargetTest, KeepsTheButtonWithinTheScrollableRange) {

@@ -8,9 +8,9 @@
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "game/coloring/FinishSequence.h"
 #include "game/coloring/PanAndZoom.h"
-#include "game/coloring/UIMAnager.h"
-#include "game/graphics/ColorNumbersText.h"
+#include "game/graphics/RegionNumbers.h"
 
 namespace nb {
 namespace {
@@ -26,12 +26,12 @@ class PanAndZoomMaths : public ::testing::Test {
         control->useBounds = true;
         eng::GameObject& labelsObject = engine.CreateObject("Numbers");
         labelsObject.ReplaceTransform<eng::RectTransform>();
-        labels = &labelsObject.AddComponent<ColorNumbersText>();
-        control->ColorNumbers = eng::Handle<ColorNumbersText>(labels);
+        labels = &labelsObject.AddComponent<RegionNumbers>();
+        control->ColorNumbers = eng::Handle<RegionNumbers>(labels);
         maximize = &engine.CreateObject("Maximize");
-        manager = &engine.CreateObject("Interface").AddComponent<UIMAnager>();
+        manager = &engine.CreateObject("Interface").AddComponent<FinishSequence>();
         manager->Maximize = eng::Handle<eng::GameObject>(maximize);
-        control->mm = eng::Handle<UIMAnager>(manager);
+        control->mm = eng::Handle<FinishSequence>(manager);
         View(6, 0, 0);
     }
     void View(float size, float x, float y) {
@@ -46,9 +46,9 @@ class PanAndZoomMaths : public ::testing::Test {
     eng::Engine engine;
     eng::Camera* camera = nullptr;
     PanAndZoom* control = nullptr;
-    ColorNumbersText* labels = nullptr;
+    RegionNumbers* labels = nullptr;
     eng::GameObject* maximize = nullptr;
-    UIMAnager* manager = nullptr;
+    FinishSequence* manager = nullptr;
 };
 
 TEST_F(PanAndZoomMaths, AZoomKeepsTheWorldPointUnderItsCentreAndStaysWithinItsClamp) {

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <memory>
 
+#include "game/coloring/ColoringController.h"
 #include "game/coloring/RectMath.h"
-#include "game/coloring/Test.h"
 
 namespace nb {
 namespace {
@@ -38,7 +38,7 @@ Shape Wedge(std::int32_t id, std::int32_t colour, std::int32_t x, std::int32_t y
 class RegionHit : public ::testing::Test {
   protected:
     // Adds the shapes to the picture (ids are taken as given) and returns the controller.
-    nb::Test& With(std::vector<Shape> shapes, std::int32_t selected = 2) {
+    nb::ColoringController& With(std::vector<Shape> shapes, std::int32_t selected = 2) {
         picture->imageWidth = 1000;
         picture->imageHeight = 1000;
         picture->shapes = std::move(shapes);
@@ -52,7 +52,7 @@ class RegionHit : public ::testing::Test {
     }
 
     std::shared_ptr<ShapesData> picture = std::make_shared<ShapesData>();
-    nb::Test test;
+    nb::ColoringController test;
 };
 
 TEST_F(RegionHit, SmallUnfilledRegionsTakeTapsWithinTenPixelsOfTheirBounds) {
@@ -185,10 +185,11 @@ TEST(TapMapping, LocalPointsTruncateAndClampOntoThePicture) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.local.x << "," << c.local.y);
-        EXPECT_EQ(nb::Test::LocalToPicture(c.local, rect, 768, 1024), c.want);
+        EXPECT_EQ(nb::ColoringController::LocalToPicture(c.local, rect, 768, 1024), c.want);
     }
     // A collapsed rectangle maps everything onto the origin instead of dividing by zero.
-    EXPECT_EQ(nb::Test::LocalToPicture({5, 5}, {0, 0, 0, 0}, 768, 1024), (PicturePoint{0, 0}));
+    EXPECT_EQ(nb::ColoringController::LocalToPicture({5, 5}, {0, 0, 0, 0}, 768, 1024),
+              (PicturePoint{0, 0}));
 }
 
 }  // namespace

@@ -11,8 +11,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/coloring/UIMAnager.h"
-#include "game/graphics/CustomImage.h"
+#include "game/coloring/FinishSequence.h"
+#include "game/graphics/CanvasGraphic.h"
 #include "picture/PictureFile.h"
 #include "tests/game/coloring/ScreenWorld.h"
 #include "tests/game/coloring/SquarePictures.h"
@@ -28,15 +28,15 @@ struct Measured {
     eng::Rect picture;     // the picture's rectangle on the screen
 };
 
-Measured Measure(const nb::Test& test) {
+Measured Measure(const nb::ColoringController& test) {
     Measured m;
     const auto* bar =
         test.BackButton->transform().Parent()->gameObject().GetComponent<eng::RectTransform>();
     const auto barCorners = bar->WorldCorners();
     m.barBottom = barCorners[0].y;
     m.barHeight = barCorners[1].y - barCorners[0].y;
-    m.paletteTop = test.uimanager->BottomBanner->WorldCorners()[1].y;
-    const auto corners = test.customImage->rectTransform().WorldCorners();
+    m.paletteTop = test.Finisher->BottomBanner->WorldCorners()[1].y;
+    const auto corners = test.CanvasImage->rectTransform().WorldCorners();
     const eng::Camera* camera = test.MainCamera.Get();
     const eng::Vec2 low = eng::RectTransformUtility::WorldToScreen(corners[0], camera);
     const eng::Vec2 high = eng::RectTransformUtility::WorldToScreen(corners[2], camera);
@@ -46,7 +46,7 @@ Measured Measure(const nb::Test& test) {
 
 // The picture lies on the screen between the bars and fills the width or the height
 // between them; the bar has the height the library's scale gives it.
-void ExpectFitted(const nb::Test& test, int width, int height) {
+void ExpectFitted(const nb::ColoringController& test, int width, int height) {
     const Measured m = Measure(test);
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const float pixelsPerUnit = std::min(w / 600, h / 800);
@@ -69,7 +69,7 @@ struct ScreenSize {
 };
 
 // A 300 x 400 checkerboard of twelve squares (the picture area's shape, so it fills the area
-// exactly) in a resources folder, as "Test/squares".
+// exactly) in a resources folder, as "ColoringController/squares".
 class SquaresFolder : public ::testing::Test {
   protected:
     SquaresFolder() {
@@ -84,7 +84,7 @@ using ScreenResize = SquaresFolder;
 TEST_P(ScreenFit, ThePictureFillsTheSpaceBetweenTheBars) {
     const ScreenSize size = GetParam();
     testing::ScreenWorld world{assets.Path(), size.width, size.height};
-    nb::Test* test = world.Open("Test/squares");
+    nb::ColoringController* test = world.Open("Test/squares");
     ASSERT_NE(test, nullptr);
     ASSERT_NE(test->shapesData, nullptr);
     world.engine.StepFrames(30);  // the tools come in
@@ -107,9 +107,9 @@ struct ViewOnPicture {
     float heights = 0;
 };
 
-ViewOnPicture ViewOf(const nb::Test& test, int width, int height) {
+ViewOnPicture ViewOf(const nb::ColoringController& test, int width, int height) {
     const eng::Camera* camera = test.MainCamera.Get();
-    const auto corners = test.customImage->rectTransform().WorldCorners();
+    const auto corners = test.CanvasImage->rectTransform().WorldCorners();
     const eng::Vec3 at = camera->ScreenToWorldPoint(
         {static_cast<float>(width) / 2, static_cast<float>(height) / 2, 0});
     const float w = corners[2].x - corners[0].x, h = corners[2].y - corners[0].y;
@@ -123,7 +123,7 @@ ViewOnPicture ViewOf(const nb::Test& test, int width, int height) {
 // a tap lands on the region under it.
 TEST_F(ScreenResize, AResizeKeepsTheZoomedViewOnThePictureAndTapsStillLand) {
     testing::ScreenWorld world{assets.Path(), 270, 480};
-    nb::Test* test = world.Open("Test/squares");
+    nb::ColoringController* test = world.Open("Test/squares");
     ASSERT_NE(test, nullptr);
     ASSERT_NE(test->shapesData, nullptr);
     world.engine.StepFrames(30);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/platform/Files.h"
-#include "game/coloring/Test.h"
+#include "game/coloring/ColoringController.h"
 #include "game/library/AppContext.h"
 #include "game/screens/ColoringScreen.h"
 #include "tests/game/HeadlessWorld.h"
@@ -30,17 +30,19 @@ class ScreenWorld : public HeadlessWorld {
 
     // Opens the screen on the picture at path and steps until it has read it: the controller,
     // or none when the screen did not start.
-    nb::Test* Open(const std::string& path) {
+    nb::ColoringController* Open(const std::string& path) {
         app.choice.path = path;
         EXPECT_TRUE(engine.LoadScreen(std::string(ColoringScreen::kName)));
         for (int i = 0; i < 600 && !Settled(); ++i) engine.Step();
         return Controller();
     }
     // The open screen's controller, or none.
-    nb::Test* Controller() const { return engine.FindObjectOfType<nb::Test>(); }
+    nb::ColoringController* Controller() const {
+        return engine.FindObjectOfType<nb::ColoringController>();
+    }
     // The picture is up, or its error panel is.
     bool Settled() const {
-        const nb::Test* test = Controller();
+        const nb::ColoringController* test = Controller();
         return test && (test->shapesData || (test->ErrorPanel && test->ErrorPanel->ActiveSelf()));
     }
 

@@ -19,7 +19,7 @@
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UISystem.h"
-#include "game/coloring/Test.h"
+#include "game/coloring/ColoringController.h"
 #include "game/library/AppContext.h"
 #include "game/screens/ColoringScreen.h"
 #include "tests/engine/platform/TempDir.h"
@@ -81,7 +81,7 @@ class TapAreaTest : public ::testing::Test {
     // pixels (a frame each) and releases where it went down, over the same region.
     void Gesture(std::int32_t id, float dx) {
         eng::Vec2 at;
-        ASSERT_TRUE(engine.FindObjectOfType<nb::Test>()->RegionScreenPoint(id, at));
+        ASSERT_TRUE(engine.FindObjectOfType<nb::ColoringController>()->RegionScreenPoint(id, at));
         Send(at, true, false);
         const int steps = static_cast<int>(std::ceil(std::abs(dx) / 5));
         for (int i = 1; i <= 2 * steps; ++i) {
@@ -107,8 +107,8 @@ class TapAreaTest : public ::testing::Test {
 };
 
 TEST_F(TapAreaTest, ATapFillsTheRegionAndADragFillsNothing) {
-    ASSERT_NE(engine.FindObjectOfType<nb::Test>(), nullptr);
-    const nb::Test& test = *engine.FindObjectOfType<nb::Test>();
+    ASSERT_NE(engine.FindObjectOfType<nb::ColoringController>(), nullptr);
+    const nb::ColoringController& test = *engine.FindObjectOfType<nb::ColoringController>();
     // The furthest the pointer went from where it went down, in screen pixels; the event
     // system starts a drag past 10 pixels, but up to 20 it is still a tap.
     struct Case {

@@ -14,7 +14,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/Text.h"
 #include "game/create/CreationController.h"
-#include "game/library/LevelListItem.h"
+#include "game/library/PictureTile.h"
 #include "tests/game/library/LibraryWorld.h"
 
 namespace nb {
@@ -95,18 +95,18 @@ class CreationSheet : public ::testing::Test {
         EXPECT_EQ(sheet.state(), CreationController::State::Failed);
     }
 
-    LevelListItem* TileAt(std::int32_t c, std::size_t position) {
+    PictureTile* TileAt(std::int32_t c, std::size_t position) {
         eng::GameObject& page =
             manager.PagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
         if (page.ChildCount() <= position + 1) return nullptr;
         eng::GameObject& placeholder = page.GetChild(position + 1);
-        return placeholder.ChildCount() ? placeholder.GetChild(0).GetComponent<LevelListItem>()
+        return placeholder.ChildCount() ? placeholder.GetChild(0).GetComponent<PictureTile>()
                                         : nullptr;
     }
 
     eng::MemoryLog log;
     testing::LibraryWorld world{kCatalogue};
-    GameManager& manager;
+    LibraryController& manager;
     CreationController& sheet;
     std::shared_ptr<MakerScript> script = std::make_shared<MakerScript>();
 };
@@ -114,7 +114,7 @@ class CreationSheet : public ::testing::Test {
 TEST_F(CreationSheet, MyPicturesIsTheLastTabAndItsPlusTileAsksForAnImage) {
     // A fixed id, whatever the catalogue's size; its page comes after the catalogue's two.
     const std::int32_t own = manager.OwnCategoryId();
-    EXPECT_EQ(own, ImageManager::kOwnCategoryId);
+    EXPECT_EQ(own, PictureCatalogue::kOwnCategoryId);
     EXPECT_EQ(manager.PageOf(own), 2);
     ASSERT_EQ(manager.levelDatas.size(), 3u);
     EXPECT_TRUE(manager.levelDatas[2].at(0)->NewPicture);
@@ -125,7 +125,7 @@ TEST_F(CreationSheet, MyPicturesIsTheLastTabAndItsPlusTileAsksForAnImage) {
 
     manager.LoadCategory(manager.PageOf(own));
     world.engine.StepFrames(40);
-    LevelListItem* plus = TileAt(manager.PageOf(own), 0);
+    PictureTile* plus = TileAt(manager.PageOf(own), 0);
     ASSERT_NE(plus, nullptr);
     EXPECT_TRUE(plus->newPictureIndicator->ActiveSelf());
     EXPECT_FALSE(plus->isLoading);  // no picture file behind it
@@ -181,11 +181,11 @@ TEST_F(CreationSheet, ACreatedPictureIsListedAndOpensOnTheColouringScreen) {
     ASSERT_EQ(own.size(), 2u);
     EXPECT_EQ(own[1]->ImageID, 7);
     EXPECT_EQ(manager.PositionOf(2, 7), 1);
-    LevelListItem* tile = TileAt(2, 1);
+    PictureTile* tile = TileAt(2, 1);
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->ImageID, 7);
     EXPECT_TRUE(TileAt(2, 0)->isNewPicture);
-    EXPECT_EQ(world.app.choice.categoryId, ImageManager::kOwnCategoryId);
+    EXPECT_EQ(world.app.choice.categoryId, PictureCatalogue::kOwnCategoryId);
     EXPECT_EQ(world.app.choice.imageId, 7);
     const auto expected = std::filesystem::absolute(manager.OwnStore()->PicturePath(7));
     EXPECT_EQ(world.app.choice.path, expected.string());

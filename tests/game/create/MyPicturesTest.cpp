@@ -9,11 +9,11 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/graphics/PictureCreator.h"
-#include "game/library/GameManager.h"
-#include "game/library/LevelListItem.h"
-#include "game/library/SetMyWork.h"
-#include "game/library/ShareManager.h"
+#include "game/graphics/TileThumbnail.h"
+#include "game/library/LibraryController.h"
+#include "game/library/MyWorkEntry.h"
+#include "game/library/PictureTile.h"
+#include "game/library/WorkDetailPanel.h"
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/OwnPictures.h"
 #include "tests/game/library/LibraryWorld.h"
@@ -28,7 +28,7 @@ constexpr const char* kCatalogue = R"({
   "CategoriesList": [ { "CategoryName": "Animals", "coloringImage": [ { "FilePath": "cat" } ] } ]
 })";
 // My Pictures' category id names its artwork; its page comes after the one category.
-constexpr std::int32_t kOwn = ImageManager::kOwnCategoryId;
+constexpr std::int32_t kOwn = PictureCatalogue::kOwnCategoryId;
 constexpr std::int32_t kOwnPage = 1;
 
 // Stores a picture as a creation would; nothing when the store keeps no pictures.
@@ -50,7 +50,7 @@ TEST(MyPictures, ListedNewestFirstWithTheirArtworkInMyWork) {
     const ArtworkFiles files(world.DataFolder());
     ASSERT_TRUE(files.EnsureFolder());
     ASSERT_TRUE(files.WriteUnfinished(kOwn, older->id, eng::Image(30, 40, {1, 2, 3, 255})));
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
 
     const auto& own = m.levelDatas.at(kOwnPage);
     ASSERT_EQ(own.size(), 3u);
@@ -82,7 +82,7 @@ TEST(MyPictures, ALandscapePictureKeepsItsShapeInMyWorkAndThePanel) {
     ASSERT_TRUE(files.EnsureFolder());
     ASSERT_TRUE(files.WriteUnfinished(kOwn, wide->id, eng::Image(400, 300, {1, 2, 3, 255})));
     ASSERT_TRUE(files.WriteUnfinished(kOwn, tall->id, eng::Image(300, 400, {1, 2, 3, 255})));
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
     world.Tap("Canvas/Safe/Menu/MyWork");
     world.engine.StepFrames(30);
 
@@ -116,7 +116,7 @@ TEST(MyPictures, ALandscapePictureKeepsItsShapeInMyWorkAndThePanel) {
         const std::size_t slot = c.id == tall->id ? 2 : 3;
         ASSERT_GT(page.ChildCount(), slot);
         ASSERT_GT(page.GetChild(slot).ChildCount(), 0u);
-        auto* tile = page.GetChild(slot).GetChild(0).GetComponent<LevelListItem>();
+        auto* tile = page.GetChild(slot).GetChild(0).GetComponent<PictureTile>();
         ASSERT_NE(tile, nullptr);
         EXPECT_NEAR(Aspect(tile->TextureIndicator->gameObject()), c.aspect, 0.03f);
         // The thumbnail takes the picture's own shape, 64 x 48.
@@ -128,14 +128,14 @@ TEST(MyPictures, AFreshPictureOfOnesOwnOpensItsPanelSoItCanBeDeleted) {
     testing::LibraryWorld world(kCatalogue);
     const auto picture = Store(world.DataFolder(), "cat", 100);
     ASSERT_TRUE(picture);
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
     m.LoadCategory(kOwnPage);
     world.engine.StepFrames(40);
     // The page's children: its layout first, then one placeholder per entry ("+" first).
     eng::GameObject& page = m.PagesParent->gameObject().GetChild(kOwnPage);
     ASSERT_GT(page.ChildCount(), 2u);
     ASSERT_GT(page.GetChild(2).ChildCount(), 0u);
-    auto* tile = page.GetChild(2).GetChild(0).GetComponent<LevelListItem>();
+    auto* tile = page.GetChild(2).GetChild(0).GetComponent<PictureTile>();
     ASSERT_NE(tile, nullptr);
     tile->Act();
     EXPECT_TRUE(m.sharePanel->gameObject().ActiveSelf());
@@ -154,7 +154,7 @@ TEST(MyPictures, TheDetailPanelDeletesAPictureOfOnesOwnWithItsArtwork) {
     const ArtworkFiles files(world.DataFolder());
     ASSERT_TRUE(files.EnsureFolder());
     ASSERT_TRUE(files.WriteUnfinished(kOwn, id, eng::Image(30, 40, {1, 2, 3, 255})));
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
     m.LoadCategory(kOwnPage);
     world.engine.StepFrames(40);
 

@@ -34,8 +34,8 @@ class DataLoaderTest : public ::testing::Test {
         resources = std::make_unique<eng::Resources>(dir.Path());
     }
 
-    static std::shared_ptr<LevelData> Entry(const std::string& file) {
-        auto e = std::make_shared<LevelData>();
+    static std::shared_ptr<LibraryEntry> Entry(const std::string& file) {
+        auto e = std::make_shared<LibraryEntry>();
         e->Id = file;
         e->ResourcesPath = "Animals/" + file;
         return e;

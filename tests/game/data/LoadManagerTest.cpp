@@ -28,13 +28,13 @@ class LoadManagerTest : public ::testing::Test {
         manager = &engine->CreateObject("Loader").AddComponent<LoadManager>();
     }
 
-    std::shared_ptr<LevelData> Entry(int i) {
-        auto e = std::make_shared<LevelData>();
+    std::shared_ptr<LibraryEntry> Entry(int i) {
+        auto e = std::make_shared<LibraryEntry>();
         e->Id = "p" + std::to_string(i);
         e->ResourcesPath = "Cat/" + e->Id;
         return e;
     }
-    std::shared_ptr<LevelData> ReadEntry(int i) {
+    std::shared_ptr<LibraryEntry> ReadEntry(int i) {
         auto e = Entry(i);
         e->LevelFileData = std::make_shared<ShapesData>();
         return e;
@@ -42,7 +42,7 @@ class LoadManagerTest : public ::testing::Test {
 
     // A callback that records every call as "id:success".
     LoadManager::LoadComplete Record(const std::string& name) {
-        return [this, name](const std::shared_ptr<LevelData>& level, bool success) {
+        return [this, name](const std::shared_ptr<LibraryEntry>& level, bool success) {
             calls.push_back(name + ":" + level->Id + ":" + (success ? "ok" : "failed"));
             callFrames.push_back(engine->clock().FrameCount());
         };
@@ -95,7 +95,7 @@ TEST_F(LoadManagerTest, IdsCountUpAndAReadPictureReturnsZeroWithoutCallback) {
 TEST_F(LoadManagerTest, TwoAsksForOnePictureShareOneRead) {
     auto e = Entry(0);
     const auto a = manager->Load(e, Record("a"));
-    const auto b = manager->Load(e, [&](const std::shared_ptr<LevelData>& level, bool ok) {
+    const auto b = manager->Load(e, [&](const std::shared_ptr<LibraryEntry>& level, bool ok) {
         EXPECT_TRUE(ok);
         EXPECT_TRUE(level->LevelFileData);  // set before any callback runs
         calls.push_back("b");
@@ -121,7 +121,7 @@ TEST_F(LoadManagerTest, CancellingOneOfTwoKeepsTheRead) {
 
 TEST_F(LoadManagerTest, CancellingTheOnlyAskDropsTheLoadRunningOrQueued) {
     // Four running and one queued.
-    std::vector<std::shared_ptr<LevelData>> e;
+    std::vector<std::shared_ptr<LibraryEntry>> e;
     std::vector<std::int32_t> ids;
     for (int i = 0; i < 5; ++i) {
         e.push_back(Entry(i));
@@ -162,7 +162,7 @@ TEST_F(LoadManagerTest, AtMostFourReadsAndOneFinishPerFrame) {
 }
 
 TEST_F(LoadManagerTest, UnloadsTheLeastRecentlyAskedUnlessItIsLoading) {
-    std::vector<std::shared_ptr<LevelData>> e;
+    std::vector<std::shared_ptr<LibraryEntry>> e;
     for (int i = 0; i < 25; ++i) {
         e.push_back(ReadEntry(i));
         manager->Load(e[i], Record("x"));
@@ -187,7 +187,7 @@ TEST_F(LoadManagerTest, UnloadsTheLeastRecentlyAskedUnlessItIsLoading) {
 }
 
 TEST_F(LoadManagerTest, LowMemoryLowersTheLimitAndUnloads) {
-    std::vector<std::shared_ptr<LevelData>> e;
+    std::vector<std::shared_ptr<LibraryEntry>> e;
     for (int i = 0; i < 10; ++i) {
         e.push_back(ReadEntry(i));
         manager->Load(e[i], Record("x"));
@@ -204,7 +204,7 @@ TEST_F(LoadManagerTest, LowMemoryLowersTheLimitAndUnloads) {
 }
 
 TEST_F(LoadManagerTest, AMissingPictureFailsOnceAndIsReadAfreshNextTime) {
-    auto missing = std::make_shared<LevelData>();
+    auto missing = std::make_shared<LibraryEntry>();
     missing->Id = "gone";
     missing->ResourcesPath = "Cat/gone";
     manager->Load(missing, Record("m"));

@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshBuilder.h"
-#include "game/coloring/Test.h"
+#include "game/coloring/ColoringController.h"
 #include "picture/ShapesData.h"
 
 namespace nb::testing {
@@ -79,13 +79,13 @@ class OpenController {
     OpenController(eng::Engine& engine, ShapesData picture) {
         object_ = &engine.CreateObject("Controller");
         object_->SetActive(false);
-        test_ = &object_->AddComponent<Test>();
+        test_ = &object_->AddComponent<ColoringController>();
         test_->shapesData = std::make_shared<ShapesData>(std::move(picture));
     }
     OpenController(const OpenController&) = delete;
     OpenController& operator=(const OpenController&) = delete;
 
-    Test& test() { return *test_; }
+    ColoringController& test() { return *test_; }
     // The controller goes, as when its screen ends; its graphics may outlive it.
     void Destroy() { object_->engine().DestroyImmediate(*object_); }
     // graphic reads this controller's picture from now on.
@@ -98,7 +98,7 @@ class OpenController {
 
   private:
     eng::GameObject* object_ = nullptr;
-    Test* test_ = nullptr;
+    ColoringController* test_ = nullptr;
 };
 
 }  // namespace nb::testing

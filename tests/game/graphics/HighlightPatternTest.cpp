@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
-#include "game/coloring/Test.h"
-#include "game/graphics/CustomImage.h"
+#include "game/coloring/ColoringController.h"
+#include "game/graphics/CanvasGraphic.h"
 #include "picture/ShapesData.h"
 #include "tests/game/coloring/ScreenWorld.h"
 
@@ -18,7 +18,7 @@ namespace {
 TEST(HighlightPatternTest, FillsNeitherMakeNorUploadATexture) {
     // The pack picture with the most vertices; pattern mode is the fresh-install setting.
     testing::ScreenWorld w(std::filesystem::path(NB_SOURCE_DIR) / "assets", 540, 960);
-    nb::Test* test = w.Open("Mandalas/mandala-7");
+    nb::ColoringController* test = w.Open("Mandalas/mandala-7");
     ASSERT_TRUE(test && test->shapesData);
     ASSERT_TRUE(test->HighlightImage && test->HighlightImage->ZoneEffect);
     for (int i = 0; i < 3; ++i) w.engine.Step();

@@ -10,9 +10,9 @@
 
 #include "engine/render/Texture.h"
 #include "engine/text/FontLibrary.h"
+#include "game/graphics/CanvasGraphic.h"
 #include "game/graphics/CanvasMesh.h"
-#include "game/graphics/ColorNumbersText.h"
-#include "game/graphics/CustomImage.h"
+#include "game/graphics/RegionNumbers.h"
 #include "tests/engine/ui/UiWorld.h"
 #include "tests/game/graphics/GraphicsFixtures.h"
 
@@ -33,13 +33,13 @@ MeshBuilder Expected(const ShapesData& picture, int selected, const CanvasLook& 
     return mesh;
 }
 
-TEST(CustomImageTest, LayersRebuildFromTheOpenControllerInTheirMode) {
+TEST(CanvasGraphicTest, LayersRebuildFromTheOpenControllerInTheirMode) {
     UiWorld w;
     testing::OpenController open(w.engine, testing::CanvasPicture());
-    CustomImage& canvas =
-        open.Show(PictureRect(w, "Canvas").gameObject().AddComponent<CustomImage>());
-    CustomImage& highlight =
-        open.Show(PictureRect(w, "Highlight").gameObject().AddComponent<CustomImage>());
+    CanvasGraphic& canvas =
+        open.Show(PictureRect(w, "Canvas").gameObject().AddComponent<CanvasGraphic>());
+    CanvasGraphic& highlight =
+        open.Show(PictureRect(w, "Highlight").gameObject().AddComponent<CanvasGraphic>());
     eng::Texture pattern(8, 8);
     highlight.SetTexture(&pattern);
     highlight.SetColor({1.0f, 0.5f, 0.0f, 0.6f});
@@ -85,9 +85,9 @@ TEST(CustomImageTest, LayersRebuildFromTheOpenControllerInTheirMode) {
     EXPECT_EQ(highlight.Mesh().Vertices()[3].color, (eng::Color32{204, 204, 204, 255}));
 }
 
-TEST(CustomImageTest, EmptyWithoutAControllerAndUntouchedWhileDisabled) {
+TEST(CanvasGraphicTest, EmptyWithoutAControllerAndUntouchedWhileDisabled) {
     UiWorld w;
-    CustomImage& canvas = PictureRect(w, "Canvas").gameObject().AddComponent<CustomImage>();
+    CanvasGraphic& canvas = PictureRect(w, "Canvas").gameObject().AddComponent<CanvasGraphic>();
     canvas.Setup(true, false, false, false);
     canvas.set();
     w.engine.Step();
@@ -114,16 +114,15 @@ TEST(CustomImageTest, EmptyWithoutAControllerAndUntouchedWhileDisabled) {
     EXPECT_EQ(canvas.Mesh().currentVertCount(), 0) << "a controller gone: nothing";
 }
 
-class ColorNumbersTextTest : public ::testing::Test {
+class RegionNumbersTest : public ::testing::Test {
   protected:
     void SetUp() override {
         auto loaded = fonts.LoadSystemFont(eng::system_fonts::kDejaVuSans);
         if (!loaded) GTEST_SKIP() << loaded.error();
         font = loaded.value();
     }
-    ColorNumbersText& MakeLabels(UiWorld& w) {
-        ColorNumbersText& t =
-            PictureRect(w, "Numbers").gameObject().AddComponent<ColorNumbersText>();
+    RegionNumbers& MakeLabels(UiWorld& w) {
+        RegionNumbers& t = PictureRect(w, "Numbers").gameObject().AddComponent<RegionNumbers>();
         t.SetFont(font);
         t.SetFontSize(40);
         t.SetAlignment(eng::TextAnchor::MiddleCenter);
@@ -136,16 +135,16 @@ class ColorNumbersTextTest : public ::testing::Test {
     eng::Font* font = nullptr;
 };
 
-TEST_F(ColorNumbersTextTest, ShowsItsOwnDigitsUntilAPictureIsOpen) {
+TEST_F(RegionNumbersTest, ShowsItsOwnDigitsUntilAPictureIsOpen) {
     UiWorld w;
-    ColorNumbersText& labels = MakeLabels(w);
+    RegionNumbers& labels = MakeLabels(w);
     w.engine.Step();
     std::vector<eng::UIVertex> stream;
     labels.Mesh().GetUIVertexStream(stream);
     EXPECT_EQ(stream.size(), 60u) << "the ten digits as laid out";
 }
 
-TEST_F(ColorNumbersTextTest, LabelsSitOnTheirRegionsAndHideWhenSmall) {
+TEST_F(RegionNumbersTest, LabelsSitOnTheirRegionsAndHideWhenSmall) {
     UiWorld w;
     ShapesData picture;
     picture.imageWidth = 1200;
@@ -161,7 +160,7 @@ TEST_F(ColorNumbersTextTest, LabelsSitOnTheirRegionsAndHideWhenSmall) {
     picture.shapes = {region(0, 600, 800, 40), region(11, 200, 300, 60), region(2, 0, 0, 20)};
     picture.shapes[2].Colored = true;
     testing::OpenController open(w.engine, picture);
-    ColorNumbersText& labels = open.Show(MakeLabels(w));
+    RegionNumbers& labels = open.Show(MakeLabels(w));
     w.engine.Step();
 
     std::vector<eng::UIVertex> stream;

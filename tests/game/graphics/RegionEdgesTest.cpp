@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "game/graphics/CanvasGraphic.h"
 #include "game/graphics/CanvasMesh.h"
-#include "game/graphics/CustomImage.h"
 #include "game/graphics/EdgeLayer.h"
 #include "game/graphics/RegionEdges.h"
 #include "tests/engine/ui/UiWorld.h"
@@ -57,7 +57,7 @@ struct EdgeScene {
     UiWorld w;
     testing::OpenController open{w.engine, Diagonal()};
     eng::RectTransform& rect = w.AddBox("Picture", kWidth / 2.0f, kHeight / 2.0f, kWidth, kHeight);
-    CustomImage& canvas = rect.gameObject().AddComponent<CustomImage>();
+    CanvasGraphic& canvas = rect.gameObject().AddComponent<CanvasGraphic>();
     RegionEdges& edges = w.AddRect(rect.gameObject(), "Edges", {0, 0}, {1, 1}, {0, 0}, {0, 0})
                              .gameObject()
                              .AddComponent<RegionEdges>();

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "engine/render/Renderer.h"
-#include "game/graphics/CustomUiImage.h"
+#include "game/graphics/ThumbnailGraphic.h"
 #include "tests/engine/ui/UiWorld.h"
 
 namespace nb {
@@ -39,7 +39,7 @@ TEST(ThumbnailLinesTest, AGapNarrowerThanAPixelIsAnEvenUnbrokenLine) {
     UiWorld w;
     auto& image = w.AddBox("Thumb", kWidth / 2.0f, kHeight / 2.0f, kWidth, kHeight)
                       .gameObject()
-                      .AddComponent<CustomUiImage>();
+                      .AddComponent<ThumbnailGraphic>();
     image.Setup(DiagonalGap(), false);
     image.Rebuild();
 

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "game/graphics/CustomUiImage.h"
-#include "game/graphics/PictureCreator.h"
+#include "game/graphics/ThumbnailGraphic.h"
+#include "game/graphics/TileThumbnail.h"
 #include "tests/engine/ui/UiWorld.h"
 #include "tests/game/graphics/GraphicsFixtures.h"
 
@@ -15,8 +15,8 @@ namespace {
 
 using eng::testing::UiWorld;
 
-LevelData Picture(bool special) {
-    LevelData level;
+LibraryEntry Picture(bool special) {
+    LibraryEntry level;
     level.LevelFileData = std::make_shared<ShapesData>(testing::CanvasPicture());
     level.Special = special;
     return level;
@@ -25,15 +25,15 @@ LevelData Picture(bool special) {
 TEST(ThumbnailTest, OneChildGraphicMadeOnFirstUseAndReused) {
     UiWorld w;
     auto& creator =
-        w.AddBox("Thumb", 300, 400, 300, 400).gameObject().AddComponent<PictureCreator>();
+        w.AddBox("Thumb", 300, 400, 300, 400).gameObject().AddComponent<TileThumbnail>();
     creator.Clear();  // never set up: nothing happens
-    LevelData link;
+    LibraryEntry link;
     link.Ads = true;
     creator.Setup(link);
     EXPECT_EQ(creator.gameObject().ChildCount(), 0u);
     creator.Setup(Picture(false));
     ASSERT_EQ(creator.gameObject().ChildCount(), 1u);
-    CustomUiImage* first = creator.pictureImages;
+    ThumbnailGraphic* first = creator.pictureImages;
     EXPECT_EQ(creator.gameObject().GetChild(0).Name(), "picture_image");
     creator.Setup(Picture(true));
     EXPECT_EQ(creator.gameObject().ChildCount(), 1u);
@@ -42,7 +42,8 @@ TEST(ThumbnailTest, OneChildGraphicMadeOnFirstUseAndReused) {
 
 TEST(ThumbnailTest, RegionsAreWhiteOverBlackOrOverAGradientThatChangesAtEverySetup) {
     UiWorld w;
-    auto& image = w.AddBox("Image", 300, 400, 300, 400).gameObject().AddComponent<CustomUiImage>();
+    auto& image =
+        w.AddBox("Image", 300, 400, 300, 400).gameObject().AddComponent<ThumbnailGraphic>();
     const auto picture = std::make_shared<ShapesData>(testing::CanvasPicture());
     image.Setup(picture, false);
     image.Rebuild();

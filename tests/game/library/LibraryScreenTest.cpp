@@ -12,12 +12,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIImage.h"
-#include "game/graphics/CustomUiImage.h"
-#include "game/graphics/PictureCreator.h"
-#include "game/library/LevelListItem.h"
+#include "game/graphics/ThumbnailGraphic.h"
+#include "game/graphics/TileThumbnail.h"
+#include "game/library/MyWorkEntry.h"
+#include "game/library/PictureTile.h"
 #include "game/library/ProgressBadge.h"
-#include "game/library/SetMyWork.h"
-#include "game/library/ShareManager.h"
+#include "game/library/WorkDetailPanel.h"
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/ProgressFile.h"
 #include "picture/LoadWorker.h"
@@ -27,7 +27,7 @@ namespace nb {
 namespace {
 
 using testing::WorkNames;
-using Records = std::vector<HistoryData>;
+using Records = std::vector<ProgressRecord>;
 
 // Category 0: cat, fox, owl (special, painted image), a link tile, fish, turtle.
 constexpr const char* kCatalogue = R"({
@@ -47,12 +47,11 @@ eng::Image Artwork(int width = 96, int height = 128) {
 }
 
 // The tile attached to image id i of page c, or nullptr.
-LevelListItem* TileOf(const GameManager& m, int c, int i) {
+PictureTile* TileOf(const LibraryController& m, int c, int i) {
     eng::GameObject& page = m.PagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
     if (page.ChildCount() <= static_cast<std::size_t>(i) + 1) return nullptr;
     eng::GameObject& placeholder = page.GetChild(static_cast<std::size_t>(i) + 1);
-    return placeholder.ChildCount() ? placeholder.GetChild(0).GetComponent<LevelListItem>()
-                                    : nullptr;
+    return placeholder.ChildCount() ? placeholder.GetChild(0).GetComponent<PictureTile>() : nullptr;
 }
 
 TEST(LibraryScreen, ArtworkFilesDecideEachPicturesStateAndMyWork) {
@@ -66,7 +65,7 @@ TEST(LibraryScreen, ArtworkFilesDecideEachPicturesStateAndMyWork) {
     ASSERT_TRUE(files.WriteUnfinished(0, 3, Artwork()));  // the link tile's ids: ignored
     ASSERT_TRUE(eng::WriteFileAtomic(files.UnfinishedPath(0, 4),
                                      std::vector<std::uint8_t>{1, 2, 3}));  // fish: not an image
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
 
     const auto& animals = m.levelDatas.at(0);
     struct Expect {
@@ -77,7 +76,7 @@ TEST(LibraryScreen, ArtworkFilesDecideEachPicturesStateAndMyWork) {
          {Expect{0, true, false, true}, Expect{1, false, true, true}, Expect{2, false, true, true},
           Expect{4, false, false, false}, Expect{5, false, false, false}}) {
         SCOPED_TRACE(e.image);
-        const LevelData& d = *animals.at(static_cast<std::size_t>(e.image));
+        const LibraryEntry& d = *animals.at(static_cast<std::size_t>(e.image));
         EXPECT_EQ(d.Modified, e.modified);
         EXPECT_EQ(d.Completed, e.completed);
         EXPECT_EQ(d.texture != nullptr, e.texture);
@@ -104,8 +103,8 @@ TEST(LibraryScreen, ASpecialPictureInProgressShowsItsArtworkAndTheSpecialMark) {
     const ArtworkFiles files(world.DataFolder());
     ASSERT_TRUE(files.EnsureFolder());
     ASSERT_TRUE(files.WriteUnfinished(0, 2, Artwork()));
-    GameManager& m = world.Open();
-    LevelListItem* owl = TileOf(m, 0, 2);
+    LibraryController& m = world.Open();
+    PictureTile* owl = TileOf(m, 0, 2);
     ASSERT_NE(owl, nullptr);
     EXPECT_EQ(owl->TextureIndicator->GetTexture(), m.Artwork().at("0_2").get());
     EXPECT_TRUE(owl->TextureIndicator->gameObject().ActiveSelf());
@@ -118,7 +117,7 @@ TEST(LibraryScreen, ArtworkIsDecodedAtTheTilesSizeNotTheFilesSize) {
     const ArtworkFiles files(world.DataFolder());
     ASSERT_TRUE(files.EnsureFolder());
     ASSERT_TRUE(files.WriteUnfinished(0, 0, Artwork(768, 1024)));
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
     const eng::Texture& shown = *m.Artwork().at("0_0");
     EXPECT_LT(shown.Width(), 768);
     EXPECT_GE(shown.Width(), static_cast<int>(m.ArtworkDecodeSize.x));
@@ -133,14 +132,14 @@ TEST(LibraryScreen, AMissingMyWorkFolderIsCreated) {
 
 TEST(LibraryScreen, TilesDrawThumbnailsAndLinkTilesOpenTheirLink) {
     testing::LibraryWorld world(kCatalogue);
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
     world.engine.StepFrames(30);  // the loader reads the pictures in view
-    LevelListItem* cat = TileOf(m, 0, 0);
+    PictureTile* cat = TileOf(m, 0, 0);
     ASSERT_NE(cat, nullptr);
     EXPECT_FALSE(cat->isLoading);
     ASSERT_EQ(cat->pictureCreator->gameObject().ChildCount(), 1u);
-    EXPECT_EQ(cat->pictureCreator->gameObject().GetChild(0).Name(), PictureCreator::kImageName);
-    LevelListItem* link = TileOf(m, 0, 3);
+    EXPECT_EQ(cat->pictureCreator->gameObject().GetChild(0).Name(), TileThumbnail::kImageName);
+    PictureTile* link = TileOf(m, 0, 3);
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->pictureCreator->gameObject().ChildCount(), 0u);
     EXPECT_FALSE(link->loadingIndicator->ActiveSelf());
@@ -155,7 +154,7 @@ TEST(LibraryScreen, DeleteImageDropsTheMatchingEntryAndResetsTheTile) {
     const ArtworkFiles files(world.DataFolder());
     ASSERT_TRUE(files.EnsureFolder());
     ASSERT_TRUE(files.WriteFinished(0, 1, Artwork()));
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
     world.engine.StepFrames(5);
     ASSERT_TRUE(TileOf(m, 0, 1)->completedIndicator->ActiveSelf());
     world.app.choice.categoryId = 0;
@@ -189,7 +188,7 @@ TEST(LibraryScreen, RestartAndDeleteOfAPackPictureAskFirst) {
     // Beside the two pictures: a record of the same category and one of the same image id.
     const Records saved = {{0, 1, {3, 4}}, {0, 5, {1}}, {1, 1, {2}}, {0, 4, {7}}};
     ASSERT_TRUE(ProgressFile::Write(progress, saved));
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
     world.Tap("Canvas/Safe/Menu/MyWork");
     world.engine.StepFrames(30);
     auto open = [&](const char* entry) {
@@ -269,7 +268,7 @@ TEST(LibraryScreen, APictureInProgressShowsHowFarItIsWhereverItIsShown) {
     ASSERT_TRUE(files.WriteUnfinished(0, 4, Artwork()));  // fish: in progress, no record
     ASSERT_TRUE(ProgressFile::Write(ProgressFile::PathIn(world.DataFolder()),
                                     {{0, 1, {0, 1}}, {0, 0, ids}, {4, 0, {1}}}));
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
     world.engine.StepFrames(5);
 
     const ProgressBadge* badge = TileOf(m, 0, 0)->progressBadge;
@@ -308,7 +307,7 @@ TEST(LibraryScreen, DeleteImageWithoutAMatchingEntryStillResetsAndCloses) {
     const ArtworkFiles files(world.DataFolder());
     ASSERT_TRUE(files.EnsureFolder());
     ASSERT_TRUE(files.WriteUnfinished(0, 0, Artwork()));
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
     m.sharePanel->gameObject().SetActive(true);
     world.app.choice.categoryId = 0;
     world.app.choice.imageId = 5;
@@ -319,7 +318,7 @@ TEST(LibraryScreen, DeleteImageWithoutAMatchingEntryStillResetsAndCloses) {
 
 TEST(LibraryScreen, DeleteAllImageWorksWithoutAnyFiles) {
     testing::LibraryWorld world(kCatalogue);
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
     std::filesystem::remove_all(ArtworkFiles(world.DataFolder()).Folder());
     m.DeleteAllImage();
     EXPECT_TRUE(std::filesystem::is_directory(ArtworkFiles(world.DataFolder()).Folder()));
@@ -332,12 +331,12 @@ TEST(LibraryScreen, MyWorksNoteShowsOnlyWhileItListsNothing) {
     struct Case {
         const char* what;
         bool coloured;  // cat in progress and fox completed, else nothing
-        void (*remove)(GameManager&);
+        void (*remove)(LibraryController&);
     };
     for (const Case& c : {
              Case{"nothing coloured", false, nullptr},
              Case{"deleted one by one", true,
-                  [](GameManager& m) {
+                  [](LibraryController& m) {
                       for (const std::int32_t i : {0, 1}) {
                           EXPECT_FALSE(m.MyWorkEmpty->ActiveSelf()) << "before deleting " << i;
                           m.Choice().categoryId = 0;
@@ -345,7 +344,7 @@ TEST(LibraryScreen, MyWorksNoteShowsOnlyWhileItListsNothing) {
                           m.DeleteImage(false);
                       }
                   }},
-             Case{"all cleared at once", true, [](GameManager& m) { m.DeleteAllImage(); }},
+             Case{"all cleared at once", true, [](LibraryController& m) { m.DeleteAllImage(); }},
          }) {
         SCOPED_TRACE(c.what);
         testing::LibraryWorld world(kCatalogue);
@@ -355,7 +354,7 @@ TEST(LibraryScreen, MyWorksNoteShowsOnlyWhileItListsNothing) {
             ASSERT_TRUE(files.WriteUnfinished(0, 0, Artwork()));
             ASSERT_TRUE(files.WriteFinished(0, 1, Artwork()));
         }
-        GameManager& m = world.Open();
+        LibraryController& m = world.Open();
         world.Tap("Canvas/Safe/Menu/MyWork");
         world.engine.StepFrames(30);
         EXPECT_EQ(world.Shown(kNote), !c.coloured);
@@ -369,7 +368,7 @@ TEST(LibraryScreen, MyWorksNoteShowsOnlyWhileItListsNothing) {
 }
 
 // How many placeholders share the first row of page 0.
-int FirstRow(const GameManager& m) {
+int FirstRow(const LibraryController& m) {
     const auto& p = m.HandlerOf(0)->Placeholders();
     int n = 0;
     while (n < static_cast<int>(p.size()) &&
@@ -380,7 +379,7 @@ int FirstRow(const GameManager& m) {
 
 TEST(LibraryScreen, AResizedWindowLaysTheLibraryOutAgainWithMoreColumns) {
     testing::LibraryWorld world(kCatalogue, 540, 960);
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
     EXPECT_EQ(FirstRow(m), 3);
     world.ui->SetRenderer(nullptr);  // the screen keeps the size it is given
     world.ui->SetScreenSize(1280, 800);

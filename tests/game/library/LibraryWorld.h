@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/ui/ScrollRect.h"
-#include "game/library/GameManager.h"
-#include "game/library/ImageManager.h"
+#include "game/library/LibraryController.h"
+#include "game/library/PictureCatalogue.h"
 #include "game/screens/LibraryScreen.h"
 #include "game/shell/ObjectLocator.h"
 #include "tests/game/HeadlessWorld.h"
@@ -25,7 +25,7 @@ class LibraryWorld : public HeadlessWorld {
         : HeadlessWorld(std::filesystem::path(NB_SOURCE_DIR) / "assets", screenWidth,
                         screenHeight) {
         AddScreen(screen);
-        auto& catalogue = engine.CreateObject("Catalogue").AddComponent<ImageManager>();
+        auto& catalogue = engine.CreateObject("Catalogue").AddComponent<PictureCatalogue>();
         EXPECT_TRUE(catalogue.Parse(catalogueJson).ok());
         app.catalogue = catalogue;
     }
@@ -33,15 +33,15 @@ class LibraryWorld : public HeadlessWorld {
     const std::string& DataFolder() const { return services->dataFolder->Path(); }
 
     // Opens the library and steps past its first slide: its controller.
-    GameManager& Open() {
+    LibraryController& Open() {
         EXPECT_TRUE(engine.LoadScreen(std::string(LibraryScreen::kName)));
         engine.StepFrames(40);
-        GameManager* library = Library();
+        LibraryController* library = Library();
         EXPECT_NE(library, nullptr);
         return *library;
     }
     // The open library's controller, or none.
-    GameManager* Library() const { return engine.FindObjectOfType<GameManager>(); }
+    LibraryController* Library() const { return engine.FindObjectOfType<LibraryController>(); }
 
     // One tap at the centre of the object at path, through the input the game reads.
     void Tap(const std::string& path) {
@@ -60,7 +60,7 @@ class LibraryWorld : public HeadlessWorld {
 };
 
 // The names of the My Work entries that are not being destroyed, top to bottom.
-inline std::vector<std::string> WorkNames(const GameManager& m) {
+inline std::vector<std::string> WorkNames(const LibraryController& m) {
     std::vector<std::string> names;
     eng::GameObject& works = m.MyWorkScroll->Content()->gameObject();
     for (std::size_t k = 0; k < works.ChildCount(); ++k)

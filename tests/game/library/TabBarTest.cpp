@@ -10,13 +10,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "game/library/CustomToggle.h"
+#include "game/library/MenuToggle.h"
 #include "tests/game/library/LibraryWorld.h"
 
 namespace nb {
 namespace {
 
-using Span = CustomToggle::Span;
+using Span = MenuToggle::Span;
 
 TEST(TabBar, ShiftToShowMovesATabInWithItsNeighbourPeekingOut) {
     // A 540-unit view over 1800 units of content; tabs are 150 wide, the margin 75.
@@ -41,10 +41,10 @@ TEST(TabBar, ShiftToShowMovesATabInWithItsNeighbourPeekingOut) {
                  "content narrower than the view rests at its start", {-100, 50}, {-118, 300}, 118},
          }) {
         SCOPED_TRACE(c.what);
-        EXPECT_FLOAT_EQ(CustomToggle::ShiftToShow(c.tab, view, c.content, 75), c.shift);
+        EXPECT_FLOAT_EQ(MenuToggle::ShiftToShow(c.tab, view, c.content, 75), c.shift);
     }
     // A view hardly wider than a tab: the margin shrinks so that the tab fits.
-    EXPECT_FLOAT_EQ(CustomToggle::ShiftToShow({300, 450}, {0, 170}, {0, 1800}, 75), -290);
+    EXPECT_FLOAT_EQ(MenuToggle::ShiftToShow({300, 450}, {0, 170}, {0, 1800}, 75), -290);
 }
 
 // Ten categories and My Pictures: a bar of 1786 units, wider than a phone and a desktop.
@@ -94,7 +94,7 @@ class Bar {
                 best = k;
         return best;
     }
-    int Selected() const { return m_.SelectedCat; }
+    int Selected() const { return m_.SelectedPage; }
 
     // A fling from right to left along the bar: the finger lifts at speed.
     void Fling() {
@@ -126,7 +126,7 @@ class Bar {
 
   private:
     testing::LibraryWorld& world_;
-    GameManager& m_;
+    LibraryController& m_;
 };
 
 TEST(TabBar, TheSelectedTabIsInViewWhenTheLibraryOpensOnIt) {
@@ -136,8 +136,8 @@ TEST(TabBar, TheSelectedTabIsInViewWhenTheLibraryOpensOnIt) {
         int tab;
     };
     for (const Case& c :
-         {Case{540, 960, ImageManager::kOwnCategoryId, kMyPicturesTab}, Case{540, 960, 6, 6},
-          Case{1280, 800, ImageManager::kOwnCategoryId, kMyPicturesTab}, Case{1280, 800, 8, 8},
+         {Case{540, 960, PictureCatalogue::kOwnCategoryId, kMyPicturesTab}, Case{540, 960, 6, 6},
+          Case{1280, 800, PictureCatalogue::kOwnCategoryId, kMyPicturesTab}, Case{1280, 800, 8, 8},
           Case{540, 960, 0, 0}}) {
         SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height) + ", tab " +
                      std::to_string(c.tab));

@@ -8,8 +8,8 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/export/SSManager.h"
-#include "game/library/ShareManager.h"
+#include "game/export/ExportManager.h"
+#include "game/library/WorkDetailPanel.h"
 #include "game/screens/ToastOverlay.h"
 #include "tests/game/library/LibraryWorld.h"
 
@@ -28,8 +28,8 @@ int Frames(float seconds) {
 TEST(ToastOverlayTest, ShowsForTheToastsLengthAndANewMessageReplacesTheOld) {
     testing::LibraryWorld world(kCatalogue);
     world.app.gallery =
-        world.engine.PersistentRoot().CreateChild("SSManager").AddComponent<SSManager>();
-    GameManager& m = world.Open();
+        world.engine.PersistentRoot().CreateChild("SSManager").AddComponent<ExportManager>();
+    LibraryController& m = world.Open();
     auto* toast = m.gameObject().Find("Toast")->GetComponent<ToastOverlay>();
     ASSERT_NE(toast, nullptr);
     ASSERT_FALSE(toast->Box->gameObject().ActiveSelf());
@@ -65,7 +65,7 @@ TEST(ToastOverlayTest, ShowsForTheToastsLengthAndANewMessageReplacesTheOld) {
 // grows to hold its lines; a short one keeps one line in a pill as wide as its text.
 TEST(ToastOverlayTest, ALongMessageWrapsInsideATallerPill) {
     testing::LibraryWorld world(kCatalogue);
-    GameManager& m = world.Open();
+    LibraryController& m = world.Open();
     auto* toast = m.gameObject().Find("Toast")->GetComponent<ToastOverlay>();
     ASSERT_NE(toast, nullptr);
 

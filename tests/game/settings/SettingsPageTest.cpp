@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/coloring/SoundManager.h"
-#include "game/library/LevelListItem.h"
+#include "game/library/PictureTile.h"
 #include "game/settings/SettingsPanel.h"
 #include "game/shell/ObjectLocator.h"
 #include "game/storage/ArtworkFiles.h"
@@ -43,8 +43,8 @@ class SettingsPageTest : public ::testing::Test {
         world.app.sound =
             world.engine.PersistentRoot().CreateChild("SoundManager").AddComponent<SoundManager>();
     }
-    GameManager& Open() {
-        GameManager& m = world.Open();
+    LibraryController& Open() {
+        LibraryController& m = world.Open();
         panel = m.Settings->GetComponent<SettingsPanel>();
         EXPECT_NE(panel, nullptr);
         m.Go_Settings();
@@ -68,19 +68,19 @@ class SettingsPageTest : public ::testing::Test {
 
 TEST_F(SettingsPageTest, SwitchesShowTheStoredStateAndTapsStoreItAndMuteAtOnce) {
     MakeSoundPlayer();
-    ASSERT_TRUE(world.app.sound->Muet);
+    ASSERT_TRUE(world.app.sound->SoundOn);
     Store().SetInt("Sound", 1);
     Store().SetInt("HightLight", 7);  // anything but 0 is off
     Open();
     EXPECT_FALSE(panel->Sound->IsOn());
     EXPECT_TRUE(panel->Vibration->IsOn());
     EXPECT_FALSE(panel->HighLight->IsOn());
-    EXPECT_FALSE(world.app.sound->Muet);
+    EXPECT_FALSE(world.app.sound->SoundOn);
 
     Tap(std::string(kPage) + "Sound");
     EXPECT_TRUE(panel->Sound->IsOn());
     EXPECT_EQ(Store().GetInt("Sound", -1), 0);
-    EXPECT_TRUE(world.app.sound->Muet);
+    EXPECT_TRUE(world.app.sound->SoundOn);
     Tap(std::string(kPage) + "Vibration");
     EXPECT_EQ(Store().GetInt("Vibration", -1), 1);
     Tap(std::string(kPage) + "HighLight");
@@ -103,13 +103,13 @@ TEST_F(SettingsPageTest, ClearAllDeletesOnlyAfterTheConfirmationAndKeepsTheSetti
     ASSERT_TRUE(mine) << mine.error();
     const ArtworkFiles files(world.DataFolder());
     ASSERT_TRUE(files.EnsureFolder());
-    ASSERT_TRUE(files.WriteUnfinished(ImageManager::kOwnCategoryId, mine->id,
+    ASSERT_TRUE(files.WriteUnfinished(PictureCatalogue::kOwnCategoryId, mine->id,
                                       eng::Image(30, 40, {1, 2, 3, 255})));
     ASSERT_TRUE(files.WriteUnfinished(0, 0, eng::Image(30, 40, {10, 200, 10, 255})));
     ASSERT_TRUE(files.WriteFinished(0, 1, eng::Image(30, 40, {10, 10, 200, 255})));
     const auto progress = ProgressFile::PathIn(world.DataFolder());
     ASSERT_TRUE(eng::WriteFileAtomic(progress, R"({"Items":[]})"));
-    GameManager& m = Open();
+    LibraryController& m = Open();
     ASSERT_EQ(m.MyWorkScroll->Content()->gameObject().ChildCount(), 3u);
 
     Tap(std::string(kPage) + "Vibration");  // off: stored as 1
@@ -133,7 +133,7 @@ TEST_F(SettingsPageTest, ClearAllDeletesOnlyAfterTheConfirmationAndKeepsTheSetti
     EXPECT_EQ(m.MyWorkScroll->Content()->gameObject().ChildCount(), 0u);
     EXPECT_FALSE(m.levelDatas[0][1]->Completed);
     EXPECT_EQ(Store().GetInt("Vibration", -1), 1);
-    EXPECT_FALSE(eng::Exists(files.UnfinishedPath(ImageManager::kOwnCategoryId, mine->id)));
+    EXPECT_FALSE(eng::Exists(files.UnfinishedPath(PictureCatalogue::kOwnCategoryId, mine->id)));
     OwnPictures after(world.DataFolder());
     ASSERT_TRUE(after.Load());
     ASSERT_EQ(after.Pictures().size(), 1u);

@@ -9,20 +9,20 @@
 #include <vector>
 
 #include "engine/platform/Files.h"
-#include "game/storage/JsonHelper.h"
 #include "game/storage/ProgressFile.h"
+#include "game/storage/ProgressJson.h"
 #include "tests/engine/platform/TempDir.h"
 
 namespace nb {
 namespace {
 
-using Records = std::vector<HistoryData>;
+using Records = std::vector<ProgressRecord>;
 
 // Two pictures saved one after the other: (0, 3) with regions 12, 7, 40, then (2, 0) with 5.
 const Records kTwoPictures = {{0, 3, {12, 7, 40}}, {2, 0, {5}}};
 
-TEST(JsonHelper, WritesItemsPrettyPrintedWithMembersInRecordOrder) {
-    EXPECT_EQ(JsonHelper::ToJson(kTwoPictures, true),
+TEST(ProgressJson, WritesItemsPrettyPrintedWithMembersInRecordOrder) {
+    EXPECT_EQ(ProgressJson::ToJson(kTwoPictures, true),
               "{\n"
               "    \"Items\": [\n"
               "        {\n"
@@ -43,21 +43,21 @@ TEST(JsonHelper, WritesItemsPrettyPrintedWithMembersInRecordOrder) {
               "        }\n"
               "    ]\n"
               "}");
-    EXPECT_EQ(JsonHelper::ToJson({}, true), "{\n    \"Items\": []\n}");
-    EXPECT_EQ(JsonHelper::ToJson({{1, 2, {}}}, false),
+    EXPECT_EQ(ProgressJson::ToJson({}, true), "{\n    \"Items\": []\n}");
+    EXPECT_EQ(ProgressJson::ToJson({{1, 2, {}}}, false),
               R"({"Items":[{"CategoryID":1,"ImageID":2,"ShapesID":[]}]})");
 }
 
-TEST(JsonHelper, ReadsBackWhatItWritesAndIgnoresWhitespaceAndUnknownMembers) {
+TEST(ProgressJson, ReadsBackWhatItWritesAndIgnoresWhitespaceAndUnknownMembers) {
     const Records extremes = {{2147483647, -2147483647 - 1, {0, -1, 2147483647}}, {5, 6, {}}};
     for (const Records& records : {kTwoPictures, extremes, Records{}}) {
         for (bool pretty : {true, false}) {
-            const JsonRead read = JsonHelper::FromJson(JsonHelper::ToJson(records, pretty));
+            const JsonRead read = ProgressJson::FromJson(ProgressJson::ToJson(records, pretty));
             ASSERT_TRUE(read.ok()) << read.error();
             EXPECT_EQ(*read, records);
         }
     }
-    const JsonRead loose = JsonHelper::FromJson(
+    const JsonRead loose = ProgressJson::FromJson(
         " {\"Version\":1,\r\n\"Items\":[ {\"ShapesID\":[4,\t9],\"Extra\":\"x\",\"ImageID\":"
         "1,\"CategoryID\":7} ]}\n");
     ASSERT_TRUE(loose.ok()) << loose.error();
@@ -66,18 +66,18 @@ TEST(JsonHelper, ReadsBackWhatItWritesAndIgnoresWhitespaceAndUnknownMembers) {
 
 // A region is filled once: an id repeated in memory or in a file written before is kept at its
 // first place only, both when records are written and when they are read.
-TEST(JsonHelper, ListsEachRegionOnceAtItsFirstPlace) {
+TEST(ProgressJson, ListsEachRegionOnceAtItsFirstPlace) {
     const Records repeated = {{5, 2, {3, 8, 3, 3, 1, 8}}, {0, 0, {4, 4}}};
     const Records once = {{5, 2, {3, 8, 1}}, {0, 0, {4}}};
-    EXPECT_EQ(JsonHelper::ToJson(repeated, false), JsonHelper::ToJson(once, false));
+    EXPECT_EQ(ProgressJson::ToJson(repeated, false), ProgressJson::ToJson(once, false));
     const JsonRead read =
-        JsonHelper::FromJson(R"({"Items":[{"CategoryID":5,"ImageID":2,"ShapesID":[3,8,3,3,1,8]},)"
-                             R"({"CategoryID":0,"ImageID":0,"ShapesID":[4,4]}]})");
+        ProgressJson::FromJson(R"({"Items":[{"CategoryID":5,"ImageID":2,"ShapesID":[3,8,3,3,1,8]},)"
+                               R"({"CategoryID":0,"ImageID":0,"ShapesID":[4,4]}]})");
     ASSERT_TRUE(read.ok()) << read.error();
     EXPECT_EQ(*read, once);
 }
 
-TEST(JsonHelper, RefusesTextThatHoldsNoProgressList) {
+TEST(ProgressJson, RefusesTextThatHoldsNoProgressList) {
     const char* const refused[] = {
         "",
         "not json",
@@ -98,7 +98,7 @@ TEST(JsonHelper, RefusesTextThatHoldsNoProgressList) {
         R"({"Items": [{"CategoryID": 0, "ImageID": 0, "ShapesID": [1, -2147483649]}]})",
     };
     for (const char* text : refused) {
-        const JsonRead read = JsonHelper::FromJson(text);
+        const JsonRead read = ProgressJson::FromJson(text);
         ASSERT_FALSE(read.ok()) << text;
         EXPECT_FALSE(read.error().empty()) << text;
     }
@@ -115,7 +115,7 @@ TEST(ProgressFile, ReadTellsMissingReadAndUnreadableApart) {
     const ProgressRead read = ProgressFile::Read(path);
     EXPECT_EQ(read.status, ProgressRead::Status::Read);
     EXPECT_EQ(read.records, kTwoPictures);
-    EXPECT_EQ(eng::ReadTextFile(path).value_or(""), JsonHelper::ToJson(kTwoPictures, true));
+    EXPECT_EQ(eng::ReadTextFile(path).value_or(""), ProgressJson::ToJson(kTwoPictures, true));
 
     dir.Write("Data.sav", R"({"Other": []})");
     const ProgressRead bad = ProgressFile::Read(path);
@@ -128,7 +128,7 @@ TEST(ProgressFile, WriteReplacesTheWholeFileAndLeavesNoTemporary) {
     const auto path = dir / "Data.sav";
     dir.Write("Data.sav", std::string(4096, 'x'));  // longer than what replaces it
     ASSERT_TRUE(ProgressFile::Write(path, {{1, 1, {3}}}));
-    EXPECT_EQ(eng::ReadTextFile(path).value_or(""), JsonHelper::ToJson({{1, 1, {3}}}, true));
+    EXPECT_EQ(eng::ReadTextFile(path).value_or(""), ProgressJson::ToJson({{1, 1, {3}}}, true));
     EXPECT_EQ(eng::ListFiles(dir.Path(), ""), std::vector<std::filesystem::path>{path});
 
     // A target that cannot be replaced fails whole: nothing else appears in the folder.
@@ -177,7 +177,7 @@ TEST(ProgressFile, FindAndRemoveRecordMatchBothIdsOfThePicture) {
         EXPECT_EQ(at == records.end() ? -1 : static_cast<int>(at - records.begin()), c.found);
 
         Records kept = records;
-        const std::optional<HistoryData> removed =
+        const std::optional<ProgressRecord> removed =
             ProgressFile::RemoveRecord(kept, c.category, c.image);
         Records expected = records;
         if (c.found >= 0) {

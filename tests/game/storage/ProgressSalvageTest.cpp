@@ -10,21 +10,21 @@
 #include <vector>
 
 #include "engine/platform/Files.h"
-#include "game/storage/JsonHelper.h"
 #include "game/storage/ProgressFile.h"
+#include "game/storage/ProgressJson.h"
 #include "game/storage/ProgressSalvage.h"
 #include "tests/engine/platform/TempDir.h"
 
 namespace nb {
 namespace {
 
-using Records = std::vector<HistoryData>;
+using Records = std::vector<ProgressRecord>;
 
 const Records kThree = {{0, 3, {12, 7, 40}}, {2, 0, {5}}, {1, 1, {}}};
 
 // The writer's own text of kThree with `from` replaced by `to` (which must occur).
 std::string Spoilt(const std::string& from, const std::string& to) {
-    std::string text = JsonHelper::ToJson(kThree, true);
+    std::string text = ProgressJson::ToJson(kThree, true);
     const auto at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos) text.replace(at, from.size(), to);
@@ -32,7 +32,7 @@ std::string Spoilt(const std::string& from, const std::string& to) {
 }
 
 TEST(ProgressSalvage, KeepsEveryWholeRecordAndCountsTheRest) {
-    const std::string whole = JsonHelper::ToJson(kThree, true);
+    const std::string whole = ProgressJson::ToJson(kThree, true);
     const std::string secondRecordCut = whole.substr(0, whole.find("5\n"));
     struct Case {
         const char* name;
@@ -80,7 +80,7 @@ TEST(ProgressSalvage, KeepsEveryWholeRecordAndCountsTheRest) {
 TEST(ProgressSalvage, ReadHandsOutTheSalvagedRecordsOfADamagedFile) {
     eng::testing::TempDir dir;
     const auto path = dir / "Data.sav";
-    const std::string whole = JsonHelper::ToJson(kThree, true);
+    const std::string whole = ProgressJson::ToJson(kThree, true);
     dir.Write("Data.sav", whole.substr(0, whole.find("5\n")));
     const ProgressRead read = ProgressFile::Read(path);
     EXPECT_EQ(read.status, ProgressRead::Status::Unreadable);
