@@ -61,7 +61,7 @@ void BM_LabelRebuild5000(benchmark::State& state) {
 
     float perUnit = 0;
     for (auto _ : state) {
-        labels.PixelsPerUnit = perUnit;  // as the camera writes it; every label still shows
+        labels.pixelsPerUnit = perUnit;  // as the camera writes it; every label still shows
         perUnit = perUnit == 0 ? 50.0f : 0;
         labels.SetVerticesDirty();
         labels.Rebuild();

@@ -117,8 +117,8 @@ void BM_LibraryScroll(benchmark::State& state) {
     world.engine.StepFrames(40);
     nb::LibraryController& manager = *world.engine.FindObjectOfType<nb::LibraryController>();
     world.ui->SetRenderer(nullptr);  // the game's work only
-    eng::RectTransform& content = *manager.PagesScroll->Content();
-    const float end = content.Size().y - manager.PagesScroll->Viewport()->Size().y;
+    eng::RectTransform& content = *manager.pagesScroll->Content();
+    const float end = content.Size().y - manager.pagesScroll->Viewport()->Size().y;
     float y = 0;
     for (auto _ : state) {
         y += 37;

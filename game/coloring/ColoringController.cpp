@@ -67,25 +67,25 @@ OpenPictureSource ColoringController::PictureSource() const {
         const ColoringController* controller = self.Get();
         if (controller == nullptr) return open;
         open.picture = controller->shapesData.get();
-        open.selectedIndex = controller->SelectedIndex;
+        open.selectedIndex = controller->selectedIndex;
         open.owner = controller->shapesData;
-        open.highlighting = controller->HighlightImage &&
-                            controller->HighlightImage->gameObject().ActiveInHierarchy();
+        open.highlighting = controller->highlightImage &&
+                            controller->highlightImage->gameObject().ActiveInHierarchy();
         return open;
     };
 }
 
 void ColoringController::Start() {
     if (app) {
-        SelectedImage = app->choice.imageId;
-        SelectedCategory = app->choice.categoryId;
+        selectedImage = app->choice.imageId;
+        selectedCategory = app->choice.categoryId;
     }
-    Modified = false;
+    modified = false;
     if (const PictureCatalogue* catalogue = CatalogueOf(app))
-        isSpecial = catalogue->IsSpecial(SelectedCategory, SelectedImage);
+        isSpecial = catalogue->IsSpecial(selectedCategory, selectedImage);
 
     LoadData();
-    SavedFills = CurrentHistory.ShapesID.size();
+    savedFills = currentHistory.shapesID.size();
     pausing_ = engine().applicationPausing.Connect([this] { SaveUnsaved(); });
     quitting_ = engine().applicationQuitting.Connect([this] { SaveUnsaved(); });
 
@@ -96,16 +96,16 @@ void ColoringController::Start() {
     ResizeCustomCanvas();
     ResizeArea();
 
-    if (InputArea) {
-        TapArea* area = InputArea->GetComponent<TapArea>();
-        if (!area) area = &InputArea->AddComponent<TapArea>();
+    if (inputArea) {
+        TapArea* area = inputArea->GetComponent<TapArea>();
+        if (!area) area = &inputArea->AddComponent<TapArea>();
         area->owner = eng::Handle<ColoringController>(this);
     }
 }
 
 eng::Routine ColoringController::LoadImage() {
     eng::Log::Info("Loading New Data");
-    if (LoadingPanel) LoadingPanel->SetActive(true);
+    if (loadingPanel) loadingPanel->SetActive(true);
 
     DataLoader loader(*engine().services().resources, *engine().services().jobs);
     LoaderGuard guard{loader};
@@ -117,7 +117,7 @@ eng::Routine ColoringController::LoadImage() {
     }
     guard.finished = true;
 
-    if (LoadingPanel) LoadingPanel->SetActive(false);
+    if (loadingPanel) loadingPanel->SetActive(false);
     if (state != DataLoader::kDone || !loader.shapesData) {
         ShowLoadError();
         co_return;
@@ -134,29 +134,29 @@ void ColoringController::InitialImage() {
     }
     const eng::SettingsStore* settings = engine().services().settings.get();
 
-    if (CanvasImage) CanvasImage->Setup(true, false, false, false);
+    if (canvasImage) canvasImage->Setup(true, false, false, false);
     const bool zone = switches::IsOn(settings, switches::kHighlight);
-    if (HighlightImage) HighlightImage->Setup(false, true, false, zone);
-    if (CanvasEdges) CanvasEdges->Setup(false, false);
-    if (HighlightEdges) HighlightEdges->Setup(true, zone);
+    if (highlightImage) highlightImage->Setup(false, true, false, zone);
+    if (canvasEdges) canvasEdges->Setup(false, false);
+    if (highlightEdges) highlightEdges->Setup(true, zone);
     // The regions' boundary edges, found once here and kept beside the picture.
     (void)OutlineOf(shapesData);
-    if (SpecialImage) {
+    if (specialImage) {
         if (isSpecial) {
-            SpecialImage->gameObject().SetActive(true);
+            specialImage->gameObject().SetActive(true);
             LoadSpecialTexture();
-            SpecialImage->SetTexture(SpecialTexture.get());
-            SpecialImage->Setup(false, false, true, false);
+            specialImage->SetTexture(specialTexture.get());
+            specialImage->Setup(false, false, true, false);
         } else {
-            SpecialImage->gameObject().SetActive(false);
+            specialImage->gameObject().SetActive(false);
         }
     }
 
     const std::int32_t restored = RestoreProgress();
     eng::Log::Info("Test: " + std::to_string(restored) + " filled regions restored, " +
-                   std::to_string(UncoloredShape) + " to colour, highlight " +
+                   std::to_string(uncoloredShape) + " to colour, highlight " +
                    (zone ? "pattern" : "plain grey"));
-    for (PaletteEntry& entry : PaletteEntries) entry.Init();
+    for (PaletteEntry& entry : paletteEntries) entry.Init();
 
     FitCanvas();
     MoveToTheNextNumber();
@@ -167,8 +167,8 @@ void ColoringController::InitialImage() {
 
 std::int32_t ColoringController::RestoreProgress() {
     std::int32_t restored = 0;
-    const std::unordered_set<std::int32_t> filled(CurrentHistory.ShapesID.begin(),
-                                                  CurrentHistory.ShapesID.end());
+    const std::unordered_set<std::int32_t> filled(currentHistory.shapesID.begin(),
+                                                  currentHistory.shapesID.end());
     std::vector<bool> seen;  // by colour index
     for (Shape& shape : shapesData->shapes) {
         const std::int32_t k = shape.colorIndex;
@@ -181,34 +181,34 @@ std::int32_t ColoringController::RestoreProgress() {
             const eng::Color color =
                 ku < shapesData->colors.size() ? shapesData->colors[ku] : eng::Color{1, 1, 1, 1};
             AddNumberButton(k, color);
-            if (isFilled && !PaletteEntries.empty()) --PaletteEntries.back().Rest;
-        } else if (ku < PaletteEntries.size()) {
-            PaletteEntry& entry = PaletteEntries[ku];
+            if (isFilled && !paletteEntries.empty()) --paletteEntries.back().remaining;
+        } else if (ku < paletteEntries.size()) {
+            PaletteEntry& entry = paletteEntries[ku];
             entry.Calc_Rest(false);
-            if (isFilled) --entry.Rest;
+            if (isFilled) --entry.remaining;
         }
         if (isFilled) {
             shape.Colored = true;
             ++restored;
         } else {
-            ++UncoloredShape;
+            ++uncoloredShape;
         }
     }
     return restored;
 }
 
 void ColoringController::SetAllDirty() {
-    if (CanvasImage) CanvasImage->set();
-    if (HighlightImage) HighlightImage->set();
-    if (CanvasEdges) CanvasEdges->set();
-    if (HighlightEdges) HighlightEdges->set();
-    if (NumbersText) NumbersText->SetAllDirty();
-    if (isSpecial && SpecialImage) SpecialImage->set();
+    if (canvasImage) canvasImage->set();
+    if (highlightImage) highlightImage->set();
+    if (canvasEdges) canvasEdges->set();
+    if (highlightEdges) highlightEdges->set();
+    if (numbersText) numbersText->SetAllDirty();
+    if (isSpecial && specialImage) specialImage->set();
 }
 
 void ColoringController::OnPointerClick(eng::PointerEventData& baseData) {
-    const bool wasDrag = Drag;
-    ClickInside = true;
+    const bool wasDrag = dragged;
+    clickInside = true;
     PicturePoint p;
     // Once finished, the replay shows regions unfilled that are filled: none takes a tap.
     if (!wasDrag && !PictureFinished() && ScreenOverPicture(baseData.position) &&
@@ -219,8 +219,8 @@ void ColoringController::OnPointerClick(eng::PointerEventData& baseData) {
         else if (hit.otherColour)
             PulseWrongTap(*hit.otherColour);
     }
-    Drag = false;
-    ClickInside = false;
+    dragged = false;
+    clickInside = false;
 }
 
 void ColoringController::Update() {
@@ -231,10 +231,10 @@ void ColoringController::Update() {
 }
 
 void ColoringController::Back() {
-    if (BackRequested) return;
-    BackRequested = true;
-    if (LoadingPanel) LoadingPanel->SetActive(true);
-    if (Modified)
+    if (backRequested) return;
+    backRequested = true;
+    if (loadingPanel) loadingPanel->SetActive(true);
+    if (modified)
         SaveData();  // starts loadNextScene when it is done
     else
         StartRoutine(loadNextScene());
@@ -245,8 +245,8 @@ eng::Routine ColoringController::loadNextScene() {
     if (!engine().HasScreen(kLibraryScreen)) {
         // Nothing to go back to: stay on the picture, which stays playable.
         eng::Log::Warning("Test: the screen \"Main\" is not there; staying on \"Coloring\"");
-        if (LoadingPanel) LoadingPanel->SetActive(false);
-        BackRequested = false;
+        if (loadingPanel) loadingPanel->SetActive(false);
+        backRequested = false;
         co_return;
     }
     operation = engine().LoadScreenAsync(kLibraryScreen);
@@ -267,7 +267,7 @@ eng::Routine ColoringController::loadNextScene() {
 void ColoringController::OnDestroy() {
     pausing_.Disconnect();
     quitting_.Disconnect();
-    SharedTexture.reset();
+    sharedTexture.reset();
     // Only this visit's picture: one handed over for the next screen stays.
     if (app && (!shapesData || app->choice.picture == shapesData)) app->choice.picture.reset();
 }
@@ -275,16 +275,16 @@ void ColoringController::OnDestroy() {
 void ColoringController::ShowLoadError() {
     eng::Log::Error("Test: cannot open the picture \"" + (app ? app->choice.path : std::string()) +
                     "\"");
-    if (LoadingPanel) LoadingPanel->SetActive(false);
+    if (loadingPanel) loadingPanel->SetActive(false);
     // Without a picture the labels would show their glyph source text.
-    if (NumbersText) NumbersText->gameObject().SetActive(false);
-    if (ErrorPanel) ErrorPanel->SetActive(true);
+    if (numbersText) numbersText->gameObject().SetActive(false);
+    if (errorPanel) errorPanel->SetActive(true);
 }
 
 void ColoringController::LoadSpecialTexture() {
     const PictureCatalogue* catalogue = CatalogueOf(app);
-    if (SpecialTexture || !catalogue) return;
-    const auto* entry = catalogue->Find(SelectedCategory, SelectedImage);
+    if (specialTexture || !catalogue) return;
+    const auto* entry = catalogue->Find(selectedCategory, selectedImage);
     if (!entry || entry->SpecialImage.empty()) return;
     const eng::LoadedAsset asset = engine().services().resources->Load(entry->SpecialImage);
     eng::Result<eng::Image> image =
@@ -294,14 +294,14 @@ void ColoringController::LoadSpecialTexture() {
                         "\": " + image.error());
         return;
     }
-    SpecialTexture = std::make_unique<eng::Texture>(std::move(*image));
+    specialTexture = std::make_unique<eng::Texture>(std::move(*image));
 }
 
 void ColoringController::FitCanvas() {
-    // The picture keeps its aspect inside the picture area (ImageParent), centred.
-    if (!CanvasImage || !ImageParent || shapesData->imageWidth <= 0 || shapesData->imageHeight <= 0)
+    // The picture keeps its aspect inside the picture area (imageParent), centred.
+    if (!canvasImage || !imageParent || shapesData->imageWidth <= 0 || shapesData->imageHeight <= 0)
         return;
-    const eng::Vec2 area = ImageParent->Size();
+    const eng::Vec2 area = imageParent->Size();
     const float aspect =
         static_cast<float>(shapesData->imageWidth) / static_cast<float>(shapesData->imageHeight);
     float w = area.x;
@@ -310,35 +310,35 @@ void ColoringController::FitCanvas() {
         h = area.y;
         w = h * aspect;
     }
-    CanvasImage->rectTransform().SetSizeDelta({w, h});
-    if (OverlayPicture) OverlayPicture->SetSizeDelta({w, h});
+    canvasImage->rectTransform().SetSizeDelta({w, h});
+    if (overlayPicture) overlayPicture->SetSizeDelta({w, h});
 }
 
 void ColoringController::PrepareRenderCamera() {
-    if (!RenderCamera || !CaptureTexture || !CanvasImage) return;
-    CaptureTexture->Release();
+    if (!renderCamera || !captureTexture || !canvasImage) return;
+    captureTexture->Release();
     // The target follows the screen: a picture's declared size never decides its memory.
     const eng::UISystem* ui = eng::FindUISystem(engine());
     const PixelSize size = ui ? CaptureSize(shapesData->imageWidth, shapesData->imageHeight,
                                             ui->ScreenWidth(), ui->ScreenHeight())
                               : PixelSize{};
-    CaptureTexture->SetSize(size.width, size.height);
-    RenderCamera->SetTargetTexture(CaptureTexture.get());
+    captureTexture->SetSize(size.width, size.height);
+    renderCamera->SetTargetTexture(captureTexture.get());
     // Frame the canvas rectangle exactly: the target has the picture's aspect, so half the
     // canvas's world height frames its whole width too, whatever the picture's shape.
-    const auto* rect = CanvasImage->gameObject().GetComponent<eng::RectTransform>();
+    const auto* rect = canvasImage->gameObject().GetComponent<eng::RectTransform>();
     if (rect) {
         const eng::Rect r = rect->LocalRect();
         const eng::Vec3 bottom = rect->TransformPoint({r.x + r.width / 2, r.y, 0});
         const eng::Vec3 top = rect->TransformPoint({r.x + r.width / 2, r.y + r.height, 0});
         const eng::Vec3 centre{(bottom.x + top.x) / 2, (bottom.y + top.y) / 2,
-                               RenderCamera->transform().WorldPosition().z};
-        RenderCamera->transform().SetWorldPosition(centre);
-        RenderCamera->SetOrthographicSize(std::max(0.001f, (top.y - bottom.y) / 2));
+                               renderCamera->transform().WorldPosition().z};
+        renderCamera->transform().SetWorldPosition(centre);
+        renderCamera->SetOrthographicSize(std::max(0.001f, (top.y - bottom.y) / 2));
     }
-    RenderCamera->gameObject().SetActive(true);
-    RenderCamera->Render();
-    RenderCamera->gameObject().SetActive(false);
+    renderCamera->gameObject().SetActive(true);
+    renderCamera->Render();
+    renderCamera->gameObject().SetActive(false);
 }
 
 }  // namespace nb

@@ -1,28 +1,30 @@
 #pragma once
-// ColoringController: the controller of the colouring screen ("Coloring"). One per screen; the
-// screen builder hands it to the other pieces of the screen (canvas layers, number labels, palette,
-// camera controller), which hold handles to it.
+// ColoringController: the controller of the colouring screen ("Coloring"). One per screen;
+// the screen builder hands it to the other pieces of the screen (canvas layers, number
+// labels, palette, camera controller), which hold handles to it.
 //
-// It takes the picture chosen on the library screen (the app context's choice), restores the
-// player's progress on it, sets up the canvas layers, the number labels and the palette, turns taps
-// into filled regions, answers a finished colour and a finished picture, and, on leaving,
-// saves progress and artwork and switches to "Main". Work not yet saved is also saved when
-// the program goes to the background or ends (the engine's application signals).
+// It takes the picture chosen on the library screen (the app context's choice), restores
+// the player's progress on it, sets up the canvas layers, the number labels and the palette,
+// turns taps into filled regions, answers a finished colour and a finished picture, and, on
+// leaving, saves progress and artwork and switches to "Main". Work not yet saved is also
+// saved when the program goes to the background or ends (the engine's application signals).
 //
 // Where each operation lives:
-//   ColoringController.cpp                start-up, restore pass, SetAllDirty, taps, Back,
-//   loadNextScene RegionHit*.cpp          GetRegionAt, IsPixelInRegion, the tap mapping
-//   TestCamera.cpp          canvas scale, screen areas, the drag detector, ResetCameraZoom
-//   TestHints.cpp           FindColorWithCamera, AutoColoring
-//   Palette*.cpp            AddNumberButton, FindColor, MoveToTheNextNumber, ShowTools
-//   TestProgress.cpp        LoadData, SaveData, SaveUnsaved (over game/storage's files)
-//   TestCapture.cpp         RenderToTexture, CreateShareTexture
-//   TestExport.cpp          Save, Share (the share bar, through ExportManager)
-//   TestFeedback.cpp        FillRegion, OnColorFinished, OnPictureFinished
+//   ColoringController.cpp          start-up, restore pass, SetAllDirty, taps, Back,
+//                                   loadNextScene
+//   RegionHit*.cpp                  GetRegionAt, IsPixelInRegion, the tap mapping
+//   ColoringControllerCamera.cpp    canvas scale, screen areas, the drag detector,
+//                                   ResetCameraZoom
+//   ColoringControllerHints.cpp     FindColorWithCamera, AutoColoring
+//   Palette*.cpp                    AddNumberButton, FindColor, MoveToTheNextNumber, ShowTools
+//   ColoringControllerProgress.cpp  LoadData, SaveData, SaveUnsaved (over game/storage's files)
+//   ColoringControllerCapture.cpp   RenderToTexture, CreateShareTexture
+//   ColoringControllerExport.cpp    Save, Share (the share bar, through ExportManager)
+//   ColoringControllerFeedback.cpp  FillRegion, OnColorFinished, OnPictureFinished
 //
 // Layout fields are handles to objects of the screen, set by the screen builder before the
-// screen starts; ColoringController never creates them. Every layout handle may be empty in a test
-// fixture: ColoringController skips what is not there.
+// screen starts; the controller never creates them. Every layout handle may be empty in a
+// test fixture: the controller skips what is not there.
 
 #include <cstdint>
 #include <memory>
@@ -35,7 +37,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Signal.h"
 #include "game/graphics/OpenPicture.h"
-#include "game/storage/ProgressRecord.h"  // struct ProgressRecord { CategoryID, ImageID, ShapesID }
+#include "game/storage/ProgressRecord.h"  // struct ProgressRecord { categoryID, imageID, ShapesID }
 #include "picture/ShapesData.h"
 
 namespace eng {
@@ -92,80 +94,80 @@ class ColoringController : public eng::Component {
     OpenPictureSource PictureSource() const;
 
     // ----- state -----------------------------------------------------------------------
-    std::int32_t SelectedCategory = 0;  // catalogue indices of the open picture
-    std::int32_t SelectedImage = 0;
-    std::int32_t UncoloredShape = 0;         // colourable regions not yet filled; 0: finished
-    std::int32_t SelectedIndex = 0;          // palette index of the selected colour
-    bool Modified = false;                   // a region was filled during this visit
+    std::int32_t selectedCategory = 0;  // catalogue indices of the open picture
+    std::int32_t selectedImage = 0;
+    std::int32_t uncoloredShape = 0;         // colourable regions not yet filled; 0: finished
+    std::int32_t selectedIndex = 0;          // palette index of the selected colour
+    bool modified = false;                   // a region was filled during this visit
     bool isSpecial = false;                  // the category or the picture entry is flagged special
     std::shared_ptr<ShapesData> shapesData;  // the open picture (Colored is written into it)
-    ProgressRecord CurrentHistory;           // progress record of the open picture
-    std::vector<ProgressRecord> OtherRecords;  // the records of every other picture, file order
+    ProgressRecord currentHistory;           // progress record of the open picture
+    std::vector<ProgressRecord> otherRecords;  // the records of every other picture, file order
     // One entry per colour; position k belongs to colour index k.
-    std::vector<PaletteEntry> PaletteEntries;
-    bool Drag = false;         // the pointer moved more than 20 screen pixels while down
-    bool ClickInside = false;  // set while a release over the picture is handled
+    std::vector<PaletteEntry> paletteEntries;
+    bool dragged = false;      // the pointer moved more than 20 screen pixels while down
+    bool clickInside = false;  // set while a release over the picture is handled
     eng::Vec2 FirstPos{};      // where the pointer went down (screen pixels)
     eng::Vec2 CurrentPos{};    // where it is now
     // The artwork image for saving and sharing; released after SaveData wrote it and when
     // the screen ends.
-    std::unique_ptr<eng::Image> SharedTexture;
+    std::unique_ptr<eng::Image> sharedTexture;
     std::shared_ptr<eng::ScreenLoad> operation;  // the load of "Main" while leaving
-    bool BackRequested = false;                  // Back ran once this visit
-    // How many ids of CurrentHistory.ShapesID the progress file holds (as read or saved).
-    std::size_t SavedFills = 0;
+    bool backRequested = false;                  // Back ran once this visit
+    // How many ids of currentHistory.ShapesID the progress file holds (as read or saved).
+    std::size_t savedFills = 0;
     // Every region of the open picture is filled (then none takes a tap, a fill or a hint,
     // whatever the replay shows).
-    bool PictureFinished() const { return shapesData && UncoloredShape <= 0; }
+    bool PictureFinished() const { return shapesData && uncoloredShape <= 0; }
 
     // ----- layout ----------------------------------------------------------------------
-    eng::Handle<CanvasGraphic> CanvasImage;     // canvas: filled and unfilled regions
-    eng::Handle<CanvasGraphic> HighlightImage;  // unfilled regions of the selected colour
-    eng::Handle<CanvasGraphic> SpecialImage;    // painted texture inside filled regions
-    eng::Handle<RegionEdges> CanvasEdges;       // soft region edges over the canvas
-    eng::Handle<RegionEdges> HighlightEdges;    // soft edges of the highlighted regions
-    eng::Handle<RegionNumbers> NumbersText;
-    eng::Handle<eng::GameObject> InputArea;  // reports pointer events over the picture
-    eng::Handle<eng::Camera> MainCamera;     // draws the picture's world-space canvas
-    eng::Handle<eng::Camera> RenderCamera;   // renders the picture off screen into CaptureTexture
-    std::unique_ptr<eng::RenderTexture> CaptureTexture;
-    eng::Handle<eng::GameObject> LoadingPanel;  // full-screen loading cover
-    eng::Handle<eng::UIImage> FinishCover;      // white cover for a finished picture
-    eng::Handle<FinishSequence> Finisher;       // bars, replay and messages
-    eng::Handle<eng::GameObject> ErrorPanel;    // "picture cannot be opened" with a way back
-    // The rectangle of the overlay layers (highlight, labels): it is fitted with CanvasImage's.
-    eng::Handle<eng::RectTransform> OverlayPicture;
+    eng::Handle<CanvasGraphic> canvasImage;     // canvas: filled and unfilled regions
+    eng::Handle<CanvasGraphic> highlightImage;  // unfilled regions of the selected colour
+    eng::Handle<CanvasGraphic> specialImage;    // painted texture inside filled regions
+    eng::Handle<RegionEdges> canvasEdges;       // soft region edges over the canvas
+    eng::Handle<RegionEdges> highlightEdges;    // soft edges of the highlighted regions
+    eng::Handle<RegionNumbers> numbersText;
+    eng::Handle<eng::GameObject> inputArea;  // reports pointer events over the picture
+    eng::Handle<eng::Camera> mainCamera;     // draws the picture's world-space canvas
+    eng::Handle<eng::Camera> renderCamera;   // renders the picture off screen into captureTexture
+    std::unique_ptr<eng::RenderTexture> captureTexture;
+    eng::Handle<eng::GameObject> loadingPanel;  // full-screen loading cover
+    eng::Handle<eng::UIImage> finishCover;      // white cover for a finished picture
+    eng::Handle<FinishSequence> finisher;       // bars, replay and messages
+    eng::Handle<eng::GameObject> errorPanel;    // "picture cannot be opened" with a way back
+    // The rectangle of the overlay layers (highlight, labels): it is fitted with canvasImage's.
+    eng::Handle<eng::RectTransform> overlayPicture;
     // The overlay's world canvas: it takes the picture canvas's scale.
-    eng::Handle<eng::RectTransform> OverlayCanvas;
+    eng::Handle<eng::RectTransform> overlayCanvas;
     // A number over the overlay that pulses on a region tapped with the wrong colour.
-    eng::Handle<eng::Text> WrongTapLabel;
-    eng::Prefab NumberButtonPrefab;                 // builds one palette button under its root
-    eng::Handle<eng::RectTransform> NumbersParent;  // palette container (horizontal grid)
-    std::unique_ptr<eng::Material> ButtonMat;       // copied for every palette button
-    eng::Handle<eng::GameObject> BackButton;
-    eng::Handle<eng::GameObject> HintButton;
-    eng::Handle<eng::GameObject> AutoButton;   // runs AutoColoring
-    eng::Handle<eng::ScrollRect> PaletteView;  // the scroll view around NumbersParent
-    eng::Handle<eng::RectTransform> PictureArea;
-    eng::Handle<eng::RectTransform> ContentParent;
+    eng::Handle<eng::Text> wrongTapLabel;
+    eng::Prefab numberButtonPrefab;                 // builds one palette button under its root
+    eng::Handle<eng::RectTransform> numbersParent;  // palette container (horizontal grid)
+    std::unique_ptr<eng::Material> buttonMat;       // copied for every palette button
+    eng::Handle<eng::GameObject> backButton;
+    eng::Handle<eng::GameObject> hintButton;
+    eng::Handle<eng::GameObject> autoButton;   // runs AutoColoring
+    eng::Handle<eng::ScrollRect> paletteView;  // the scroll view around numbersParent
+    eng::Handle<eng::RectTransform> pictureArea;
+    eng::Handle<eng::RectTransform> contentParent;
     eng::Handle<eng::RectTransform> target;
-    eng::Handle<eng::RectTransform> SafeArea;
-    eng::Handle<eng::RectTransform> MainCanvas;
-    eng::Handle<eng::RectTransform> ImageParent;
-    eng::Handle<eng::RectTransform> BottomSpacer;
-    // The overlay's picture area: it is placed with ImageParent.
-    eng::Handle<eng::RectTransform> OverlayParent;
+    eng::Handle<eng::RectTransform> safeArea;
+    eng::Handle<eng::RectTransform> mainCanvas;
+    eng::Handle<eng::RectTransform> imageParent;
+    eng::Handle<eng::RectTransform> bottomSpacer;
+    // The overlay's picture area: it is placed with imageParent.
+    eng::Handle<eng::RectTransform> overlayParent;
     // The heights of the bars above and below the picture (interface layout units, drawn at
-    // MainCanvas's scale): the picture area is fitted and centred in the height between them.
-    float TopBarHeight = 0;
-    float BottomBarHeight = 0;
-    std::unique_ptr<eng::Texture> PatternTexture;  // the highlight's pattern (owned here)
-    std::unique_ptr<eng::Texture> SpecialTexture;  // painted image of a special picture
+    // mainCanvas's scale): the picture area is fitted and centred in the height between them.
+    float topBarHeight = 0;
+    float bottomBarHeight = 0;
+    std::unique_ptr<eng::Texture> patternTexture;  // the highlight's pattern (owned here)
+    std::unique_ptr<eng::Texture> specialTexture;  // painted image of a special picture
 
     // ----- start-up (ColoringController.cpp)
     // ----------------------------------------------------------- Routine: shows the loading cover,
     // reads the choice's path with a DataLoader, polling it once per frame, then hides the cover
-    // and runs InitialImage (or shows ErrorPanel when the picture cannot be read).
+    // and runs InitialImage (or shows errorPanel when the picture cannot be read).
     eng::Routine LoadImage();
     // Builds the screen for the choice's picture: the layers, the restore pass, the
     // palette, SetAllDirty and the off-screen camera.
@@ -177,7 +179,7 @@ class ColoringController : public eng::Component {
     // ------------------------------------------------ The pointer was released over the input
     // area. A finished picture takes no taps.
     void OnPointerClick(eng::PointerEventData& baseData);
-    // Maps a screen point into picture pixels through the main camera and CanvasImage's
+    // Maps a screen point into picture pixels through the main camera and canvasImage's
     // rectangle; false when either is missing or there is no picture.
     bool ScreenToPicture(eng::Vec2 screen, PicturePoint& out) const;
     // Maps a point in the canvas rectangle's local space (rect: that rectangle in the same
@@ -200,31 +202,32 @@ class ColoringController : public eng::Component {
     // false when there is no such region or no camera.
     bool RegionScreenPoint(std::int32_t id, eng::Vec2& out) const;
 
-    // ----- filling and its answers (TestFeedback.cpp) --------------------------------------
-    // Fills an unfilled region of the selected colour as a tap does: counts, the progress
-    // record, and the colour-finished and picture-finished answers. Taps pass withSound
-    // true; automatic colouring passes false (it plays no sound at all). Nothing happens once
-    // the picture is finished or when the record holds the region's id already.
+    // ----- filling and its answers (ColoringControllerFeedback.cpp)
+    // -------------------------------------- Fills an unfilled region of the selected colour as a
+    // tap does: counts, the progress record, and the colour-finished and picture-finished answers.
+    // Taps pass withSound true; automatic colouring passes false (it plays no sound at all).
+    // Nothing happens once the picture is finished or when the record holds the region's id
+    // already.
     void FillRegion(Shape& region, bool withSound);
     // The selected colour was just finished: a 50 ms vibration unless the "Vibration"
-    // preference is set (non-zero), the OnFinishShape sound when withSound, and the palette
+    // preference is set (non-zero), the onFinishShape sound when withSound, and the palette
     // button's closing (child 1 hidden, child 2 filled in 0.3 s, the button shrinking to
     // nothing from 0.35 s to 0.65 s, then hidden), after which the next colour is selected.
     void OnColorFinished(bool withSound);
     // The picture was just finished (after OnColorFinished of the same fill), in this order:
     // the share image while every region is still shown filled, Finisher's completion
     // (bars, replay), the highlight and labels hidden, the camera reset, the white cover
-    // fading in over 0.3 s, and the OnFinishDrawing sound when withSound.
+    // fading in over 0.3 s, and the onFinishDrawing sound when withSound.
     void OnPictureFinished(bool withSound);
 
-    // ----- camera and framing (TestCamera.cpp) -------------------------------------------
-    // Sizes PictureArea (and OverlayCanvas) to the screen and scales it so that 600 canvas
-    // units span the main camera's visible width, or less on a screen too wide for the
-    // 600 x 800 picture area to fit between the bars; centres the picture areas (ImageParent,
-    // OverlayParent) in the height between the bars.
+    // ----- camera and framing (ColoringControllerCamera.cpp)
+    // ------------------------------------------- Sizes pictureArea (and overlayCanvas) to the
+    // screen and scales it so that 600 canvas units span the main camera's visible width, or less
+    // on a screen too wide for the 600 x 800 picture area to fit between the bars; centres the
+    // picture areas (imageParent, overlayParent) in the height between the bars.
     void ResizeCustomCanvas();
-    // Fits SafeArea to the screen's safe area, sizes the bottom spacer to the unsafe strip
-    // below it and places RenderCamera level with the picture area.
+    // Fits safeArea to the screen's safe area, sizes the bottom spacer to the unsafe strip
+    // below it and places renderCamera level with the picture area.
     void ResizeArea();
     // The main camera's visible world width divided by scalerReferenceResolution.x.
     float GetScale(eng::Vec2 scalerReferenceResolution) const;
@@ -239,8 +242,9 @@ class ColoringController : public eng::Component {
     // the pointer is more than 20 screen pixels from where it went down.
     void DetectDrag(const eng::Input& input);
 
-    // ----- help (TestHints.cpp) ----------------------------------------------------------
-    // The first unfilled region of the selected colour in file order; nullptr when none.
+    // ----- help (ColoringControllerHints.cpp)
+    // ---------------------------------------------------------- The first unfilled region of the
+    // selected colour in file order; nullptr when none.
     Shape* NextRegionOfSelectedColor() const;
     // Tweens the main camera onto the next region of the selected colour, framed with
     // context and its number readable (HintFraming.h).
@@ -259,8 +263,8 @@ class ColoringController : public eng::Component {
     eng::Routine loadNextScene();
 
     // ----- palette (game/coloring/Palette*.cpp) ----------------------------------------------
-    // Copies NumberButtonPrefab under NumbersParent for colour k and appends its entry
-    // PaletteEntry(k, color, 1, 1, button) to PaletteEntries.
+    // Copies numberButtonPrefab under numbersParent for colour k and appends its entry
+    // PaletteEntry(k, color, 1, 1, button) to paletteEntries.
     void AddNumberButton(std::int32_t colorIndex, eng::Color color);
     // Selects a colour (refused with a log line when it is finished).
     void FindColor(std::int32_t index);
@@ -269,8 +273,9 @@ class ColoringController : public eng::Component {
     // Brings in the tool buttons and the palette panel.
     void ShowTools();
 
-    // ----- progress and artwork (TestProgress.cpp, TestCapture.cpp) ------------------------
-    // Reads "/Data.sav": this picture's record into CurrentHistory, the rest into OtherRecords.
+    // ----- progress and artwork (ColoringControllerProgress.cpp, ColoringControllerCapture.cpp)
+    // ------------------------ Reads "/Data.sav": this picture's record into currentHistory, the
+    // rest into otherRecords.
     void LoadData();
     // Writes "/Data.sav" and the artwork file, then starts loadNextScene.
     void SaveData();
@@ -279,9 +284,9 @@ class ColoringController : public eng::Component {
     void SaveUnsaved();
     // A new image of the canvas in its current state.
     std::unique_ptr<eng::Image> RenderToTexture();
-    // Makes SharedTexture for the finished picture.
+    // Makes sharedTexture for the finished picture.
     void CreateShareTexture();
-    // SharedTexture to the gallery / to the share sheet; without one, the log line
+    // sharedTexture to the gallery / to the share sheet; without one, the log line
     // "Null Share Texture" and nothing else.
     void Save();
     void Share();
@@ -299,21 +304,21 @@ class ColoringController : public eng::Component {
     void WriteSave(bool leaving);
     // The short answer to a tap inside a region of another colour: its number pulses.
     void PulseWrongTap(const Shape& region);
-    // Shows ErrorPanel (the picture could not be read).
+    // Shows errorPanel (the picture could not be read).
     void ShowLoadError();
-    // Prepares RenderCamera and CaptureTexture for the open picture and renders once.
+    // Prepares renderCamera and captureTexture for the open picture and renders once.
     void PrepareRenderCamera();
     // The restore pass: marks filled regions, counts each colour, creates the palette.
     // Returns the number of regions it marked filled (ids that match no region, or a
     // region listed twice, count once or not at all).
     std::int32_t RestoreProgress();
-    // Screen pixels per interface layout unit: MainCanvas's scale factor, else the default
+    // Screen pixels per interface layout unit: mainCanvas's scale factor, else the default
     // reference width's.
     float InterfacePixelsPerUnit(float screenWidth) const;
-    // Sizes CanvasImage's rectangle and OverlayPicture to the picture's aspect inside
-    // ImageParent, centred.
+    // Sizes canvasImage's rectangle and overlayPicture to the picture's aspect inside
+    // imageParent, centred.
     void FitCanvas();
-    // Reads the painted image of the open special picture into SpecialTexture.
+    // Reads the painted image of the open special picture into specialTexture.
     void LoadSpecialTexture();
 
     eng::Connection pausing_;   // the engine's applicationPausing -> SaveUnsaved

@@ -68,46 +68,46 @@ float Distance(eng::Vec2 a, eng::Vec2 b) {
 }  // namespace
 
 float ColoringController::GetScale(eng::Vec2 scalerReferenceResolution) const {
-    if (!MainCamera || !(scalerReferenceResolution.x > 0)) return 1;
-    const float wpx = static_cast<float>(MainCamera->PixelWidth());
-    const float hpx = static_cast<float>(MainCamera->PixelHeight());
-    const float s = MainCamera->OrthographicSize();
+    if (!mainCamera || !(scalerReferenceResolution.x > 0)) return 1;
+    const float wpx = static_cast<float>(mainCamera->PixelWidth());
+    const float hpx = static_cast<float>(mainCamera->PixelHeight());
+    const float s = mainCamera->OrthographicSize();
     return ((2 * s) / hpx * wpx / 100) / (scalerReferenceResolution.x / 100);
 }
 
 void ColoringController::ResizeCustomCanvas() {
-    if (!MainCamera) return;
-    const eng::Vec2 screen{static_cast<float>(MainCamera->PixelWidth()),
-                           static_cast<float>(MainCamera->PixelHeight())};
+    if (!mainCamera) return;
+    const eng::Vec2 screen{static_cast<float>(mainCamera->PixelWidth()),
+                           static_cast<float>(mainCamera->PixelHeight())};
     if (!(screen.x > 0) || !(screen.y > 0)) return;
-    const float visibleHeight = 2 * MainCamera->OrthographicSize();
+    const float visibleHeight = 2 * mainCamera->OrthographicSize();
     // The bars in screen pixels, and the height left between them.
     const float ppu = InterfacePixelsPerUnit(screen.x);
     const float gapShare =
-        std::max(kMinGapShare, (screen.y - (TopBarHeight + BottomBarHeight) * ppu) / screen.y);
+        std::max(kMinGapShare, (screen.y - (topBarHeight + bottomBarHeight) * ppu) / screen.y);
     const float g = std::min(GetScale(kReferenceArea), visibleHeight * gapShare / kReferenceArea.y);
-    for (eng::RectTransform* canvas : {PictureArea.Get(), OverlayCanvas.Get()}) {
+    for (eng::RectTransform* canvas : {pictureArea.Get(), overlayCanvas.Get()}) {
         if (!canvas) continue;
         canvas->SetSizeDelta(screen);
         canvas->SetLocalScale({g, g, 0});
     }
     // The areas sit midway between the bars, around the full view's centre.
-    const float gapCentrePixels = (BottomBarHeight - TopBarHeight) / 2 * ppu;
+    const float gapCentrePixels = (bottomBarHeight - topBarHeight) / 2 * ppu;
     const float gapCentreWorld = gapCentrePixels * visibleHeight / screen.y;
-    for (eng::RectTransform* area : {ImageParent.Get(), OverlayParent.Get()})
+    for (eng::RectTransform* area : {imageParent.Get(), overlayParent.Get()})
         if (area) area->SetAnchoredPosition({0, (gapCentreWorld + kFullViewPosition.y) / g});
 }
 
 float ColoringController::InterfacePixelsPerUnit(float screenWidth) const {
-    if (MainCanvas)
-        if (const auto* canvas = MainCanvas->gameObject().GetComponent<eng::Canvas>())
+    if (mainCanvas)
+        if (const auto* canvas = mainCanvas->gameObject().GetComponent<eng::Canvas>())
             return canvas->ScaleFactor();
     return screenWidth / eng::Canvas::kDefaultReferenceWidth;
 }
 
 void ColoringController::FitToScreen() {
     const eng::UISystem* ui = eng::FindUISystem(engine());
-    eng::Camera* camera = MainCamera.Get();
+    eng::Camera* camera = mainCamera.Get();
     if (!ui || !camera) return;
     // A framing on its way (a hint, the way back to the full view) would undo the new one.
     if (eng::Tweener* tweener = engine().GetSystem<eng::Tweener>()) {
@@ -117,7 +117,7 @@ void ColoringController::FitToScreen() {
     // A zoomed-in view keeps its place and its zoom on the picture; the full view (and a
     // finished picture, which shows itself whole) fits the whole picture again.
     std::optional<PictureView> kept;
-    const eng::RectTransform* picture = CanvasImage ? &CanvasImage->rectTransform() : nullptr;
+    const eng::RectTransform* picture = canvasImage ? &canvasImage->rectTransform() : nullptr;
     if (const eng::Rect was = picture ? WorldRect(*picture) : eng::Rect{};
         was.width > 0 && was.height > 0 && shapesData && !PictureFinished() &&
         camera->OrthographicSize() < kFullViewSize * kFullViewShare) {
@@ -153,21 +153,21 @@ void ColoringController::ResizeArea() {
     const float hpx = static_cast<float>(ui->ScreenHeight());
     if (!(wpx > 0) || !(hpx > 0)) return;
     const eng::Rect safe = ui->SafeArea();
-    if (SafeArea) {
-        SafeArea->SetAnchors({safe.x / wpx, safe.y / hpx},
+    if (safeArea) {
+        safeArea->SetAnchors({safe.x / wpx, safe.y / hpx},
                              {(safe.x + safe.width) / wpx, (safe.y + safe.height) / hpx});
-        SafeArea->SetOffsetMin({SafeArea->OffsetMin().x, 0});
+        safeArea->SetOffsetMin({safeArea->OffsetMin().x, 0});
     }
-    if (RenderCamera && ImageParent) {
-        const float y = ImageParent->WorldPosition().y;
-        RenderCamera->transform().SetWorldPosition({0, y, -10});
+    if (renderCamera && imageParent) {
+        const float y = imageParent->WorldPosition().y;
+        renderCamera->transform().SetWorldPosition({0, y, -10});
     }
-    if (BottomSpacer && MainCanvas)
-        BottomSpacer->SetSizeDelta({0, safe.y / hpx * MainCanvas->Size().y});
+    if (bottomSpacer && mainCanvas)
+        bottomSpacer->SetSizeDelta({0, safe.y / hpx * mainCanvas->Size().y});
 }
 
 void ColoringController::ResetCameraZoom() {
-    eng::Camera* camera = MainCamera.Get();
+    eng::Camera* camera = mainCamera.Get();
     if (!camera) return;
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
     eng::Transform* t = &camera->transform();
@@ -191,18 +191,18 @@ void ColoringController::DetectDrag(const eng::Input& input) {
         const eng::Touch& touch = input.GetTouch(0);
         switch (touch.phase) {
             case eng::TouchPhase::Began:
-                Drag = false;
+                dragged = false;
                 FirstPos = touch.position;
                 break;
             case eng::TouchPhase::Moved:
-                if (Distance(FirstPos, touch.position) > TapArea::kDragDistance) Drag = true;
+                if (Distance(FirstPos, touch.position) > TapArea::kDragDistance) dragged = true;
                 break;
             case eng::TouchPhase::Ended:
-                if (!ClickInside) Drag = false;
+                if (!clickInside) dragged = false;
                 break;
             case eng::TouchPhase::Cancelled:
-                Drag = false;
-                ClickInside = false;
+                dragged = false;
+                clickInside = false;
                 break;
             case eng::TouchPhase::Stationary:
                 break;
@@ -213,8 +213,8 @@ void ColoringController::DetectDrag(const eng::Input& input) {
     if (input.MouseButtonPressed(eng::MouseButton::Left)) FirstPos = mouse;
     if (input.MouseButtonHeld(eng::MouseButton::Left) &&
         Distance(FirstPos, mouse) > TapArea::kDragDistance)
-        Drag = true;
-    if (input.MouseButtonReleased(eng::MouseButton::Left) && !ClickInside) Drag = false;
+        dragged = true;
+    if (input.MouseButtonReleased(eng::MouseButton::Left) && !clickInside) dragged = false;
 #endif
 }
 

@@ -1,5 +1,5 @@
-// ColoringController's artwork capture: the canvas rendered off screen into CaptureTexture by
-// RenderCamera and read back as an image, and the share image of a finished picture.
+// ColoringController's artwork capture: the canvas rendered off screen into captureTexture by
+// renderCamera and read back as an image, and the share image of a finished picture.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -43,11 +43,11 @@ std::unique_ptr<eng::Image> ColoringController::RenderToTexture() {
     // picture is finished (they are hidden for good then) or the screen is being left; when
     // the player stays on the screen after a save (no library screen to go to), they are
     // shown again as they were.
-    const HiddenDuringCapture labels(NumbersText ? &NumbersText->gameObject() : nullptr);
-    const HiddenDuringCapture highlight(HighlightImage ? &HighlightImage->gameObject() : nullptr);
+    const HiddenDuringCapture labels(numbersText ? &numbersText->gameObject() : nullptr);
+    const HiddenDuringCapture highlight(highlightImage ? &highlightImage->gameObject() : nullptr);
 
-    eng::Camera* camera = RenderCamera.Get();
-    if (!camera || !CaptureTexture) {
+    eng::Camera* camera = renderCamera.Get();
+    if (!camera || !captureTexture) {
         eng::Log::Warning("artwork: no capture camera or render target; nothing captured");
         return nullptr;
     }
@@ -59,11 +59,11 @@ std::unique_ptr<eng::Image> ColoringController::RenderToTexture() {
     }
 
     camera->gameObject().SetActive(true);
-    if (camera->TargetTexture() != CaptureTexture.get())
-        camera->SetTargetTexture(CaptureTexture.get());
+    if (camera->TargetTexture() != captureTexture.get())
+        camera->SetTargetTexture(captureTexture.get());
     if (!camera->Drawer()) camera->SetDrawer(ui);
     camera->Render();  // brings the meshes up to date first
-    eng::Result<eng::Image> pixels = renderer->ReadPixels(*CaptureTexture);
+    eng::Result<eng::Image> pixels = renderer->ReadPixels(*captureTexture);
     camera->gameObject().SetActive(false);
 
     if (!pixels || pixels->Empty()) {
@@ -76,15 +76,15 @@ std::unique_ptr<eng::Image> ColoringController::RenderToTexture() {
 void ColoringController::CreateShareTexture() {
     if (isSpecial) {
         // The painted image stands for a finished special picture, at its own size.
-        if (SpecialTexture && !SpecialTexture->Empty()) {
-            SharedTexture = std::make_unique<eng::Image>(SpecialTexture->Pixels());
+        if (specialTexture && !specialTexture->Empty()) {
+            sharedTexture = std::make_unique<eng::Image>(specialTexture->Pixels());
             return;
         }
         eng::Log::Warning(
             "artwork: special picture without its painted image; capturing "
             "the canvas instead");
     }
-    SharedTexture = RenderToTexture();
+    sharedTexture = RenderToTexture();
 }
 
 }  // namespace nb

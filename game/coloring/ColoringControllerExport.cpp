@@ -8,7 +8,7 @@
 namespace nb {
 
 void ColoringController::Save() {
-    if (!SharedTexture) {
+    if (!sharedTexture) {
         eng::Log::Info("Null Share Texture");
         return;
     }
@@ -17,11 +17,11 @@ void ColoringController::Save() {
         eng::Log::Warning("Test: no SSManager to save with");
         return;
     }
-    gallery->SaveToGallery(*SharedTexture);
+    gallery->SaveToGallery(*sharedTexture);
 }
 
 void ColoringController::Share() {
-    if (!SharedTexture) {
+    if (!sharedTexture) {
         eng::Log::Info("Null Share Texture");
         return;
     }
@@ -30,7 +30,7 @@ void ColoringController::Share() {
         eng::Log::Warning("Test: no SSManager to share with");
         return;
     }
-    gallery->SharedTexture = *SharedTexture;
+    gallery->sharedTexture = *sharedTexture;
     gallery->Save_Temporarily();
 }
 

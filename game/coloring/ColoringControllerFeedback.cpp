@@ -51,33 +51,33 @@ void Play(const AppContext* app, SoundManager::Type type) {
 void ColoringController::FillRegion(Shape& region, bool withSound) {
     // The replay clears the Colored flags of a finished picture, so they cannot tell what is
     // filled then: a finished picture, or a region its record holds already, takes no fill.
-    const std::vector<std::int32_t>& filled = CurrentHistory.ShapesID;
+    const std::vector<std::int32_t>& filled = currentHistory.shapesID;
     if (PictureFinished() || std::find(filled.begin(), filled.end(), region.id) != filled.end())
         return;
-    Modified = true;
-    --UncoloredShape;
+    modified = true;
+    --uncoloredShape;
     region.Colored = true;
     SetAllDirty();
 
     PaletteEntry* entry = nullptr;
-    if (SelectedIndex >= 0 && static_cast<std::size_t>(SelectedIndex) < PaletteEntries.size()) {
-        entry = &PaletteEntries[static_cast<std::size_t>(SelectedIndex)];
+    if (selectedIndex >= 0 && static_cast<std::size_t>(selectedIndex) < paletteEntries.size()) {
+        entry = &paletteEntries[static_cast<std::size_t>(selectedIndex)];
         entry->Calc_Rest(true);
     }
-    CurrentHistory.ShapesID.push_back(region.id);
+    currentHistory.shapesID.push_back(region.id);
 
-    if (entry && entry->Complete) OnColorFinished(withSound);
-    if (UncoloredShape == 0) OnPictureFinished(withSound);
+    if (entry && entry->complete) OnColorFinished(withSound);
+    if (uncoloredShape == 0) OnPictureFinished(withSound);
 }
 
 void ColoringController::OnColorFinished(bool withSound) {
     if (VibrationOn(engine())) FinishVibration::Vibrate(kVibrationMilliseconds);
     if (withSound) Play(app, SoundManager::Type::OnFinishShape);
 
-    if (SelectedIndex < 0 || static_cast<std::size_t>(SelectedIndex) >= PaletteEntries.size())
+    if (selectedIndex < 0 || static_cast<std::size_t>(selectedIndex) >= paletteEntries.size())
         return;
     const eng::Handle<eng::Button> button =
-        PaletteEntries[static_cast<std::size_t>(SelectedIndex)].button;
+        paletteEntries[static_cast<std::size_t>(selectedIndex)].button;
     const eng::Handle<ColoringController> self(this);
     auto retire = [self, button] {
         if (button) button->gameObject().SetActive(false);
@@ -99,14 +99,14 @@ void ColoringController::OnColorFinished(bool withSound) {
 
 void ColoringController::OnPictureFinished(bool withSound) {
     CreateShareTexture();  // first: every region is still shown filled
-    if (Finisher) Finisher->OnCompleteColoring();
-    if (HighlightImage) HighlightImage->gameObject().SetActive(false);
-    if (NumbersText) NumbersText->gameObject().SetActive(false);
+    if (finisher) finisher->OnCompleteColoring();
+    if (highlightImage) highlightImage->gameObject().SetActive(false);
+    if (numbersText) numbersText->gameObject().SetActive(false);
     ResetCameraZoom();
-    if (FinishCover) {
-        FinishCover->SetColor({1, 1, 1, 0});
-        FinishCover->gameObject().SetActive(true);
-        AlphaTo(engine(), *FinishCover, 1, Over(kCoverSeconds));
+    if (finishCover) {
+        finishCover->SetColor({1, 1, 1, 0});
+        finishCover->gameObject().SetActive(true);
+        AlphaTo(engine(), *finishCover, 1, Over(kCoverSeconds));
     }
     if (withSound) Play(app, SoundManager::Type::OnFinishDrawing);
 }

@@ -30,19 +30,19 @@ Shape* ColoringController::NextRegionOfSelectedColor() const {
     // A finished picture has none, whatever its replay shows.
     if (!shapesData || PictureFinished()) return nullptr;
     for (Shape& shape : shapesData->shapes)
-        if (shape.colorIndex == SelectedIndex && !shape.Colored) return &shape;
+        if (shape.colorIndex == selectedIndex && !shape.Colored) return &shape;
     return nullptr;
 }
 
 float ColoringController::HintSizeFor(const Shape& region) {
-    eng::Camera* camera = MainCamera.Get();
-    if (!camera || !NumbersText || !shapesData || !(shapesData->imageWidth > 0)) return kFullView;
+    eng::Camera* camera = mainCamera.Get();
+    if (!camera || !numbersText || !shapesData || !(shapesData->imageWidth > 0)) return kFullView;
     const eng::UISystem* ui = eng::FindUISystem(engine());
     const float sw =
         ui ? static_cast<float>(ui->ScreenWidth()) : static_cast<float>(camera->PixelWidth());
     const float sh =
         ui ? static_cast<float>(ui->ScreenHeight()) : static_cast<float>(camera->PixelHeight());
-    RegionNumbers& labels = *NumbersText;
+    RegionNumbers& labels = *numbersText;
     const PictureFrame frame = PictureFrame::Of(labels.rectTransform(), *shapesData);
     const float unitsPerPixel = frame.width / frame.imageWidth;
     HintRegion r;
@@ -54,28 +54,28 @@ float ColoringController::HintSizeFor(const Shape& region) {
     v.pixelsPerUnitAtSizeOne =
         ScreenPixelsPerUnit(*camera, labels.transform()) * camera->OrthographicSize();
     v.shorterSide = std::min(sw, sh);
-    v.minLabelPixels = labels.MinScreenHeight;
+    v.minLabelPixels = labels.minScreenHeight;
     v.minSize = PanAndZoom::kMinPinchSize;
     v.maxSize = kFullView;
     return HintOrthographicSize(r, v);
 }
 
 void ColoringController::FindColorWithCamera() {
-    if (SelectedIndex < 0) {
+    if (selectedIndex < 0) {
         eng::Log::Error("No Selected Index ");
         return;
     }
     const Shape* region = NextRegionOfSelectedColor();
-    eng::Camera* camera = MainCamera.Get();
+    eng::Camera* camera = mainCamera.Get();
     if (!region || !camera) return;
 
     const float size = HintSizeFor(*region);
 
     // The aim: the region's number, through the marker inside the picture's content.
     eng::Vec3 aim = camera->transform().WorldPosition();
-    if (ContentParent && target && shapesData->imageWidth > 0 && shapesData->imageHeight > 0) {
-        const eng::Vec2 content = ContentParent->Size();
-        const eng::Vec2 pivot = ContentParent->Pivot();
+    if (contentParent && target && shapesData->imageWidth > 0 && shapesData->imageHeight > 0) {
+        const eng::Vec2 content = contentParent->Size();
+        const eng::Vec2 pivot = contentParent->Pivot();
         const float iw = static_cast<float>(shapesData->imageWidth);
         const float ih = static_cast<float>(shapesData->imageHeight);
         target->SetAnchoredPosition(

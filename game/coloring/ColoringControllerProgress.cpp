@@ -35,8 +35,8 @@ void ReplaceDamaged(const std::filesystem::path& path, const ProgressRead& damag
 }  // namespace
 
 void ColoringController::LoadData() {
-    CurrentHistory = ProgressRecord{};
-    OtherRecords.clear();
+    currentHistory = ProgressRecord{};
+    otherRecords.clear();
 
     std::vector<ProgressRecord> records;
     if (const std::string* folder = DataFolderOf(engine())) {
@@ -51,11 +51,11 @@ void ColoringController::LoadData() {
 
     // The first record of this picture is its progress; later duplicates stay as they are.
     if (std::optional<ProgressRecord> mine =
-            ProgressFile::RemoveRecord(records, SelectedCategory, SelectedImage))
-        CurrentHistory = std::move(*mine);
-    OtherRecords = std::move(records);
-    CurrentHistory.CategoryID = SelectedCategory;
-    CurrentHistory.ImageID = SelectedImage;
+            ProgressFile::RemoveRecord(records, selectedCategory, selectedImage))
+        currentHistory = std::move(*mine);
+    otherRecords = std::move(records);
+    currentHistory.categoryID = selectedCategory;
+    currentHistory.imageID = selectedImage;
 }
 
 void ColoringController::SaveData() {
@@ -64,10 +64,10 @@ void ColoringController::SaveData() {
 }
 
 void ColoringController::SaveUnsaved() {
-    if (!Modified || CurrentHistory.ShapesID.size() == SavedFills) return;
+    if (!modified || currentHistory.shapesID.size() == savedFills) return;
     WriteSave(false);
     eng::Log::Info("progress: saved before the program is left (" +
-                   std::to_string(CurrentHistory.ShapesID.size()) + " regions filled)");
+                   std::to_string(currentHistory.shapesID.size()) + " regions filled)");
 }
 
 void ColoringController::WriteSave(bool leaving) {
@@ -78,10 +78,10 @@ void ColoringController::WriteSave(bool leaving) {
     }
 
     // The open picture's record goes last: records are kept in order of last save. It is
-    // added to a copy, so that OtherRecords keeps holding only the other pictures and a
+    // added to a copy, so that otherRecords keeps holding only the other pictures and a
     // second save in the same visit still writes this picture once.
-    std::vector<ProgressRecord> records = OtherRecords;
-    records.push_back(CurrentHistory);
+    std::vector<ProgressRecord> records = otherRecords;
+    records.push_back(currentHistory);
     const auto progressPath = ProgressFile::PathIn(*folder);
     // A file damaged since the screen started is kept beside the new one.
     if (ProgressRead existing = ProgressFile::Read(progressPath);
@@ -89,39 +89,39 @@ void ColoringController::WriteSave(bool leaving) {
         ReplaceDamaged(progressPath, existing, records);
     else if (const eng::Status written = ProgressFile::Write(progressPath, records); !written)
         eng::Log::Error("progress: " + written.error());
-    SavedFills = CurrentHistory.ShapesID.size();
+    savedFills = currentHistory.shapesID.size();
 
     const ArtworkFiles artwork(*folder);
     if (!artwork.EnsureFolder())
         eng::Log::Error("artwork: cannot create \"" + artwork.Folder().string() + "\"");
-    const std::int32_t c = SelectedCategory;
-    const std::int32_t i = SelectedImage;
-    if (UncoloredShape <= 0) {
+    const std::int32_t c = selectedCategory;
+    const std::int32_t i = selectedImage;
+    if (uncoloredShape <= 0) {
         // The finished file is written before the unfinished one goes, so that a failed
         // write leaves the picture unfinished rather than without any artwork.
         bool written = false;
         if (isSpecial) {
             written = artwork.WriteFinishedMarker(c, i).ok();
         } else {
-            if (!SharedTexture) CreateShareTexture();
-            if (SharedTexture)
-                written = artwork.WriteFinished(c, i, *SharedTexture).ok();
+            if (!sharedTexture) CreateShareTexture();
+            if (sharedTexture)
+                written = artwork.WriteFinished(c, i, *sharedTexture).ok();
             else
                 eng::Log::Error("artwork: no image of the finished picture " +
                                 ArtworkFiles::FinishedName(c, i) + "; not written");
         }
         if (written) (void)artwork.RemoveUnfinished(c, i);
     } else {
-        SharedTexture = RenderToTexture();
-        if (SharedTexture) {
-            (void)artwork.WriteUnfinished(c, i, *SharedTexture);  // logs its own failure
+        sharedTexture = RenderToTexture();
+        if (sharedTexture) {
+            (void)artwork.WriteUnfinished(c, i, *sharedTexture);  // logs its own failure
         } else {
             eng::Log::Error("artwork: no capture of " + ArtworkFiles::UnfinishedName(c, i) +
                             "; not written");
         }
-        SharedTexture.reset();
+        sharedTexture.reset();
     }
-    if (leaving) SharedTexture.reset();
+    if (leaving) sharedTexture.reset();
 }
 
 }  // namespace nb

@@ -15,19 +15,19 @@
 namespace nb {
 
 void FinishSequence::Start() {
-    if (!HintText) return;
-    if (eng::GameObject* holder = HintText->gameObject().Parent()) holder->SetActive(false);
+    if (!hintText) return;
+    if (eng::GameObject* holder = hintText->gameObject().Parent()) holder->SetActive(false);
 }
 
 void FinishSequence::OnCompleteColoring() {
     eng::Engine& e = engine();
     // The back button is left as it is: usable all along.
-    if (Maximize) ScaleTo(e, Maximize->transform(), 0, Over(kBarSeconds));
-    if (Helper) ScaleTo(e, *Helper, 0, Over(kBarSeconds));
-    if (AutoColor) ScaleTo(e, *AutoColor, 0, Over(kBarSeconds));
-    if (BottomBanner) {
+    if (maximize) ScaleTo(e, maximize->transform(), 0, Over(kBarSeconds));
+    if (helper) ScaleTo(e, *helper, 0, Over(kBarSeconds));
+    if (autoColor) ScaleTo(e, *autoColor, 0, Over(kBarSeconds));
+    if (bottomBanner) {
         const eng::Handle<FinishSequence> self(this);
-        AnchoredYTo(e, *BottomBanner, -BottomBanner->ParentSize().y, Over(kBarSeconds).Then([self] {
+        AnchoredYTo(e, *bottomBanner, -bottomBanner->ParentSize().y, Over(kBarSeconds).Then([self] {
             if (self) self->ShowShareBanner();
         }));
     }
@@ -35,11 +35,11 @@ void FinishSequence::OnCompleteColoring() {
 }
 
 void FinishSequence::ShowShareBanner() {
-    if (ShareBanner) {
-        ShareBanner->gameObject().SetActive(true);
-        AnchoredYTo(engine(), *ShareBanner, kShareBannerY, Over(kBarSeconds));
+    if (shareBanner) {
+        shareBanner->gameObject().SetActive(true);
+        AnchoredYTo(engine(), *shareBanner, kShareBannerY, Over(kBarSeconds));
     }
-    if (BackButton) BackButton->gameObject().SetActive(true);
+    if (backButton) backButton->gameObject().SetActive(true);
 }
 
 void FinishSequence::PlayAnimation() {
@@ -70,23 +70,23 @@ eng::Routine FinishSequence::Anime() {
 void FinishSequence::ShowNotiffication(std::string txt) {
     if (isNottification) return;
     isNottification = true;
-    if (NottificationText) NottificationText->SetText(std::move(txt));
-    if (!NotifficationBanner) {
+    if (nottificationText) nottificationText->SetText(std::move(txt));
+    if (!notifficationBanner) {
         isNottification = false;
         return;
     }
     const eng::Handle<FinishSequence> self(this);
-    AnchoredYTo(engine(), *NotifficationBanner, kBannerInY,
+    AnchoredYTo(engine(), *notifficationBanner, kBannerInY,
                 Over(kBannerInSeconds).With(eng::Ease::Flash).Then([self] {
                     if (self) self->HideNotiffication();
                 }));
 }
 
 void FinishSequence::HideNotiffication() {
-    if (!NotifficationBanner) return;
+    if (!notifficationBanner) return;
     const eng::Handle<FinishSequence> self(this);
     AnchoredYTo(
-        engine(), *NotifficationBanner, kBannerOutY,
+        engine(), *notifficationBanner, kBannerOutY,
         Over(kBannerOutSeconds).After(kBannerHoldSeconds).With(eng::Ease::InBack).Then([self] {
             if (self) self->isNottification = false;
         }));

@@ -5,7 +5,7 @@
 // One per colouring screen; ColoringController holds it as `Finisher`. The layout fields are set by
 // the screen builder; any of them may be empty (a test fixture), and what is not there is skipped.
 //
-//   OnCompleteColoring  the tools (Maximize, Helper, AutoColor) shrink away and the bottom bar
+//   OnCompleteColoring  the tools (Maximize, Helper, autoColor) shrink away and the bottom bar
 //   slides
 //                       out of the screen in 0.3 s; then the share bar slides in to 20 in
 //                       0.3 s. The back button stays as it is. Starts the replay.
@@ -50,15 +50,15 @@ class FinishSequence : public eng::Component {
 
     // ----- layout ----------------------------------------------------------------------
     eng::Handle<ColoringController> test;          // the screen's controller (the replay's picture)
-    eng::Handle<eng::RectTransform> BottomBanner;  // the bottom bar (the palette row)
-    eng::Handle<eng::RectTransform> BackButton;    // the back control; stays usable
-    eng::Handle<eng::GameObject> Maximize;         // the full-view control of pan and zoom
-    eng::Handle<eng::RectTransform> Helper;        // the hint control
-    eng::Handle<eng::RectTransform> AutoColor;     // the automatic colouring control
-    eng::Handle<eng::RectTransform> ShareBanner;   // the bar shown after completion
-    eng::Handle<eng::RectTransform> NotifficationBanner;
-    eng::Handle<eng::Text> NottificationText;
-    eng::Handle<eng::Text> HintText;  // a label of the hint control; its parent is hidden
+    eng::Handle<eng::RectTransform> bottomBanner;  // the bottom bar (the palette row)
+    eng::Handle<eng::RectTransform> backButton;    // the back control; stays usable
+    eng::Handle<eng::GameObject> maximize;         // the full-view control of pan and zoom
+    eng::Handle<eng::RectTransform> helper;        // the hint control
+    eng::Handle<eng::RectTransform> autoColor;     // the automatic colouring control
+    eng::Handle<eng::RectTransform> shareBanner;   // the bar shown after completion
+    eng::Handle<eng::RectTransform> notifficationBanner;
+    eng::Handle<eng::Text> nottificationText;
+    eng::Handle<eng::Text> hintText;  // a label of the hint control; its parent is hidden
 
     // A message is on its way in, on show or on its way out.
     bool isNottification = false;

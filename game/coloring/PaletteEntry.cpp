@@ -30,10 +30,10 @@ eng::GameObject* ButtonChild(const eng::Handle<eng::Button>& button, std::size_t
 
 PaletteEntry::PaletteEntry(std::int32_t index_, eng::Color color_, std::int32_t count,
                            std::int32_t rest, eng::Handle<eng::Button> bt)
-    : index(index_), color(color_), Count(count), Rest(rest), button(std::move(bt)) {}
+    : index(index_), color(color_), regionCount(count), remaining(rest), button(std::move(bt)) {}
 
 float PaletteEntry::Share() const {
-    return Count > 0 ? static_cast<float>(Rest) / static_cast<float>(Count) : 0.0f;
+    return regionCount > 0 ? static_cast<float>(remaining) / static_cast<float>(regionCount) : 0.0f;
 }
 
 eng::Material* PaletteEntry::LevelMaterial() const {
@@ -44,13 +44,13 @@ eng::Material* PaletteEntry::LevelMaterial() const {
 
 void PaletteEntry::Calc_Rest(bool loos) {
     if (!loos) {
-        if (Complete) return;
-        ++Count;
-        ++Rest;
+        if (complete) return;
+        ++regionCount;
+        ++remaining;
         return;
     }
-    if (Rest >= 1) {
-        --Rest;
+    if (remaining >= 1) {
+        --remaining;
         if (eng::Material* material = LevelMaterial()) {
             const float share = Share();
             eng::Tweener* tweener = button->engine().GetSystem<eng::Tweener>();
@@ -65,14 +65,14 @@ void PaletteEntry::Calc_Rest(bool loos) {
             }
         }
     }
-    if (Rest == 0) Complete = true;
+    if (remaining == 0) complete = true;
 }
 
 void PaletteEntry::Init() {
     if (eng::Material* material = LevelMaterial())
         material->SetFloat(eng::Material::kBaseHeight, Share());
-    if (Rest != 0) return;
-    Complete = true;
+    if (remaining != 0) return;
+    complete = true;
     if (eng::GameObject* marker = ButtonChild(button, kHiddenWhenDone)) marker->SetActive(false);
     if (eng::GameObject* done = ButtonChild(button, kFilledWhenDone))
         if (auto* image = done->GetComponent<eng::UIImage>()) image->SetFillAmount(1);

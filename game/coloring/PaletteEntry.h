@@ -33,9 +33,9 @@ class PaletteEntry {
 
     std::int32_t index = 0;           // the colour index (position in ShapesData::colors)
     eng::Color color{};               // the palette colour
-    std::int32_t Count = 0;           // colourable regions of this colour
-    std::int32_t Rest = 0;            // those not filled yet
-    bool Complete = false;            // Rest reached 0; never undone during a visit
+    std::int32_t regionCount = 0;     // colourable regions of this colour
+    std::int32_t remaining = 0;       // those not filled yet
+    bool complete = false;            // Rest reached 0; never undone during a visit
     eng::Handle<eng::Button> button;  // the palette button (may be empty)
 
     // loos true: a region of this colour was filled -- one fewer left (never below 0), the

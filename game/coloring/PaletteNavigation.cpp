@@ -53,9 +53,9 @@ void ScaleTo(eng::Tweener* tweener, eng::Transform& transform, float scale, floa
 
 void ColoringController::AddNumberButton(std::int32_t colorIndex, eng::Color color) {
     eng::Handle<eng::Button> button;
-    if (NumberButtonPrefab && NumbersParent) {
+    if (numberButtonPrefab && numbersParent) {
         eng::GameObject& root =
-            engine().Instantiate(NumberButtonPrefab, NumbersParent->gameObject());
+            engine().Instantiate(numberButtonPrefab, numbersParent->gameObject());
         // The level's drained part shows the track: the colour, paler.
         if (root.ChildCount() > kTrackImage)
             if (auto* track = root.GetChild(kTrackImage).GetComponent<eng::UIImage>())
@@ -64,7 +64,7 @@ void ColoringController::AddNumberButton(std::int32_t colorIndex, eng::Color col
             if (auto* level = root.GetChild(kLevelImage).GetComponent<eng::UIImage>()) {
                 auto* owner = root.GetComponent<PaletteButton>();
                 if (!owner) owner = &root.AddComponent<PaletteButton>();
-                level->SetMaterial(&owner->Adopt(ButtonMat.get()));
+                level->SetMaterial(&owner->Adopt(buttonMat.get()));
                 level->SetColor(color);
             }
         }
@@ -79,28 +79,28 @@ void ColoringController::AddNumberButton(std::int32_t colorIndex, eng::Color col
             button = eng::Handle<eng::Button>(control);
         }
     }
-    PaletteEntries.emplace_back(colorIndex, color, 1, 1, button);
+    paletteEntries.emplace_back(colorIndex, color, 1, 1, button);
 }
 
 void ColoringController::FindColor(std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= PaletteEntries.size()) {
+    if (index < 0 || static_cast<std::size_t>(index) >= paletteEntries.size()) {
         eng::Log::Warning("Index : " + std::to_string(index) + " is not a palette colour");
         return;
     }
-    const PaletteEntry& chosen = PaletteEntries[static_cast<std::size_t>(index)];
-    if (chosen.Complete) {
+    const PaletteEntry& chosen = paletteEntries[static_cast<std::size_t>(index)];
+    if (chosen.complete) {
         eng::Log::Info("Index : " + std::to_string(index) + " Completed");
         return;
     }
-    SelectedIndex = index;
-    if (HighlightImage) HighlightImage->set();
+    selectedIndex = index;
+    if (highlightImage) highlightImage->set();
     // Both edge layers follow the selection: the highlighted regions' edges move over.
-    if (CanvasEdges) CanvasEdges->set();
-    if (HighlightEdges) HighlightEdges->set();
+    if (canvasEdges) canvasEdges->set();
+    if (highlightEdges) highlightEdges->set();
 
     // Every button shrinks; the chosen one's grow, started last, decides its final scale.
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
-    for (const PaletteEntry& entry : PaletteEntries)
+    for (const PaletteEntry& entry : paletteEntries)
         if (entry.button) {
             ShowSelection(entry.button->gameObject(), &entry == &chosen);
             ScaleTo(tweener, entry.button->transform(), kIdleScale, kSelectSeconds,
@@ -111,17 +111,17 @@ void ColoringController::FindColor(std::int32_t index) {
 }
 
 void ColoringController::MoveToTheNextNumber() {
-    const auto next = std::find_if(PaletteEntries.begin(), PaletteEntries.end(),
-                                   [](const PaletteEntry& e) { return !e.Complete; });
-    if (next == PaletteEntries.end()) return;
+    const auto next = std::find_if(paletteEntries.begin(), paletteEntries.end(),
+                                   [](const PaletteEntry& e) { return !e.complete; });
+    if (next == paletteEntries.end()) return;
     if (next->button)
         next->button->onClick.Invoke();
     else
         FindColor(next->index);
 
-    if (!NumbersParent || !next->button) return;
+    if (!numbersParent || !next->button) return;
     // The grid places only active buttons: count the active ones before this one.
-    eng::GameObject& row = NumbersParent->gameObject();
+    eng::GameObject& row = numbersParent->gameObject();
     const eng::GameObject& mine = next->button->gameObject();
     std::int32_t place = 0;
     for (std::size_t i = 0; i < row.ChildCount() && &row.GetChild(i) != &mine; ++i)
@@ -131,19 +131,19 @@ void ColoringController::MoveToTheNextNumber() {
         cell = grid->CellSize().x;
         spacing = grid->Spacing().x;
     }
-    eng::RectTransform* content = NumbersParent.Get();
+    eng::RectTransform* content = numbersParent.Get();
     const float scrollX =
         PaletteScrollTarget(place, cell, spacing, content->SizeDelta().x, content->ParentSize().x);
 
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
-    eng::ScrollRect* scroll = PaletteView.Get();
+    eng::ScrollRect* scroll = paletteView.Get();
     if (scroll) scroll->SetMovementType(eng::ScrollRect::MovementType::Clamped);
     if (!tweener) {
         content->SetAnchoredPosition({scrollX, content->AnchoredPosition().y});
         if (scroll) scroll->SetMovementType(eng::ScrollRect::MovementType::Elastic);
         return;
     }
-    eng::Handle<eng::ScrollRect> view = PaletteView;
+    eng::Handle<eng::ScrollRect> view = paletteView;
     tweener
         ->To<float>(
             content->Watch(), content, "anchoredPosition.x",
@@ -160,10 +160,10 @@ void ColoringController::MoveToTheNextNumber() {
 
 void ColoringController::ShowTools() {
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
-    for (const eng::Handle<eng::GameObject>& tool : {BackButton, HintButton, AutoButton})
+    for (const eng::Handle<eng::GameObject>& tool : {backButton, hintButton, autoButton})
         if (tool) ScaleTo(tweener, tool->transform(), 1.0f, kToolsSeconds, eng::Ease::OutBack);
-    if (!PaletteView) return;
-    auto* panel = PaletteView->gameObject().GetComponent<eng::RectTransform>();
+    if (!paletteView) return;
+    auto* panel = paletteView->gameObject().GetComponent<eng::RectTransform>();
     if (!panel) return;
     if (!tweener) {
         panel->SetAnchoredPosition({panel->AnchoredPosition().x, 0});

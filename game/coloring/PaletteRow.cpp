@@ -181,13 +181,13 @@ RectTransform& BuildPaletteRow(GameObject& parent, eng::Font* font, ColoringCont
     scroll.SetMovementType(eng::ScrollRect::MovementType::Elastic);
     scroll.SetInertia(true);
 
-    test.NumbersParent = eng::Handle<RectTransform>(&content);
-    test.PaletteView = eng::Handle<eng::ScrollRect>(&scroll);
-    test.NumberButtonPrefab = ButtonTemplate(eng::Handle<PaletteArt>(&art), font, look.cell);
-    test.ButtonMat = std::make_unique<eng::Material>(eng::MaterialLook::FillLevel, "PaletteLevel");
-    test.ButtonMat->SetFloat(eng::Material::kBaseHeight, 1);
+    test.numbersParent = eng::Handle<RectTransform>(&content);
+    test.paletteView = eng::Handle<eng::ScrollRect>(&scroll);
+    test.numberButtonPrefab = ButtonTemplate(eng::Handle<PaletteArt>(&art), font, look.cell);
+    test.buttonMat = std::make_unique<eng::Material>(eng::MaterialLook::FillLevel, "PaletteLevel");
+    test.buttonMat->SetFloat(eng::Material::kBaseHeight, 1);
     // The level's drained part is left out: the track below shows the paler colour there.
-    test.ButtonMat->SetFloat(eng::Material::kFadeAlpha, 0);
+    test.buttonMat->SetFloat(eng::Material::kFadeAlpha, 0);
 
     panel.gameObject().SetLayerRecursively(eng::kInterfaceLayer);
     return panel;

@@ -45,8 +45,8 @@ struct PaletteRowLook {
 
 // Builds the row as the child "Palette" of parent, anchored to parent's bottom edge over its
 // full width and resting one strip height below it (ColoringController::ShowTools slides it up to
-// 0), and hands ColoringController its parts: NumbersParent, PaletteView, NumberButtonPrefab and
-// ButtonMat. font draws the numbers (no font: the numbers are left out). Returns the row's
+// 0), and hands ColoringController its parts: numbersParent, paletteView, numberButtonPrefab and
+// buttonMat. font draws the numbers (no font: the numbers are left out). Returns the row's
 // rectangle.
 eng::RectTransform& BuildPaletteRow(eng::GameObject& parent, eng::Font* font,
                                     ColoringController& test, const PaletteRowLook& look = {});

@@ -44,11 +44,11 @@ void PanAndZoom::Start() {
 #else
     canUseMouse = true;
 #endif
-    if (cam) cam->SetOrthographicSize(MaxOrthographicSize);
+    if (cam) cam->SetOrthographicSize(maxOrthographicSize);
 }
 
 bool PanAndZoom::PictureFinished() const {
-    return !test || test->UncoloredShape <= 0;
+    return !test || test->uncoloredShape <= 0;
 }
 
 void PanAndZoom::Update() {
@@ -160,7 +160,7 @@ eng::Camera* PanAndZoom::Camera() {
 }
 
 void PanAndZoom::OnSwipe(eng::Vec2 deltaPosition) {
-    if (!controlCamera || !cameraControlEnabled || !test || !test->Drag) return;
+    if (!controlCamera || !cameraControlEnabled || !test || !test->dragged) return;
     eng::Camera* camera = Camera();
     if (!camera) return;
     const eng::Vec3 moved = camera->ScreenToWorldPoint({deltaPosition.x, deltaPosition.y, 0});
@@ -187,7 +187,7 @@ void PanAndZoom::CameraInBounds() {
     if (!controlCamera || !useBounds || !cam) return;
     eng::Camera& camera = *cam;
     const float s = camera.OrthographicSize();
-    const float m = MaxOrthographicSize;
+    const float m = maxOrthographicSize;
     const float aspect =
         static_cast<float>(camera.PixelWidth()) / static_cast<float>(camera.PixelHeight());
     camera.SetOrthographicSize(std::min(m, s));
@@ -198,24 +198,24 @@ void PanAndZoom::CameraInBounds() {
     t.SetWorldPosition({ClampLoose(p.x, -rangeX, rangeX), ClampLoose(p.y, -rangeY, rangeY), p.z});
 
     const float size = camera.OrthographicSize();
-    if (ColorNumbers) {
+    if (colorNumbers) {
         const float perUnit = LabelPixelsPerUnit();
-        if (ColorNumbers->PixelsPerUnit != perUnit) {
-            ColorNumbers->PixelsPerUnit = perUnit;
-            ColorNumbers->SetAllDirty();
+        if (colorNumbers->pixelsPerUnit != perUnit) {
+            colorNumbers->pixelsPerUnit = perUnit;
+            colorNumbers->SetAllDirty();
         }
     }
-    if (mm && mm->Maximize) {
+    if (mm && mm->maximize) {
         const bool zoomed = size < kMaximizeBelow;
-        mm->Maximize->SetActive(zoomed);
+        mm->maximize->SetActive(zoomed);
         const float k = zoomed ? 1.0f : 0.0f;
-        mm->Maximize->transform().SetLocalScale({k, k, k});
+        mm->maximize->transform().SetLocalScale({k, k, k});
     }
 }
 
 float PanAndZoom::LabelPixelsPerUnit() const {
-    if (!ColorNumbers || !cam) return 0;
-    return ScreenPixelsPerUnit(*cam, ColorNumbers->transform());
+    if (!colorNumbers || !cam) return 0;
+    return ScreenPixelsPerUnit(*cam, colorNumbers->transform());
 }
 
 bool PanAndZoom::IsPointerOverUIObject() const {
@@ -229,7 +229,7 @@ bool PanAndZoom::IsPointerOverUIObject() const {
 }
 
 void PanAndZoom::LogSettledZoom() {
-    if (!ColorNumbers || !cam) return;
+    if (!colorNumbers || !cam) return;
     const eng::Vec3 p = cam->transform().WorldPosition();
     const eng::Vec3 view{p.x, p.y, cam->OrthographicSize()};
     const bool moved = view.x != lastView_.x || view.y != lastView_.y || view.z != lastView_.z;
@@ -243,7 +243,7 @@ void PanAndZoom::LogSettledZoom() {
     unsettled_ = false;
     const ColoringController* controller = test.Get();
     const int shown = controller && controller->shapesData
-                          ? ColorNumbers->CountShown(*controller->shapesData)
+                          ? colorNumbers->CountShown(*controller->shapesData)
                           : 0;
     char text[128];
     std::snprintf(text, sizeof text, "camera: size %.2f at (%.2f, %.2f), %d numbers shown",

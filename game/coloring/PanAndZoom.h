@@ -3,13 +3,13 @@
 // pans, two fingers pinch, the mouse wheel, a trackpad pinch and the + / - keys zoom about
 // the pointer (the keys about the screen's centre), and 0 returns to the full view. In the
 // late-frame update the bounds step keeps the view inside the full view (size
-// MaxOrthographicSize centred on the origin), hands the view's scale to the number labels
-// (PixelsPerUnit) and shows the Maximize control while the view is zoomed in below size 3.
+// maxOrthographicSize centred on the origin), hands the view's scale to the number labels
+// (pixelsPerUnit) and shows the Maximize control while the view is zoomed in below size 3.
 //
 // Gesture states: idle, panning (isTouching: a press or touch that began away from the
 // interface, or a two-finger pinch) and suspended (CancelCamera: pans and zooms do nothing,
 // the bounds step still runs); a finished gesture lifts the suspension. Once the picture is
-// finished (ColoringController::UncoloredShape reaches 0) both updates do nothing.
+// finished (ColoringController::uncoloredShape reaches 0) both updates do nothing.
 //
 // A pan moves the camera only once the controller's drag detector has seen a real drag
 // (ColoringController::Drag), so a tap never nudges the picture. Screen pixels have the origin at
@@ -43,7 +43,7 @@ class PanAndZoom : public eng::Component {
     static constexpr float kKeyZoomFactor = 1.5f;
 
     eng::Handle<ColoringController> test;     // the screen's controller; none: no pan or zoom
-    eng::Handle<RegionNumbers> ColorNumbers;  // the number labels
+    eng::Handle<RegionNumbers> colorNumbers;  // the number labels
     eng::Handle<FinishSequence> mm;  // its Maximize control is shown and scaled by the bounds step
     bool useMouse = true;            // use the mouse path where a mouse is usable
     float mouseScrollSpeed = 2;      // zoom factor of one wheel step
@@ -55,7 +55,7 @@ class PanAndZoom : public eng::Component {
     bool cameraControlEnabled = true;  // cleared by CancelCamera until the gesture ends
     bool canUseMouse = false;          // computed at start
     bool isTouching = false;           // a pan gesture is in progress
-    float MaxOrthographicSize = 6;     // the start size and the base of the bounds
+    float maxOrthographicSize = 6;     // the start size and the base of the bounds
 
     // Pans the camera by a pointer movement in screen pixels (the picture follows it).
     void OnSwipe(eng::Vec2 deltaPosition);

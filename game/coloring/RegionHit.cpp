@@ -39,11 +39,11 @@ PicturePoint ColoringController::LocalToPicture(eng::Vec2 local, eng::Rect rect,
 }
 
 bool ColoringController::ScreenToPicture(eng::Vec2 screen, PicturePoint& out) const {
-    if (!shapesData || !CanvasImage || !MainCamera) return false;
-    const auto* rect = CanvasImage->gameObject().GetComponent<eng::RectTransform>();
+    if (!shapesData || !canvasImage || !mainCamera) return false;
+    const auto* rect = canvasImage->gameObject().GetComponent<eng::RectTransform>();
     if (!rect) return false;
     auto local = eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen,
-                                                                               MainCamera.Get());
+                                                                               mainCamera.Get());
     if (!local) return false;
     out =
         LocalToPicture(*local, rect->LocalRect(), shapesData->imageWidth, shapesData->imageHeight);
@@ -96,7 +96,7 @@ TapHit ColoringController::HitTest(std::int32_t x, std::int32_t y) const {
     // it fills it, of another colour it fills nothing, however near a small region lies.
     for (Shape& shape : shapesData->shapes) {
         if (shape.Colored || shape.colorIndex < 0 || !ShapeContains(shape, p)) continue;
-        if (shape.colorIndex == SelectedIndex)
+        if (shape.colorIndex == selectedIndex)
             hit.region = &shape;
         else
             hit.otherColour = &shape;
@@ -105,7 +105,7 @@ TapHit ColoringController::HitTest(std::int32_t x, std::int32_t y) const {
     // On an outline, a filled region or the background: the first small unfilled region of
     // the selected colour within reach of the tap, measured to its triangles.
     for (Shape& shape : shapesData->shapes) {
-        if (shape.colorIndex != SelectedIndex || shape.Colored || !IsSmall(shape)) continue;
+        if (shape.colorIndex != selectedIndex || shape.Colored || !IsSmall(shape)) continue;
         if (RectMath::DistancePointToRectangle(p, shape.bounds) > kSmallRegionReach) continue;
         if (DistanceToShape(shape, p) <= kSmallRegionReach) {
             hit.region = &shape;
@@ -120,11 +120,11 @@ Shape* ColoringController::GetRegionAt(std::int32_t x, std::int32_t y) const {
 }
 
 bool ColoringController::ScreenOverPicture(eng::Vec2 screen) const {
-    if (!CanvasImage || !MainCamera) return false;
-    const auto* rect = CanvasImage->gameObject().GetComponent<eng::RectTransform>();
+    if (!canvasImage || !mainCamera) return false;
+    const auto* rect = canvasImage->gameObject().GetComponent<eng::RectTransform>();
     if (!rect) return false;
     auto local = eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, screen,
-                                                                               MainCamera.Get());
+                                                                               mainCamera.Get());
     if (!local) return false;
     const eng::Rect r = rect->LocalRect();
     return local->x >= r.x && local->x <= r.x + r.width && local->y >= r.y &&
@@ -133,12 +133,12 @@ bool ColoringController::ScreenOverPicture(eng::Vec2 screen) const {
 
 bool ColoringController::IsPixelInRegion(const Shape* region, std::int32_t pixelX,
                                          std::int32_t pixelY) const {
-    if (!region || region->colorIndex != SelectedIndex) return false;
+    if (!region || region->colorIndex != selectedIndex) return false;
     return ShapeContains(*region, {static_cast<float>(pixelX), static_cast<float>(pixelY)});
 }
 
 bool ColoringController::RegionScreenPoint(std::int32_t id, eng::Vec2& out) const {
-    if (!shapesData || !CanvasImage || !MainCamera) return false;
+    if (!shapesData || !canvasImage || !mainCamera) return false;
     const Shape* shape = nullptr;
     for (const Shape& s : shapesData->shapes)
         if (s.id == id) {
@@ -146,7 +146,7 @@ bool ColoringController::RegionScreenPoint(std::int32_t id, eng::Vec2& out) cons
             break;
         }
     if (!shape || shapesData->imageWidth <= 0 || shapesData->imageHeight <= 0) return false;
-    const auto* rect = CanvasImage->gameObject().GetComponent<eng::RectTransform>();
+    const auto* rect = canvasImage->gameObject().GetComponent<eng::RectTransform>();
     if (!rect) return false;
     const eng::Rect r = rect->LocalRect();
     // The middle of the label's pixel, so that the way back truncates onto that pixel.
@@ -154,7 +154,7 @@ bool ColoringController::RegionScreenPoint(std::int32_t id, eng::Vec2& out) cons
     const float py = static_cast<float>(shape->numberY) + 0.5f;
     const eng::Vec3 local{r.x + px * r.width / static_cast<float>(shapesData->imageWidth),
                           r.y + py * r.height / static_cast<float>(shapesData->imageHeight), 0};
-    out = eng::RectTransformUtility::WorldToScreen(rect->TransformPoint(local), MainCamera.Get());
+    out = eng::RectTransformUtility::WorldToScreen(rect->TransformPoint(local), mainCamera.Get());
     return true;
 }
 

@@ -15,12 +15,12 @@ void SoundManager::Awake() {
     // Until a settings page says otherwise, the stored switch holds.
     const eng::Engine& e = engine();
     const eng::SettingsStore* settings = e.HasServices() ? e.services().settings.get() : nullptr;
-    SoundOn = switches::IsOn(settings, switches::kSound);
+    soundOn = switches::IsOn(settings, switches::kSound);
 }
 
 void SoundManager::PlaySound(Type type) {
-    if (!SoundOn) return;
-    PlaySFX(type == Type::OnFinishShape ? OnFinishShape : OnFinishDrawing);
+    if (!soundOn) return;
+    PlaySFX(type == Type::OnFinishShape ? onFinishShape : onFinishDrawing);
 }
 
 void SoundManager::PlaySFX(const eng::AudioClip& clip) {

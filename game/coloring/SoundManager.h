@@ -3,8 +3,8 @@
 //
 // One is made for the run (by the program, or by the first colouring screen when the program
 // has not) and handed to the screens through the app context. When it wakes it survives
-// screen changes and takes the "Sound" preference of the settings store into SoundOn (absent or
-// 0: on); it keeps its clips and its SoundOn for the rest of the run.
+// screen changes and takes the "Sound" preference of the settings store into soundOn (absent or
+// 0: on); it keeps its clips and its soundOn for the rest of the run.
 //
 // At most one effect sounds at a time: PlaySFX cuts off the effect still playing (the
 // object "Sound1" that carries it is destroyed at once) and plays the new clip on a new
@@ -31,11 +31,11 @@ class SoundManager : public eng::Component {
     // The name of the object an effect plays on.
     static constexpr std::string_view kEffectObject = "Sound1";
 
-    eng::AudioClip OnFinishShape;    // a colour is finished
-    eng::AudioClip OnFinishDrawing;  // the picture is finished
-    bool SoundOn = true;             // true: sound effects are ON
+    eng::AudioClip onFinishShape;    // a colour is finished
+    eng::AudioClip onFinishDrawing;  // the picture is finished
+    bool soundOn = true;             // true: sound effects are ON
 
-    // Plays the clip of type when SoundOn is true; nothing otherwise.
+    // Plays the clip of type when soundOn is true; nothing otherwise.
     void PlaySound(Type type);
     // Cuts off the effect playing and plays clip on a new effect object.
     void PlaySFX(const eng::AudioClip& clip);

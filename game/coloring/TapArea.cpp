@@ -11,7 +11,7 @@ void TapArea::OnPointerDown(eng::PointerEventData& data) {
     if (!owner) return;
     owner->FirstPos = data.position;
     owner->CurrentPos = data.position;
-    owner->Drag = false;
+    owner->dragged = false;
 }
 
 void TapArea::OnDrag(eng::PointerEventData& data) {
@@ -29,7 +29,7 @@ void TapArea::Track(eng::PointerEventData& data) {
     owner->CurrentPos = data.position;
     const float dx = data.position.x - owner->FirstPos.x;
     const float dy = data.position.y - owner->FirstPos.y;
-    if (std::sqrt(dx * dx + dy * dy) > kDragDistance) owner->Drag = true;
+    if (std::sqrt(dx * dx + dy * dy) > kDragDistance) owner->dragged = true;
 }
 
 }  // namespace nb

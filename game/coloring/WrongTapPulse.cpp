@@ -28,16 +28,16 @@ constexpr std::int32_t kMaxLabel = 60;
 void ColoringController::PulseWrongTap(const Shape& region) {
     eng::Log::Info("Test: region " + std::to_string(region.id) + " takes colour " +
                    std::to_string(region.colorIndex + 1) + ", not " +
-                   std::to_string(SelectedIndex + 1));
-    if (!WrongTapLabel || !OverlayPicture || !shapesData || shapesData->imageWidth <= 0 ||
+                   std::to_string(selectedIndex + 1));
+    if (!wrongTapLabel || !overlayPicture || !shapesData || shapesData->imageWidth <= 0 ||
         shapesData->imageHeight <= 0)
         return;
-    const eng::Vec2 area = OverlayPicture->Size();
+    const eng::Vec2 area = overlayPicture->Size();
     const float perPixel = area.x / static_cast<float>(shapesData->imageWidth);
     const float labelSize =
         static_cast<float>(std::clamp(region.numberSize, kMinLabel, kMaxLabel)) * perPixel;
 
-    eng::Text& label = *WrongTapLabel;
+    eng::Text& label = *wrongTapLabel;
     eng::RectTransform& rect = label.rectTransform();
     label.SetText(std::to_string(region.colorIndex + 1));
     label.SetFontSize(std::max(1, static_cast<int>(std::lround(labelSize))));

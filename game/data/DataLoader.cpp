@@ -34,7 +34,7 @@ void DataLoader::Request(const std::string& path) {
 
 void DataLoader::Start(std::shared_ptr<LibraryEntry> data) {
     levelData = std::move(data);
-    Request(levelData->ResourcesPath);
+    Request(levelData->resourcesPath);
 }
 
 void DataLoader::Start(const std::string& path) {
@@ -50,8 +50,8 @@ std::int32_t DataLoader::Check() {
         resourceRequest.reset();
         if (!loaded) {
             // A load from a bare path has no catalogue entry: its path stands in for both.
-            const std::string& id = levelData ? levelData->Id : requestedPath_;
-            const std::string& path = levelData ? levelData->ResourcesPath : requestedPath_;
+            const std::string& id = levelData ? levelData->id : requestedPath_;
+            const std::string& path = levelData ? levelData->resourcesPath : requestedPath_;
             eng::Log::Error(
                 "[LevelLoadManager] Error loading level btyes file from resources. Id: " + id +
                 ", Resource path: " + path + "_bytes");
@@ -65,7 +65,7 @@ std::int32_t DataLoader::Check() {
     }
     if (loadWorker && loadWorker->Stopped()) {
         if (loadWorker->error.empty()) {
-            if (levelData) levelData->LevelFileData = loadWorker->data;
+            if (levelData) levelData->levelFileData = loadWorker->data;
             shapesData = loadWorker->data;
             loadWorker.reset();
             return kDone;

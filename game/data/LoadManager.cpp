@@ -32,7 +32,7 @@ std::int32_t LoadManager::Load(const std::shared_ptr<LibraryEntry>& levelData,
     const std::int32_t id = globalId++;
 
     std::unique_ptr<LoadingOperation> created;
-    LoadingOperation* op = FindOperation(levelData->Id);
+    LoadingOperation* op = FindOperation(levelData->id);
     if (!op) {
         created = std::make_unique<LoadingOperation>();
         created->levelData = levelData;
@@ -44,7 +44,7 @@ std::int32_t LoadManager::Load(const std::shared_ptr<LibraryEntry>& levelData,
     UnloadLevels();
     loadedLevelsQueue.push_back(levelData);
 
-    if (levelData->LevelFileData) return 0;  // a new operation is simply dropped
+    if (levelData->levelFileData) return 0;  // a new operation is simply dropped
 
     op->onLoadCompleteCallbacks[id] = std::move(callback);
     if (created) {
@@ -94,7 +94,7 @@ void LoadManager::FinishOperation(std::list<std::unique_ptr<LoadingOperation>>::
 LoadManager::LoadingOperation* LoadManager::FindOperation(const std::string& levelId) {
     for (auto* list : {&activeLoadingOperations, &queuedLoadingOperations})
         for (auto& op : *list)
-            if (op->levelData->Id == levelId) return op.get();
+            if (op->levelData->id == levelId) return op.get();
     return nullptr;
 }
 
@@ -115,8 +115,8 @@ void LoadManager::UnloadLevels() {
     const std::int64_t n = std::ssize(loadedLevelsQueue);
     for (std::int64_t i = n - maxLoadedLevels; i >= 0; --i) {
         auto it = std::next(loadedLevelsQueue.begin(), static_cast<long>(i));
-        if (FindOperation((*it)->Id)) continue;  // still loading: stays
-        (*it)->LevelFileData.reset();
+        if (FindOperation((*it)->id)) continue;  // still loading: stays
+        (*it)->levelFileData.reset();
         loadedLevelsQueue.erase(it);
     }
 }

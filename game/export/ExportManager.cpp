@@ -80,7 +80,7 @@ void ExportManager::Clear_SavedScreenShots() {
 }
 
 void ExportManager::Save_Temporarily() {
-    if (!SharedTexture) {
+    if (!sharedTexture) {
         eng::Log::Info("Null Share Texture");
         return;
     }
@@ -88,7 +88,7 @@ void ExportManager::Save_Temporarily() {
     if (!folder) return Fail("no data folder to share from", "Could not share the picture");
     Clear_SavedScreenShots();
     const std::filesystem::path file = std::filesystem::path(*folder) / ShareName(clock());
-    const eng::Image copy = *SharedTexture;
+    const eng::Image copy = *sharedTexture;
     auto encoded = eng::EncodePng(copy);
     if (!encoded) return Fail(encoded.error(), "Could not share the picture");
     if (eng::Status written = eng::WriteFileAtomic(file, *encoded); !written)
@@ -107,7 +107,7 @@ void ExportManager::WaitForShare(std::filesystem::path file) {
 }
 
 void ExportManager::ShareYourArt(const eng::Image& texture) {
-    SharedTexture = texture;
+    sharedTexture = texture;
     Save_Temporarily();
 }
 

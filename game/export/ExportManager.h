@@ -31,7 +31,7 @@ class ExportManager : public eng::Component {
     static constexpr float kShareCheckSeconds = 0.05f;
     static constexpr float kShareWaitSeconds = 3.0f;
 
-    std::optional<eng::Image> SharedTexture;  // what the next share writes out
+    std::optional<eng::Image> sharedTexture;  // what the next share writes out
     // The local time used for file names; replaceable for tests.
     std::function<std::tm()> clock = LocalTime;
 
@@ -45,7 +45,7 @@ class ExportManager : public eng::Component {
     static eng::Image DeCompress(const eng::Image& source);
     // Deletes every "*.png" directly in the data folder.
     void Clear_SavedScreenShots();
-    // Writes SharedTexture as the share file and starts the delayed share.
+    // Writes sharedTexture as the share file and starts the delayed share.
     void Save_Temporarily();
     void ShareYourArt(const eng::Image& texture);
     // The delayed share of file: the share sheet opens once the file exists (checked now and

@@ -7,10 +7,10 @@
 namespace nb {
 
 void CanvasGraphic::Setup(bool BlackBackground, bool Highlight, bool special, bool zone) {
-    AddBackground = BlackBackground;
+    addBackground = BlackBackground;
     isHighlight = Highlight;
     isSpecial = special;
-    ZoneEffect = zone;
+    zoneEffect = zone;
     // Plain-grey highlighting draws untextured.
     if (Highlight && !zone) SetTexture(nullptr);
 }
@@ -33,7 +33,7 @@ eng::Vec2 CanvasGraphic::GetUV(eng::Vec2 point) const {
 std::optional<eng::Rect> CanvasGraphic::UVBounds() const {
     const eng::Rect uv = UVRect();
     if (isHighlight) {
-        if (!ZoneEffect) return std::nullopt;
+        if (!zoneEffect) return std::nullopt;
         const OpenPicture open = ReadOpenPicture(openPicture);
         if (open.picture == nullptr) return std::nullopt;
         return PatternUVBounds(PictureFrame::Of(rectTransform(), *open.picture), uv);
@@ -49,10 +49,10 @@ void CanvasGraphic::OnPopulateMesh(eng::MeshBuilder& vh) {
     if (open.picture == nullptr || open.picture->shapes.empty()) return;
 
     CanvasLook look;
-    look.addBackground = AddBackground;
+    look.addBackground = addBackground;
     look.isHighlight = isHighlight;
     look.isSpecial = isSpecial;
-    look.zoneEffect = ZoneEffect;
+    look.zoneEffect = zoneEffect;
     look.hasTexture = GetTexture() != nullptr || GetRenderTexture() != nullptr;
     look.tint = GetColor();
     look.uvRect = UVRect();

@@ -26,10 +26,10 @@ class CanvasGraphic : public eng::RawImage {
     // The open picture and selected colour, given by the screen that builds the graphic;
     // without one the graphic shows no picture.
     OpenPictureSource openPicture;
-    bool AddBackground = false;  // emit the black backing quad before the regions
+    bool addBackground = false;  // emit the black backing quad before the regions
     bool isHighlight = false;    // highlight-overlay mode
     bool isSpecial = false;      // special-overlay mode (ignored when isHighlight is set)
-    bool ZoneEffect = false;     // highlight with the texture and tint instead of plain grey
+    bool zoneEffect = false;     // highlight with the texture and tint instead of plain grey
 
     // Stores the four flags; a highlight without zone effect also loses its texture. Does
     // not ask for a rebuild.

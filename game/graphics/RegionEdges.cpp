@@ -35,7 +35,7 @@ void PatternMapping(const PictureFrame& frame, const eng::Rect& uv, FringeLook& 
 
 void RegionEdges::Setup(bool highlight, bool zone) {
     isHighlight = highlight;
-    ZoneEffect = zone;
+    zoneEffect = zone;
     if (highlight && !zone) SetTexture(nullptr);
 }
 
@@ -50,7 +50,7 @@ float RegionEdges::FringeWidth() const {
 }
 
 bool RegionEdges::Patterned() const {
-    return isHighlight && ZoneEffect && (GetTexture() != nullptr || GetRenderTexture() != nullptr);
+    return isHighlight && zoneEffect && (GetTexture() != nullptr || GetRenderTexture() != nullptr);
 }
 
 std::optional<eng::Rect> RegionEdges::UVBounds() const {

@@ -44,7 +44,7 @@ class RegionEdges : public eng::RawImage {
     // without one the graphic shows no picture.
     OpenPictureSource openPicture;
     bool isHighlight = false;  // the highlight's edges instead of the canvas's
-    bool ZoneEffect = false;   // the highlight's edges draw its pattern
+    bool zoneEffect = false;   // the highlight's edges draw its pattern
 
     // Stores the mode; highlight edges without zone effect lose their texture. Does not ask
     // for a rebuild.

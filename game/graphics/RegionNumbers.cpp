@@ -11,10 +11,10 @@ namespace nb {
 LabelStyle RegionNumbers::Style() const {
     LabelStyle style;
     style.lineSpacing = LineSpacing();
-    style.letterSpacing = LetterSpacing;
-    style.pixelsPerUnit = PixelsPerUnit;
-    style.minScreenHeight = MinScreenHeight;
-    style.maxScreenHeight = MaxScreenHeight;
+    style.letterSpacing = letterSpacing;
+    style.pixelsPerUnit = pixelsPerUnit;
+    style.minScreenHeight = minScreenHeight;
+    style.maxScreenHeight = maxScreenHeight;
     style.minSize = BestFitMinSize();
     style.maxSize = BestFitMaxSize();
     return style;

@@ -6,9 +6,9 @@
 // screen's controller (openPicture). Without a controller or a picture it shows its own
 // text as laid out.
 //
-// The camera controller writes the view's scale (PixelsPerUnit) at every change of view; from
-// then on labels are sized on the screen, between MinScreenHeight (smaller: left out) and
-// MaxScreenHeight pixels of digit height. Until then the text's best-fit minimum and maximum
+// The camera controller writes the view's scale (pixelsPerUnit) at every change of view; from
+// then on labels are sized on the screen, between minScreenHeight (smaller: left out) and
+// maxScreenHeight pixels of digit height. Until then the text's best-fit minimum and maximum
 // sizes bound a label's size. The line spacing is reused as a margin on each side of a
 // label, in glyph units. Its rectangle should
 // coincide with the canvas's rectangle so that labels sit over their regions.
@@ -29,10 +29,10 @@ class RegionNumbers : public eng::Text {
     // The open picture and selected colour, given by the screen that builds the graphic;
     // without one the graphic shows no picture.
     OpenPictureSource openPicture;
-    float LetterSpacing = 0;     // extra gap between the digits of a label, in glyph units
-    float PixelsPerUnit = 0;     // screen pixels per rectangle unit; 0 until the view is known
-    float MinScreenHeight = 9;   // labels whose digits would be shorter on the screen hide
-    float MaxScreenHeight = 40;  // digits are never drawn taller on the screen
+    float letterSpacing = 0;     // extra gap between the digits of a label, in glyph units
+    float pixelsPerUnit = 0;     // screen pixels per rectangle unit; 0 until the view is known
+    float minScreenHeight = 9;   // labels whose digits would be shorter on the screen hide
+    float maxScreenHeight = 40;  // digits are never drawn taller on the screen
 
     // Appends the label of shape (its colour index + 1) to stream.
     void AddNumber(const Shape& shape, const std::vector<eng::UIVertex>& characterStream,

@@ -13,7 +13,7 @@ constexpr float kMinSaturation = 0.5f;
 }  // namespace
 
 void ThumbnailGraphic::Setup(std::shared_ptr<ShapesData> dt, bool GradientBg) {
-    AddGradient = GradientBg;
+    addGradient = GradientBg;
     if (data != dt) outline.reset();
     data = std::move(dt);
     SetEnabled(true);
@@ -50,7 +50,7 @@ void ThumbnailGraphic::OnPopulateMesh(eng::MeshBuilder& vh) {
     if (!data || data->shapes.empty()) return;
     const PictureFrame frame = PictureFrame::Of(rectTransform(), *data);
     const eng::Vec2 pivotOffset = frame.PivotOffset();
-    if (AddGradient)
+    if (addGradient)
         AddGradientBG(vh, pivotOffset);
     else
         AddBlackBackground(vh, pivotOffset);
@@ -77,7 +77,7 @@ void ThumbnailGraphic::OnPopulateMesh(eng::MeshBuilder& vh) {
     FringeLook look;
     look.pixelsPerUnit = PixelsPerUnit(*this);
     look.regionColour = white;
-    if (AddGradient) {
+    if (addGradient) {
         for (std::size_t i = 0; i < 4; ++i)
             look.backing.corners[i] = eng::Color32::From(gradient[i]);
     }

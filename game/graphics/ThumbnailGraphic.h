@@ -31,7 +31,7 @@ class ThumbnailGraphic : public eng::RawImage {
   public:
     ThumbnailGraphic() { SetDrawingCached(true); }
 
-    bool AddGradient = false;                      // gradient backing instead of black
+    bool addGradient = false;                      // gradient backing instead of black
     std::shared_ptr<ShapesData> data;              // the picture drawn; shared, never changed
     std::array<eng::Color, 4> gradient{};          // corner colours of the gradient backing
     std::shared_ptr<const RegionOutline> outline;  // data's boundary edges, once drawn

@@ -7,12 +7,12 @@
 namespace nb {
 
 void TileThumbnail::Setup(const LibraryEntry& levelData) {
-    if (levelData.Ads) return;
+    if (levelData.ads) return;
     if (!isInitialized || gameObject().ChildCount() == 0) {
         pictureImages = &CreatePictureImage();
         isInitialized = true;
     }
-    pictureImages->Setup(levelData.LevelFileData, levelData.Special);
+    pictureImages->Setup(levelData.levelFileData, levelData.special);
 }
 
 void TileThumbnail::Clear() {

@@ -12,7 +12,7 @@ namespace nb {
 
 void CategoryTab::Set(std::int32_t albID, const std::string& albName) {
     id = albID;
-    if (AlbumeName) AlbumeName->SetText(albName);
+    if (albumeName) albumeName->SetText(albName);
     auto* toggle = GetComponent<eng::Toggle>();
     eng::GameObject* parent = gameObject().Parent();
     if (toggle && parent) toggle->SetGroup(parent->GetComponentInParent<eng::ToggleGroup>(true));

@@ -21,7 +21,7 @@ class LibraryController;
 class CategoryTab : public eng::Component, public eng::IPointerClickHandler {
   public:
     std::int32_t id = -1;                    // the tab's category id
-    eng::Text* AlbumeName = nullptr;         // the caption
+    eng::Text* albumeName = nullptr;         // the caption
     eng::Handle<LibraryController> library;  // the screen's controller
 
     void Set(std::int32_t albID, const std::string& albName);

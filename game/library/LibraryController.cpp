@@ -48,18 +48,19 @@ void LibraryController::Start() {
     LoadImage();
     LoadMoreGames();
     ResizeArea();
-    if (MainCanvas) laidOutSize_ = MainCanvas->Size();
+    if (mainCanvas) laidOutSize_ = mainCanvas->Size();
 }
 
 float LibraryController::PageWidth() const {
-    return PagesScroll ? PagesScroll->GetComponent<eng::RectTransform>()->Size().x : 0;
+    return pagesScroll ? pagesScroll->GetComponent<eng::RectTransform>()->Size().x : 0;
 }
 
 void LibraryController::Setup() {
     const float w = PageWidth();
-    if (MyWork) MyWork->GetComponent<eng::RectTransform>()->SetAnchoredPosition({w, 0});
-    if (Settings) Settings->GetComponent<eng::RectTransform>()->SetAnchoredPosition({2 * w, 0});
-    if (MoreGame) MoreGame->GetComponent<eng::RectTransform>()->SetAnchoredPosition({3 * w, 0});
+    if (myWork) myWork->GetComponent<eng::RectTransform>()->SetAnchoredPosition({w, 0});
+    if (settingsPage)
+        settingsPage->GetComponent<eng::RectTransform>()->SetAnchoredPosition({2 * w, 0});
+    if (moreGame) moreGame->GetComponent<eng::RectTransform>()->SetAnchoredPosition({3 * w, 0});
 }
 
 std::int32_t LibraryController::FindFile(std::int32_t catID, std::int32_t imgID) const {
@@ -107,10 +108,10 @@ std::shared_ptr<eng::Texture> LibraryController::ResourceTexture(const std::stri
 
 void LibraryController::AddCategory(std::int32_t c, const std::string& name) {
     eng::GameObject& tab =
-        engine().Instantiate(CategoryTemplate, CategoryScroll->Content()->gameObject());
+        engine().Instantiate(categoryTemplate, categoryScroll->Content()->gameObject());
     tab.SetName("Tab_" + std::to_string(c));
     if (auto* album = tab.GetComponent<CategoryTab>()) album->Set(c, name);
-    eng::GameObject& page = engine().Instantiate(ContentImages, PagesParent->gameObject());
+    eng::GameObject& page = engine().Instantiate(contentImages, pagesParent->gameObject());
     page.SetName("Category " + std::to_string(c));
     if (auto* rect = page.GetComponent<eng::RectTransform>())
         rect->SetAnchoredPosition({PageWidth() * static_cast<float>(c), 0});
@@ -118,30 +119,30 @@ void LibraryController::AddCategory(std::int32_t c, const std::string& name) {
 }
 
 bool LibraryController::ReadArtworkState(LibraryEntry& level, const std::string& specialImage) {
-    const std::int32_t c = level.CategoryID;
-    const std::int32_t i = level.ImageID;
+    const std::int32_t c = level.categoryID;
+    const std::int32_t i = level.imageID;
     const std::int32_t state = FindFile(c, i);
     if (state == kCompleted) {
-        level.texture = level.Special ? ResourceTexture(specialImage) : LoadArtwork(c, i, true);
-        level.Completed = level.texture != nullptr;
+        level.texture = level.special ? ResourceTexture(specialImage) : LoadArtwork(c, i, true);
+        level.completed = level.texture != nullptr;
     } else if (state == kInProgress) {
         level.texture = LoadArtwork(c, i, false);
-        level.Modified = level.texture != nullptr;
+        level.modified = level.texture != nullptr;
     }
-    if (!(level.Completed || level.Modified)) return false;
-    if (level.Modified) MeasureProgress(level);
+    if (!(level.completed || level.modified)) return false;
+    if (level.modified) MeasureProgress(level);
     const std::optional<PictureProgress> progress = ProgressOf(c, i);  // only in progress
     eng::GameObject* works =
-        MyWorkScroll && MyWorkScroll->Content() ? &MyWorkScroll->Content()->gameObject() : nullptr;
-    if (!works || !MyWorkTemplate) return false;
-    eng::GameObject& entry = engine().Instantiate(MyWorkTemplate, *works);
+        myWorkScroll && myWorkScroll->Content() ? &myWorkScroll->Content()->gameObject() : nullptr;
+    if (!works || !myWorkTemplate) return false;
+    eng::GameObject& entry = engine().Instantiate(myWorkTemplate, *works);
     entry.SetName("Work_" + std::to_string(c) + "_" + std::to_string(i));
     if (auto* work = entry.GetComponent<MyWorkEntry>()) {
-        work->SetImage(level.texture.get(), c, i, level.Completed);
+        work->SetImage(level.texture.get(), c, i, level.completed);
         work->ShowProgress(progress);
     }
     eng::Log::Info("library: my work " + std::to_string(c) + "_" + std::to_string(i) +
-                   (level.Completed ? " completed" : " in progress") +
+                   (level.completed ? " completed" : " in progress") +
                    (progress ? ", " + progress->DetailText() : ""));
     return true;
 }
@@ -149,17 +150,17 @@ bool LibraryController::ReadArtworkState(LibraryEntry& level, const std::string&
 void LibraryController::LoadImage() {
     levelDatas.clear();
     const PictureCatalogue* catalogue = Catalogue();
-    if (!catalogue || !PagesParent || !CategoryScroll || !CategoryScroll->Content()) return;
+    if (!catalogue || !pagesParent || !categoryScroll || !categoryScroll->Content()) return;
     if (const std::string* folder = DataFolderOf(engine()); folder)
         if (!ArtworkFiles(*folder).EnsureFolder())
             eng::Log::Warning("library: cannot create the \"My Work\" folder in " + *folder);
-    eng::GameObject& tabs = CategoryScroll->Content()->gameObject();
+    eng::GameObject& tabs = categoryScroll->Content()->gameObject();
     ReadProgressRecords();
     int pictures = 0, listed = 0;
-    const auto count = static_cast<std::int32_t>(catalogue->CategoriesList.size());
+    const auto count = static_cast<std::int32_t>(catalogue->categoriesList.size());
     for (std::int32_t c = 0; c < count; ++c) {
         const PictureCatalogue::Categories& cat =
-            catalogue->CategoriesList[static_cast<std::size_t>(c)];
+            catalogue->categoriesList[static_cast<std::size_t>(c)];
         AddCategory(c, cat.CategoryName);
         LevelList list;
         const auto entries = static_cast<std::int32_t>(cat.coloringImage.size());
@@ -167,22 +168,22 @@ void LibraryController::LoadImage() {
             const PictureCatalogue::ColoringImage& img =
                 cat.coloringImage[static_cast<std::size_t>(i)];
             auto level = std::make_shared<LibraryEntry>();
-            level->CategoryID = c;
-            level->ImageID = i;
-            if (img.Ads) {
-                level->Ads = true;
-                level->GameUrl = img.URL;
+            level->categoryID = c;
+            level->imageID = i;
+            if (img.ads) {
+                level->ads = true;
+                level->gameUrl = img.URL;
                 level->texture = ResourceTexture(img.AdsImage);
                 list.push_back(std::move(level));
                 continue;
             }
             ++pictures;
-            level->Id = img.FilePath;
+            level->id = img.filePath;
             if (cat.isSpecial || img.isSpecial) {
-                level->Special = true;
-                level->ResourcesPath = "Special/" + img.FilePath;
+                level->special = true;
+                level->resourcesPath = "Special/" + img.filePath;
             } else {
-                level->ResourcesPath = cat.CategoryName + "/" + img.FilePath;
+                level->resourcesPath = cat.CategoryName + "/" + img.filePath;
             }
             if (ReadArtworkState(*level, img.SpecialImage)) ++listed;
             list.push_back(std::move(level));
@@ -199,13 +200,13 @@ void LibraryController::LoadImage() {
                    std::to_string(listed) + " in My Work");
     if (OnResized) OnResized();
     if (categories == 0) return;
-    if (PagesScroll && PagesParent->gameObject().ChildCount() > 0) {
-        eng::GameObject& first = PagesParent->gameObject().GetChild(0);
-        PagesScroll->SetContent(first.GetComponent<eng::RectTransform>());
+    if (pagesScroll && pagesParent->gameObject().ChildCount() > 0) {
+        eng::GameObject& first = pagesParent->gameObject().GetChild(0);
+        pagesScroll->SetContent(first.GetComponent<eng::RectTransform>());
         first.SetActive(true);
     }
     // The tab bar has its final size before its selected tab is scrolled into view.
-    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*CategoryScroll->Content());
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*categoryScroll->Content());
     const std::int32_t page =
         std::clamp<std::int32_t>(PageOf(Choice().categoryId), 0, categories - 1);
     if (auto* album = tabs.GetChild(static_cast<std::size_t>(page)).GetComponent<CategoryTab>())
@@ -214,16 +215,16 @@ void LibraryController::LoadImage() {
 }
 
 void LibraryController::LoadCategory(std::int32_t f) {
-    if (f == SelectedPage || !PagesParent || f < 0 ||
-        static_cast<std::size_t>(f) >= PagesParent->gameObject().ChildCount())
+    if (f == selectedPage || !pagesParent || f < 0 ||
+        static_cast<std::size_t>(f) >= pagesParent->gameObject().ChildCount())
         return;
-    SelectedPage = f;
-    if (PagesScroll) {
-        PagesScroll->StopMovement();
-        if (eng::RectTransform* shown = PagesScroll->Content())
+    selectedPage = f;
+    if (pagesScroll) {
+        pagesScroll->StopMovement();
+        if (eng::RectTransform* shown = pagesScroll->Content())
             shown->gameObject().SetActive(false);
     }
-    PagesParent->gameObject().GetChild(static_cast<std::size_t>(f)).SetActive(true);
+    pagesParent->gameObject().GetChild(static_cast<std::size_t>(f)).SetActive(true);
     eng::Log::Info("library: category " + std::to_string(f));
     SetupLibrary(f);
 }
@@ -234,12 +235,12 @@ LibraryController::ListHandler* LibraryController::HandlerOf(std::int32_t c) con
 }
 
 void LibraryController::SetupLibrary(std::int32_t index) {
-    eng::GameObject& page = PagesParent->gameObject().GetChild(static_cast<std::size_t>(index));
+    eng::GameObject& page = pagesParent->gameObject().GetChild(static_cast<std::size_t>(index));
     auto* pageRect = page.GetComponent<eng::RectTransform>();
     const float targetX = pageRect ? -pageRect->AnchoredPosition().x : 0;
     auto bind = [this, index, ref = Watch()] {
-        if (ref.Expired() || !PagesParent) return;
-        eng::GameObject& p = PagesParent->gameObject().GetChild(static_cast<std::size_t>(index));
+        if (ref.Expired() || !pagesParent) return;
+        eng::GameObject& p = pagesParent->gameObject().GetChild(static_cast<std::size_t>(index));
         auto& data = levelDatas[static_cast<std::size_t>(index)];
         if (ListHandler* own = HandlerOf(index)) {
             // The page's own handler refreshes it, keeping its scroll position.
@@ -247,8 +248,8 @@ void LibraryController::SetupLibrary(std::int32_t index) {
             return;
         }
         (void)p;
-        if (!PagesScroll || !levelListScrollView) return;
-        PagesScroll->SetContent(p.GetComponent<eng::RectTransform>());
+        if (!pagesScroll || !levelListScrollView) return;
+        pagesScroll->SetContent(p.GetComponent<eng::RectTransform>());
         auto handler =
             std::make_unique<ListHandler>(data, levelListItemTemplate, *levelListScrollView);
         levelListHandler = handler.get();
@@ -256,7 +257,7 @@ void LibraryController::SetupLibrary(std::int32_t index) {
         levelListHandler->Setup();
     };
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
-    eng::RectTransform* parent = PagesParent.Get();
+    eng::RectTransform* parent = pagesParent.Get();
     if (!tweener) {
         parent->SetAnchoredPosition({targetX, parent->AnchoredPosition().y});
         bind();
@@ -293,53 +294,54 @@ void LibraryController::Update() {
 }
 
 void LibraryController::LateUpdate() {
-    if (!MainCanvas) return;
-    const eng::Vec2 size = MainCanvas->Size();
+    if (!mainCanvas) return;
+    const eng::Vec2 size = mainCanvas->Size();
     if (size.x == laidOutSize_.x && size.y == laidOutSize_.y) return;
     laidOutSize_ = size;
     Relayout();
 }
 
 void LibraryController::PlacePages() {
-    if (!PagesParent) return;
+    if (!pagesParent) return;
     const float w = PageWidth();
-    eng::GameObject& pages = PagesParent->gameObject();
+    eng::GameObject& pages = pagesParent->gameObject();
     for (std::size_t c = 0; c < pages.ChildCount(); ++c)
         if (auto* rect = pages.GetChild(c).GetComponent<eng::RectTransform>())
             rect->SetAnchoredPosition({w * static_cast<float>(c), rect->AnchoredPosition().y});
     if (eng::Tweener* tweener = engine().GetSystem<eng::Tweener>()) {
-        tweener->Kill(PagesParent.Get(), "anchoredPosition.x");
-        if (Tab) tweener->Kill(Tab.Get(), "anchoredPosition.x");
+        tweener->Kill(pagesParent.Get(), "anchoredPosition.x");
+        if (pageStrip) tweener->Kill(pageStrip.Get(), "anchoredPosition.x");
     }
-    PagesParent->SetAnchoredPosition(
-        {-w * static_cast<float>(std::max(SelectedPage, 0)), PagesParent->AnchoredPosition().y});
-    if (Tab) {
-        eng::GameObject* parent = Tab->gameObject().Parent();
+    pagesParent->SetAnchoredPosition(
+        {-w * static_cast<float>(std::max(selectedPage, 0)), pagesParent->AnchoredPosition().y});
+    if (pageStrip) {
+        eng::GameObject* parent = pageStrip->gameObject().Parent();
         const auto* parentRect = parent ? parent->GetComponent<eng::RectTransform>() : nullptr;
         const float tw = parentRect ? parentRect->Size().x : 0;
-        Tab->SetAnchoredPosition({-tw * static_cast<float>(menuPage_), Tab->AnchoredPosition().y});
+        pageStrip->SetAnchoredPosition(
+            {-tw * static_cast<float>(menuPage_), pageStrip->AnchoredPosition().y});
     }
 }
 
 void LibraryController::Relayout() {
     if (OnResized) OnResized();
     ResizeArea();
-    if (MainCanvas) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*MainCanvas);
+    if (mainCanvas) eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*mainCanvas);
     Setup();
     PlacePages();
-    if (CategoryScroll && CategoryScroll->Content()) {
-        eng::RectTransform& tabs = *CategoryScroll->Content();
+    if (categoryScroll && categoryScroll->Content()) {
+        eng::RectTransform& tabs = *categoryScroll->Content();
         eng::LayoutRebuilder::ForceRebuildLayoutImmediate(tabs);
         // The selected tab stays in view in the bar's new width.
-        if (SelectedPage >= 0 &&
-            static_cast<std::size_t>(SelectedPage) < tabs.gameObject().ChildCount())
+        if (selectedPage >= 0 &&
+            static_cast<std::size_t>(selectedPage) < tabs.gameObject().ChildCount())
             if (auto* look = tabs.gameObject()
-                                 .GetChild(static_cast<std::size_t>(SelectedPage))
+                                 .GetChild(static_cast<std::size_t>(selectedPage))
                                  .GetComponent<MenuToggle>())
                 look->ScrollIntoView(false);
     }
-    if (MyWorkScroll && MyWorkScroll->Content())
-        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*MyWorkScroll->Content());
+    if (myWorkScroll && myWorkScroll->Content())
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(*myWorkScroll->Content());
     for (auto& [c, handler] : handlers_) handler->Relayout();
     eng::Log::Info("library: laid out for " + std::to_string(static_cast<int>(laidOutSize_.x)) +
                    " x " + std::to_string(static_cast<int>(laidOutSize_.y)) + " units");

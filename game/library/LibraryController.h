@@ -15,13 +15,13 @@
 // that position. In that category an entry's position is not its image id (the picture's id
 // in the store); PositionOf finds it.
 //
-//   CategoryScroll content   one tab per category (child = category id)
-//   PagesParent              page "Category c" per category at x = page width * c; once
+//   categoryScroll content   one tab per category (child = category id)
+//   pagesParent              page "Category c" per category at x = page width * c; once
 //                            opened: child 0 "pool_container", child i + 1 the placeholder
 //                            "list_item" of image id i (of the entry at position i in My
 //                            Pictures), its only child the tile showing it
-//   MyWorkScroll content     the My Work entries "Work_c_i", in catalogue order; the note
-//                            MyWorkEmpty shows instead while there are none
+//   myWorkScroll content     the My Work entries "Work_c_i", in catalogue order; the note
+//                            myWorkEmpty shows instead while there are none
 //
 // Artwork images are decoded at the size tiles and entries show them (ArtworkDecodeSize);
 // the detail panel reads the full image. A file that cannot be decoded is skipped with one
@@ -87,32 +87,32 @@ class LibraryController : public eng::Component {
     AppContext* app = nullptr;
 
     // Parts of the screen, set when it is authored.
-    eng::Handle<eng::ScrollRect> PagesScroll;     // vertical: the category page on show
-    eng::Handle<eng::ScrollRect> CategoryScroll;  // horizontal: the tab bar
-    eng::Handle<eng::ScrollRect> MyWorkScroll;
-    eng::Handle<eng::ScrollRect> MoreGameScroll;
-    eng::Prefab MyWorkTemplate;    // carries MyWorkEntry
-    eng::Prefab ContentImages;     // an empty category page (a grid that grows)
-    eng::Prefab CategoryTemplate;  // carries CategoryTab, a toggle and MenuToggle
-    eng::Prefab MoreGameTemplate;  // carries MoreGamesEntry
-    eng::Handle<eng::RectTransform> PagesParent;
-    eng::Handle<eng::GameObject> MyWork;
-    eng::Handle<eng::GameObject> MyWorkEmpty;  // the note shown while My Work lists nothing
-    eng::Handle<eng::GameObject> Settings;
-    eng::Handle<eng::GameObject> MoreGame;
+    eng::Handle<eng::ScrollRect> pagesScroll;     // vertical: the category page on show
+    eng::Handle<eng::ScrollRect> categoryScroll;  // horizontal: the tab bar
+    eng::Handle<eng::ScrollRect> myWorkScroll;
+    eng::Handle<eng::ScrollRect> moreGameScroll;
+    eng::Prefab myWorkTemplate;    // carries MyWorkEntry
+    eng::Prefab contentImages;     // an empty category page (a grid that grows)
+    eng::Prefab categoryTemplate;  // carries CategoryTab, a toggle and MenuToggle
+    eng::Prefab moreGameTemplate;  // carries MoreGamesEntry
+    eng::Handle<eng::RectTransform> pagesParent;
+    eng::Handle<eng::GameObject> myWork;
+    eng::Handle<eng::GameObject> myWorkEmpty;  // the note shown while My Work lists nothing
+    eng::Handle<eng::GameObject> settingsPage;
+    eng::Handle<eng::GameObject> moreGame;
     eng::Handle<WorkDetailPanel> sharePanel;
-    eng::Handle<eng::GameObject> LoadingPanel;
-    eng::Handle<eng::RectTransform> Tab;
-    std::vector<eng::Handle<eng::RectTransform>> SafeAreas;
-    eng::Handle<eng::RectTransform> BottomInset;
-    eng::Handle<eng::RectTransform> MainCanvas;
+    eng::Handle<eng::GameObject> loadingPanel;
+    eng::Handle<eng::RectTransform> pageStrip;
+    std::vector<eng::Handle<eng::RectTransform>> safeAreas;
+    eng::Handle<eng::RectTransform> bottomInset;
+    eng::Handle<eng::RectTransform> mainCanvas;
     ListItemTemplate levelListItemTemplate;
-    eng::Handle<eng::ScrollRect> levelListScrollView;  // PagesScroll itself
+    eng::Handle<eng::ScrollRect> levelListScrollView;  // pagesScroll itself
 
     // The handler created last; it is one of handlers_, which this component owns.
     ListHandler* levelListHandler = nullptr;
     std::vector<LevelList> levelDatas;  // [category id][image id]
-    std::int32_t SelectedPage = -1;
+    std::int32_t selectedPage = -1;
 
     // Pixels artwork images are decoded at (at least); the panel reads the full image.
     eng::Vec2 ArtworkDecodeSize{256, 256};

@@ -18,23 +18,23 @@ void LibraryController::StartColoring(std::int32_t catID, std::int32_t imgID) {
     if (at < 0) return;
     const LibraryEntry& entry =
         *levelDatas[static_cast<std::size_t>(PageOf(catID))][static_cast<std::size_t>(at)];
-    choice.path = entry.ResourcesPath;
-    if (entry.LevelFileData) choice.picture = entry.LevelFileData;
+    choice.path = entry.resourcesPath;
+    if (entry.levelFileData) choice.picture = entry.levelFileData;
     eng::Log::Info("library: colour " + std::to_string(catID) + "_" + std::to_string(imgID) +
-                   " \"" + entry.ResourcesPath + "\"" +
-                   (entry.LevelFileData ? " (handed over)" : ""));
+                   " \"" + entry.resourcesPath + "\"" +
+                   (entry.levelFileData ? " (handed over)" : ""));
     StartRoutine(LoadNextScene());
 }
 
 eng::Routine LibraryController::LoadNextScene() {
     if (loading_) co_return;
-    if (LoadingPanel) LoadingPanel->SetActive(true);
+    if (loadingPanel) loadingPanel->SetActive(true);
     loading_ = engine().LoadScreenAsync(kColoringScreen);
     loading_->SetAllowActivation(false);
     for (;;) {
         if (loading_->Failed()) {
             eng::Log::Error("library: loading the screen \"Coloring\" failed");
-            if (LoadingPanel) LoadingPanel->SetActive(false);
+            if (loadingPanel) loadingPanel->SetActive(false);
             loading_.reset();
             co_return;
         }

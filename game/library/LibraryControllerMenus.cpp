@@ -29,12 +29,12 @@ namespace nb {
 
 void LibraryController::SlideMenu(int page) {
     menuPage_ = page;
-    if (!Tab) return;
-    eng::GameObject* parent = Tab->gameObject().Parent();
+    if (!pageStrip) return;
+    eng::GameObject* parent = pageStrip->gameObject().Parent();
     const auto* parentRect = parent ? parent->GetComponent<eng::RectTransform>() : nullptr;
     const float w = parentRect ? parentRect->Size().x : 0;
     const float x = -w * static_cast<float>(page);
-    eng::RectTransform* tab = Tab.Get();
+    eng::RectTransform* tab = pageStrip.Get();
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
     if (!tweener) {
         tab->SetAnchoredPosition({x, tab->AnchoredPosition().y});
@@ -71,23 +71,23 @@ void LibraryController::ResizeArea() {
     const float sw = static_cast<float>(ui->ScreenWidth());
     const float sh = static_cast<float>(ui->ScreenHeight());
     const eng::Rect area = ui->SafeArea();
-    for (const eng::Handle<eng::RectTransform>& rect : SafeAreas) {
+    for (const eng::Handle<eng::RectTransform>& rect : safeAreas) {
         if (!rect) continue;
         rect->SetAnchors({area.x / sw, area.y / sh},
                          {(area.x + area.width) / sw, (area.y + area.height) / sh});
         rect->SetOffsetMin({rect->OffsetMin().x, 0});
     }
-    if (BottomInset && MainCanvas)
-        BottomInset->SetSizeDelta({0, area.y / sh * MainCanvas->Size().y});
+    if (bottomInset && mainCanvas)
+        bottomInset->SetSizeDelta({0, area.y / sh * mainCanvas->Size().y});
 }
 
 void LibraryController::LoadMoreGames() {
     const PictureCatalogue* catalogue = Catalogue();
-    if (!catalogue || !MoreGameScroll || !MoreGameScroll->Content() || !MoreGameTemplate) return;
+    if (!catalogue || !moreGameScroll || !moreGameScroll->Content() || !moreGameTemplate) return;
     int k = 0;
-    for (const PictureCatalogue::MoreGame& game : catalogue->MoreGames) {
+    for (const PictureCatalogue::MoreGame& game : catalogue->moreGames) {
         eng::GameObject& entry =
-            engine().Instantiate(MoreGameTemplate, MoreGameScroll->Content()->gameObject());
+            engine().Instantiate(moreGameTemplate, moreGameScroll->Content()->gameObject());
         entry.SetName("Game_" + std::to_string(k++));
         if (auto* set = entry.GetComponent<MoreGamesEntry>())
             set->Set(ResourceTexture(game.Icon).get(), game.GameName, game.GameURL);
@@ -126,16 +126,16 @@ bool LibraryController::ResetEntry(std::int32_t c, std::int32_t i) {
     const std::int32_t page = PageOf(c);
     auto& list = levelDatas[static_cast<std::size_t>(page)];
     LibraryEntry& entry = *list[static_cast<std::size_t>(at)];
-    entry.Completed = false;
-    entry.Modified = false;
+    entry.completed = false;
+    entry.modified = false;
     entry.texture.reset();
     progress_.erase({c, i});
     artwork_.erase(ArtworkFiles::UnfinishedName(c, i));
     artwork_.erase(ArtworkFiles::FinishedName(c, i));
-    if (!PagesParent || static_cast<std::size_t>(page) >= PagesParent->gameObject().ChildCount())
+    if (!pagesParent || static_cast<std::size_t>(page) >= pagesParent->gameObject().ChildCount())
         return false;
     eng::GameObject& pageObject =
-        PagesParent->gameObject().GetChild(static_cast<std::size_t>(page));
+        pagesParent->gameObject().GetChild(static_cast<std::size_t>(page));
     const auto slot = static_cast<std::size_t>(at) + 1;
     if (pageObject.ChildCount() <= slot) return false;
     eng::GameObject& placeholder = pageObject.GetChild(slot);
@@ -149,8 +149,8 @@ bool LibraryController::ResetEntry(std::int32_t c, std::int32_t i) {
 void LibraryController::DeleteImage(bool GoToColoring) {
     const std::int32_t c = Choice().categoryId;
     const std::int32_t i = Choice().imageId;
-    if (MyWorkScroll && MyWorkScroll->Content()) {
-        eng::GameObject& works = MyWorkScroll->Content()->gameObject();
+    if (myWorkScroll && myWorkScroll->Content()) {
+        eng::GameObject& works = myWorkScroll->Content()->gameObject();
         for (std::size_t k = 0; k < works.ChildCount(); ++k) {
             auto* work = works.GetChild(k).GetComponent<MyWorkEntry>();
             if (work && work->CompareIDs(c, i)) {
@@ -174,23 +174,23 @@ void LibraryController::DeleteImage(bool GoToColoring) {
 }
 
 void LibraryController::ShowMyWorkEmpty() {
-    if (!MyWorkEmpty) return;
+    if (!myWorkEmpty) return;
     bool listed = false;
-    if (MyWorkScroll && MyWorkScroll->Content()) {
-        const eng::GameObject& works = MyWorkScroll->Content()->gameObject();
+    if (myWorkScroll && myWorkScroll->Content()) {
+        const eng::GameObject& works = myWorkScroll->Content()->gameObject();
         for (std::size_t k = 0; k < works.ChildCount() && !listed; ++k)
             listed = !works.GetChild(k).IsBeingDestroyed();
     }
-    MyWorkEmpty->SetActive(!listed);
+    myWorkEmpty->SetActive(!listed);
 }
 
 void LibraryController::DeleteAllImage() {
-    if (MyWorkScroll && MyWorkScroll->Content()) {
-        eng::GameObject& works = MyWorkScroll->Content()->gameObject();
+    if (myWorkScroll && myWorkScroll->Content()) {
+        eng::GameObject& works = myWorkScroll->Content()->gameObject();
         for (std::size_t k = 0; k < works.ChildCount(); ++k) {
             eng::GameObject& entry = works.GetChild(k);
             if (auto* work = entry.GetComponent<MyWorkEntry>())
-                ResetEntry(work->CategoryID, work->imageID);
+                ResetEntry(work->categoryID, work->imageID);
             engine().Destroy(entry);
         }
     }

@@ -21,18 +21,18 @@ std::int32_t LibraryController::OwnCategoryId() const {
 
 std::int32_t LibraryController::PageOf(std::int32_t c) const {
     if (c >= 0 && c == OwnCategoryId() && Catalogue())
-        return static_cast<std::int32_t>(Catalogue()->CategoriesList.size());
+        return static_cast<std::int32_t>(Catalogue()->categoriesList.size());
     return c;
 }
 
 std::shared_ptr<LibraryEntry> LibraryController::OwnEntry(std::int32_t c,
                                                           const OwnPicture& picture) const {
     auto level = std::make_shared<LibraryEntry>();
-    level->CategoryID = c;
-    level->ImageID = picture.id;
+    level->categoryID = c;
+    level->imageID = picture.id;
     // The loader's key: never the same as a pack picture's file name.
-    level->Id = std::string(PictureCatalogue::kOwnCategoryName) + "/" + std::to_string(picture.id);
-    level->ResourcesPath = eng::AbsoluteOrSame(ownPictures_->PicturePath(picture.id)).string();
+    level->id = std::string(PictureCatalogue::kOwnCategoryName) + "/" + std::to_string(picture.id);
+    level->resourcesPath = eng::AbsoluteOrSame(ownPictures_->PicturePath(picture.id)).string();
     return level;
 }
 
@@ -41,8 +41,8 @@ void LibraryController::LoadOwnPictures(std::int32_t page, int& pictures, int& l
     const std::int32_t c = OwnCategoryId();
     LevelList list;
     auto plus = std::make_shared<LibraryEntry>();
-    plus->CategoryID = c;
-    plus->NewPicture = true;
+    plus->categoryID = c;
+    plus->newPicture = true;
     list.push_back(std::move(plus));
     ownPictures_.reset();
     if (const std::string* folder = DataFolderOf(engine()); folder) {
@@ -66,11 +66,11 @@ std::int32_t LibraryController::PositionOf(std::int32_t c, std::int32_t i) const
     const LevelList& list = levelDatas[static_cast<std::size_t>(page)];
     // In the catalogue's categories the position is the id.
     if (i >= 0 && static_cast<std::size_t>(i) < list.size() &&
-        list[static_cast<std::size_t>(i)]->ImageID == i &&
-        !list[static_cast<std::size_t>(i)]->NewPicture)
+        list[static_cast<std::size_t>(i)]->imageID == i &&
+        !list[static_cast<std::size_t>(i)]->newPicture)
         return i;
     for (std::size_t k = 0; k < list.size(); ++k)
-        if (list[k]->ImageID == i && !list[k]->NewPicture) return static_cast<std::int32_t>(k);
+        if (list[k]->imageID == i && !list[k]->newPicture) return static_cast<std::int32_t>(k);
     return -1;
 }
 

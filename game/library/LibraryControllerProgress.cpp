@@ -44,10 +44,10 @@ void LibraryController::ReadProgressRecords() {
 }
 
 void LibraryController::MeasureProgress(const LibraryEntry& level) {
-    const auto record = ProgressFile::FindRecord(records_, level.CategoryID, level.ImageID);
+    const auto record = ProgressFile::FindRecord(records_, level.categoryID, level.imageID);
     if (record == records_.end()) return;
-    const std::string name = std::to_string(level.CategoryID) + "_" + std::to_string(level.ImageID);
-    eng::Result<std::vector<std::uint8_t>> bytes = PictureBytes(engine(), level.ResourcesPath);
+    const std::string name = std::to_string(level.categoryID) + "_" + std::to_string(level.imageID);
+    eng::Result<std::vector<std::uint8_t>> bytes = PictureBytes(engine(), level.resourcesPath);
     eng::Result<std::shared_ptr<ShapesData>> picture =
         bytes ? ReadPicture(std::move(*bytes))
               : eng::Result<std::shared_ptr<ShapesData>>(eng::Error(bytes.error()));
@@ -55,7 +55,7 @@ void LibraryController::MeasureProgress(const LibraryEntry& level) {
         eng::Log::Warning("library: no progress shown for " + name + ": " + picture.error());
         return;
     }
-    progress_[{level.CategoryID, level.ImageID}] = CountProgress(**picture, record->ShapesID);
+    progress_[{level.categoryID, level.imageID}] = CountProgress(**picture, record->shapesID);
 }
 
 }  // namespace nb

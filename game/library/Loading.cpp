@@ -7,7 +7,7 @@ namespace nb {
 void Loading::OnEnable() {
     CancelInvoke();
     Invoke("ivk", kCloseAfterSeconds, [this] { ivk(); });
-    if (Close) Close->SetActive(false);
+    if (closeControl) closeControl->SetActive(false);
 }
 
 void Loading::OnDisable() {
@@ -15,7 +15,7 @@ void Loading::OnDisable() {
 }
 
 void Loading::ivk() {
-    if (Close) Close->SetActive(true);
+    if (closeControl) closeControl->SetActive(true);
 }
 
 }  // namespace nb

@@ -14,7 +14,7 @@ class Loading : public eng::Component {
   public:
     static constexpr float kCloseAfterSeconds = 5;
 
-    eng::GameObject* Close = nullptr;
+    eng::GameObject* closeControl = nullptr;
 
     void ivk();
 

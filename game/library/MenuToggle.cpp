@@ -30,8 +30,8 @@ void MenuToggle::ShowState(bool isOn) {
 }
 
 void MenuToggle::Apply(bool isOn, bool animated) {
-    if (Kind == BarKind::TopBanner) {
-        if (Label) Label->SetColor(isOn ? OnColour : OffColour);
+    if (kind == BarKind::TopBanner) {
+        if (label) label->SetColor(isOn ? onColour : offColour);
         if (isOn) ScrollIntoView(animated);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // MenuToggle: the look of a toggle of the category bar (TopBanner: the caption white when
 // on, grey when off, and the bar scrolls to bring the tab into view) or of the bottom menu
-// (BottomBanner: the check mark pops in when on, the background shows when off).
+// (bottomBanner: the check mark pops in when on, the background shows when off).
 
 #include <cstdint>
 
@@ -23,11 +23,11 @@ class MenuToggle : public eng::Component {
     static constexpr float kScrollSeconds = 0.3f;
     static constexpr eng::Color kOffGrey{0.5f, 0.5f, 0.5f, 1};
 
-    BarKind Kind = BarKind::TopBanner;
-    eng::Text* Label = nullptr;
+    BarKind kind = BarKind::TopBanner;
+    eng::Text* label = nullptr;
     // Caption colours of a top-bar tab.
-    eng::Color OnColour = eng::Color::White();
-    eng::Color OffColour = kOffGrey;
+    eng::Color onColour = eng::Color::White();
+    eng::Color offColour = kOffGrey;
 
     eng::Toggle* MyToggle() const { return toggle_; }
     void ShowState(bool isOn);

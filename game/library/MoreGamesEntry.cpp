@@ -10,13 +10,13 @@ namespace nb {
 
 void MoreGamesEntry::Set(eng::Texture* ic, const std::string& gn, const std::string& url) {
     if (icon) icon->SetTexture(ic);
-    if (GameName) GameName->SetText(gn);
-    GameUrl = url;
+    if (gameName) gameName->SetText(gn);
+    gameUrl = url;
 }
 
 void MoreGamesEntry::Download() {
-    if (GameUrl.empty() || !engine().HasServices() || !engine().services().links) return;
-    if (const eng::Status opened = engine().services().links->Open(GameUrl); !opened)
+    if (gameUrl.empty() || !engine().HasServices() || !engine().services().links) return;
+    if (const eng::Status opened = engine().services().links->Open(gameUrl); !opened)
         eng::Log::Warning(opened.error());
 }
 

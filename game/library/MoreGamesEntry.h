@@ -16,11 +16,11 @@ namespace nb {
 class MoreGamesEntry : public eng::Component {
   public:
     eng::RawImage* icon = nullptr;
-    eng::Text* GameName = nullptr;
-    std::string GameUrl;
+    eng::Text* gameName = nullptr;
+    std::string gameUrl;
 
     void Set(eng::Texture* ic, const std::string& gn, const std::string& url);
-    // Opens GameUrl; an empty link does nothing.
+    // Opens gameUrl; an empty link does nothing.
     void Download();
 };
 

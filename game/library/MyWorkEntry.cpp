@@ -19,9 +19,9 @@ void MyWorkEntry::SetImage(eng::Texture* Tex2D, std::int32_t aID, std::int32_t i
         if (auto* rect = image->gameObject().GetComponent<eng::RectTransform>())
             FitToAspect(*rect, AspectOf(Tex2D));
     }
-    if (Checked) Checked->SetActive(completed);
-    Completed = completed;
-    CategoryID = aID;
+    if (checked) checked->SetActive(completed);
+    completedMark = completed;
+    categoryID = aID;
     imageID = iID;
 }
 
@@ -33,9 +33,9 @@ void MyWorkEntry::OnPointerClick(eng::PointerEventData&) {
     if (!library) return;
     PictureChoice& choice = library->Choice();
     choice.imageId = imageID;
-    choice.categoryId = CategoryID;
+    choice.categoryId = categoryID;
     choice.picture.reset();
-    library->ShowSharePanel(image ? image->GetTexture() : nullptr, Completed);
+    library->ShowSharePanel(image ? image->GetTexture() : nullptr, completedMark);
 }
 
 }  // namespace nb

@@ -25,18 +25,18 @@ class ProgressBadge;
 class MyWorkEntry : public eng::Component, public eng::IPointerClickHandler {
   public:
     eng::RawImage* image = nullptr;          // the artwork
-    eng::GameObject* Checked = nullptr;      // the completed mark
+    eng::GameObject* checked = nullptr;      // the completed mark
     ProgressBadge* progress = nullptr;       // how far a picture in progress is
     eng::Handle<LibraryController> library;  // the screen's controller
-    bool Completed = false;
-    std::int32_t CategoryID = -1;
+    bool completedMark = false;
+    std::int32_t categoryID = -1;
     std::int32_t imageID = -1;
 
     void SetImage(eng::Texture* Tex2D, std::int32_t aID, std::int32_t iID, bool completed);
     // Shows how far the picture is; none hides the badge.
     void ShowProgress(const std::optional<PictureProgress>& shown);
     bool CompareIDs(std::int32_t aID, std::int32_t iID) const {
-        return aID == CategoryID && iID == imageID;
+        return aID == categoryID && iID == imageID;
     }
     void OnPointerClick(eng::PointerEventData& data) override;
 };

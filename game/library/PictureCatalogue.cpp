@@ -50,8 +50,8 @@ bool ReadEntry(const json& j, PictureCatalogue::ColoringImage& e, std::string& e
         error = "a coloringImage entry is not an object";
         return false;
     }
-    return Read(j, "FilePath", e.FilePath, error) && Read(j, "isSpecial", e.isSpecial, error) &&
-           Read(j, "Ads", e.Ads, error) && Read(j, "URL", e.URL, error) &&
+    return Read(j, "FilePath", e.filePath, error) && Read(j, "isSpecial", e.isSpecial, error) &&
+           Read(j, "Ads", e.ads, error) && Read(j, "URL", e.URL, error) &&
            Read(j, "SpecialImage", e.SpecialImage, error) && Read(j, "AdsImage", e.AdsImage, error);
 }
 
@@ -89,10 +89,10 @@ bool ReadConfig(const json& root, PictureCatalogue::Configuration& c, std::strin
         error = "\"Config\" is not an object";
         return false;
     }
-    return Read(*it, "PrivacyUrl", c.PrivacyUrl, error) &&
-           Read(*it, "SupportEmail", c.SupportEmail, error) &&
-           Read(*it, "ApplicationId", c.ApplicationId, error) &&
-           Read(*it, "StoreLinkScheme", c.StoreLinkScheme, error);
+    return Read(*it, "PrivacyUrl", c.privacyUrl, error) &&
+           Read(*it, "SupportEmail", c.supportEmail, error) &&
+           Read(*it, "ApplicationId", c.applicationId, error) &&
+           Read(*it, "StoreLinkScheme", c.storeLinkScheme, error);
 }
 
 // A catalogue that cannot be used as one.
@@ -104,13 +104,13 @@ eng::Error Damaged(std::string why) {
 
 eng::Status PictureCatalogue::Parse(std::string_view text) {
     std::string error;
-    Config = {};
-    CategoriesList.clear();
-    MoreGames.clear();
+    config = {};
+    categoriesList.clear();
+    moreGames.clear();
     json root = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (root.is_discarded() || !root.is_object()) return Damaged("not a JSON object");
-    Configuration config;
-    if (!ReadConfig(root, config, error)) return Damaged(error);
+    Configuration read;
+    if (!ReadConfig(root, read, error)) return Damaged(error);
     std::vector<Categories> categories;
     std::vector<MoreGame> games;
     const json* list = ReadArray(root, "CategoriesList", error);
@@ -130,9 +130,9 @@ eng::Status PictureCatalogue::Parse(std::string_view text) {
         if (!ReadMoreGame(j, g, error)) return Damaged(error);
         games.push_back(std::move(g));
     }
-    Config = std::move(config);
-    CategoriesList = std::move(categories);
-    MoreGames = std::move(games);
+    config = std::move(read);
+    categoriesList = std::move(categories);
+    moreGames = std::move(games);
     return eng::Ok();
 }
 
@@ -156,9 +156,9 @@ eng::Status PictureCatalogue::Load(eng::Resources& resources) {
 
 const PictureCatalogue::ColoringImage* PictureCatalogue::Find(std::int32_t categoryId,
                                                               std::int32_t imageId) const {
-    if (categoryId < 0 || static_cast<std::size_t>(categoryId) >= CategoriesList.size())
+    if (categoryId < 0 || static_cast<std::size_t>(categoryId) >= categoriesList.size())
         return nullptr;
-    const auto& entries = CategoriesList[static_cast<std::size_t>(categoryId)].coloringImage;
+    const auto& entries = categoriesList[static_cast<std::size_t>(categoryId)].coloringImage;
     if (imageId < 0 || static_cast<std::size_t>(imageId) >= entries.size()) return nullptr;
     return &entries[static_cast<std::size_t>(imageId)];
 }
@@ -166,35 +166,35 @@ const PictureCatalogue::ColoringImage* PictureCatalogue::Find(std::int32_t categ
 bool PictureCatalogue::IsSpecial(std::int32_t categoryId, std::int32_t imageId) const {
     const ColoringImage* entry = Find(categoryId, imageId);
     if (!entry) return false;
-    return entry->isSpecial || CategoriesList[static_cast<std::size_t>(categoryId)].isSpecial;
+    return entry->isSpecial || categoriesList[static_cast<std::size_t>(categoryId)].isSpecial;
 }
 
 std::string PictureCatalogue::PicturePath(std::int32_t categoryId, std::int32_t imageId) const {
     const ColoringImage* entry = Find(categoryId, imageId);
-    if (!entry || entry->Ads) return {};
-    if (IsSpecial(categoryId, imageId)) return "Special/" + entry->FilePath;
-    return CategoriesList[static_cast<std::size_t>(categoryId)].CategoryName + "/" +
-           entry->FilePath;
+    if (!entry || entry->ads) return {};
+    if (IsSpecial(categoryId, imageId)) return "Special/" + entry->filePath;
+    return categoriesList[static_cast<std::size_t>(categoryId)].CategoryName + "/" +
+           entry->filePath;
 }
 
 std::string PictureCatalogue::CategoryNameOf(std::int32_t c) const {
     if (c == OwnCategoryId()) return std::string(kOwnCategoryName);
-    if (c < 0 || static_cast<std::size_t>(c) >= CategoriesList.size()) return {};
-    return CategoriesList[static_cast<std::size_t>(c)].CategoryName;
+    if (c < 0 || static_cast<std::size_t>(c) >= categoriesList.size()) return {};
+    return categoriesList[static_cast<std::size_t>(c)].CategoryName;
 }
 
 std::int32_t PictureCatalogue::CategoryIdOf(std::string_view name) const {
-    for (std::size_t i = 0; i < CategoriesList.size(); ++i)
-        if (CategoriesList[i].CategoryName == name) return static_cast<std::int32_t>(i);
+    for (std::size_t i = 0; i < categoriesList.size(); ++i)
+        if (categoriesList[i].CategoryName == name) return static_cast<std::int32_t>(i);
     if (name == kOwnCategoryName) return OwnCategoryId();
     return -1;
 }
 
 std::int32_t PictureCatalogue::ImageIdOf(std::int32_t categoryId, std::string_view filePath) const {
-    if (categoryId < 0 || static_cast<std::size_t>(categoryId) >= CategoriesList.size()) return -1;
-    const auto& entries = CategoriesList[static_cast<std::size_t>(categoryId)].coloringImage;
+    if (categoryId < 0 || static_cast<std::size_t>(categoryId) >= categoriesList.size()) return -1;
+    const auto& entries = categoriesList[static_cast<std::size_t>(categoryId)].coloringImage;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (!entries[i].Ads && entries[i].FilePath == filePath) return static_cast<std::int32_t>(i);
+        if (!entries[i].ads && entries[i].filePath == filePath) return static_cast<std::int32_t>(i);
     return -1;
 }
 

@@ -27,9 +27,9 @@ class PictureCatalogue : public eng::Component {
   public:
     // One entry of a category: a picture, or a link tile (Ads).
     struct ColoringImage {
-        std::string FilePath;  // picture file name inside its folder, no extension
+        std::string filePath;  // picture file name inside its folder, no extension
         bool isSpecial = false;
-        bool Ads = false;                               // a link tile: no picture file
+        bool ads = false;                               // a link tile: no picture file
         std::string URL = "https://numbloom.example/";  // a link tile's link
         std::string SpecialImage;  // painted image of a special picture (resource path)
         std::string AdsImage;      // a link tile's picture (resource path)
@@ -49,10 +49,10 @@ class PictureCatalogue : public eng::Component {
 
     // The game's configuration values (the settings page's links).
     struct Configuration {
-        std::string PrivacyUrl;       // the privacy-policy link
-        std::string SupportEmail;     // the support address
-        std::string ApplicationId;    // the game's identifier in the store
-        std::string StoreLinkScheme;  // the store's link scheme, without "://"
+        std::string privacyUrl;       // the privacy-policy link
+        std::string supportEmail;     // the support address
+        std::string applicationId;    // the game's identifier in the store
+        std::string storeLinkScheme;  // the store's link scheme, without "://"
     };
 
     // The resource the catalogue is read from.
@@ -62,9 +62,9 @@ class PictureCatalogue : public eng::Component {
     // pictures' ids in the store (game/storage/OwnPictures.h), not positions.
     static constexpr std::string_view kOwnCategoryName = "My Pictures";
 
-    Configuration Config;
-    std::vector<MoreGame> MoreGames;
-    std::vector<Categories> CategoriesList;
+    Configuration config;
+    std::vector<MoreGame> moreGames;
+    std::vector<Categories> categoriesList;
 
     // Replaces the configuration and the lists with the catalogue in json. On failure they are
     // left empty and the error says why.

@@ -34,12 +34,12 @@ void PictureTile::Initialize(const std::shared_ptr<LibraryEntry>&) {}
 void PictureTile::Setup(const std::shared_ptr<LibraryEntry>& levelData) {
     ShowThumbnailGraphic(pictureCreator, true);
     UpdateUI(*levelData);
-    if (levelData->Ads || levelData->NewPicture) {
+    if (levelData->ads || levelData->newPicture) {
         ShowThumbnailGraphic(pictureCreator, false);
         if (loadingIndicator) loadingIndicator->SetActive(false);
         return;
     }
-    levelId = levelData->Id;
+    levelId = levelData->id;
     loadId = loader ? loader->Load(
                           levelData,
                           [ref = Watch(), this](const std::shared_ptr<LibraryEntry>& d, bool ok) {
@@ -58,26 +58,26 @@ void PictureTile::Setup(const std::shared_ptr<LibraryEntry>& levelData) {
 
 void PictureTile::UpdateUI(const LibraryEntry& levelData) {
     scale = transform().LocalScale();
-    isModified = levelData.Modified;
-    isCompleted = levelData.Completed;
-    isAds = levelData.Ads;
-    isNewPicture = levelData.NewPicture;
-    GameUrl = levelData.GameUrl;
-    ImageID = levelData.ImageID;
-    CategoryID = levelData.CategoryID;
+    isModified = levelData.modified;
+    isCompleted = levelData.completed;
+    isAds = levelData.ads;
+    isNewPicture = levelData.newPicture;
+    gameUrl = levelData.gameUrl;
+    imageID = levelData.imageID;
+    categoryID = levelData.categoryID;
     if (completedIndicator) completedIndicator->SetActive(isCompleted);
     if (adsIndicator) adsIndicator->SetActive(isAds);
     if (newPictureIndicator) newPictureIndicator->SetActive(isNewPicture);
-    if (SpecialIndicator) SpecialIndicator->SetActive(levelData.Special && !isCompleted);
-    if (TextureIndicator) {
-        if (auto* rect = TextureIndicator->gameObject().GetComponent<eng::RectTransform>())
+    if (specialIndicator) specialIndicator->SetActive(levelData.special && !isCompleted);
+    if (textureIndicator) {
+        if (auto* rect = textureIndicator->gameObject().GetComponent<eng::RectTransform>())
             FitToAspect(*rect, isAds ? 0 : AspectOf(levelData.texture.get()));
-        TextureIndicator->SetTexture(levelData.texture.get());
-        TextureIndicator->gameObject().SetActive(isCompleted || isModified || isAds);
+        textureIndicator->SetTexture(levelData.texture.get());
+        textureIndicator->gameObject().SetActive(isCompleted || isModified || isAds);
     }
     if (progressBadge) {
         progressBadge->Show(isModified && !isAds && library
-                                ? library->ProgressOf(CategoryID, ImageID)
+                                ? library->ProgressOf(categoryID, imageID)
                                 : std::nullopt);
     }
     if (isAds && loadingIndicator) loadingIndicator->SetActive(false);
@@ -85,7 +85,7 @@ void PictureTile::UpdateUI(const LibraryEntry& levelData) {
 
 void PictureTile::SetImages(const LibraryEntry& levelData) {
     if (!pictureCreator) return;
-    const ShapesData* picture = levelData.LevelFileData.get();
+    const ShapesData* picture = levelData.levelFileData.get();
     if (auto* rect = pictureCreator->gameObject().GetComponent<eng::RectTransform>())
         FitToAspect(*rect, picture && picture->imageHeight > 0
                                ? static_cast<float>(picture->imageWidth) /
@@ -132,7 +132,7 @@ void PictureTile::OnPointerClick(eng::PointerEventData&) {
 void PictureTile::Act() {
     if (isAds) {
         if (engine().HasServices() && engine().services().links) {
-            if (const eng::Status opened = engine().services().links->Open(GameUrl); !opened)
+            if (const eng::Status opened = engine().services().links->Open(gameUrl); !opened)
                 eng::Log::Warning(opened.error());
         }
         return;
@@ -147,16 +147,16 @@ void PictureTile::Act() {
     }
     LibraryController* manager = library.Get();
     if (!manager) return;
-    manager->Choice().imageId = ImageID;
-    manager->Choice().categoryId = CategoryID;
+    manager->Choice().imageId = imageID;
+    manager->Choice().categoryId = categoryID;
     // A picture of one's own opens its panel even before it is coloured, so that one made
     // by mistake can be deleted.
-    if (isCompleted || isModified || CategoryID == manager->OwnCategoryId()) {
-        manager->ShowSharePanel(TextureIndicator ? TextureIndicator->GetTexture() : nullptr,
+    if (isCompleted || isModified || categoryID == manager->OwnCategoryId()) {
+        manager->ShowSharePanel(textureIndicator ? textureIndicator->GetTexture() : nullptr,
                                 isCompleted && !isModified);
         return;
     }
-    manager->StartColoring(CategoryID, ImageID);
+    manager->StartColoring(categoryID, imageID);
 }
 
 }  // namespace nb

@@ -45,8 +45,8 @@ class PictureTile : public RecyclableListItem<LibraryEntry>, public eng::IPointe
     eng::GameObject* loadingIndicator = nullptr;
     eng::GameObject* completedIndicator = nullptr;
     eng::GameObject* adsIndicator = nullptr;
-    eng::RawImage* TextureIndicator = nullptr;
-    eng::GameObject* SpecialIndicator = nullptr;
+    eng::RawImage* textureIndicator = nullptr;
+    eng::GameObject* specialIndicator = nullptr;
     eng::GameObject* newPictureIndicator = nullptr;  // the "+ New picture" face
     ProgressBadge* progressBadge = nullptr;          // how far a picture in progress is
     eng::Handle<LibraryController> library;          // the screen's controller
@@ -60,9 +60,9 @@ class PictureTile : public RecyclableListItem<LibraryEntry>, public eng::IPointe
     eng::Vec3 scale{1, 1, 1};   // the scale at the last Setup; the tap returns to it
     bool isModified = false;    // unfinished artwork exists
     bool isCompleted = false;   // finished artwork exists
-    std::string GameUrl;        // a link tile's link
-    std::int32_t ImageID = -1;
-    std::int32_t CategoryID = -1;
+    std::string gameUrl;        // a link tile's link
+    std::int32_t imageID = -1;
+    std::int32_t categoryID = -1;
 
     void Initialize(const std::shared_ptr<LibraryEntry>& dataObject) override;
     void Setup(const std::shared_ptr<LibraryEntry>& levelData) override;

@@ -17,9 +17,9 @@ void ToggleSwitch::Start() {
 void ToggleSwitch::Call(bool isOn) {
     eng::Tweener* tweener = engine().GetSystem<eng::Tweener>();
     const float fill = isOn ? 1.0f : 0.0f;
-    const float x = isOn ? MaxX : MinX;
-    if (Fill) {
-        eng::UIImage* f = Fill;
+    const float x = isOn ? maxX : minX;
+    if (trackFill) {
+        eng::UIImage* f = trackFill;
         if (tweener)
             tweener->To<float>(
                 f->Watch(), f, "fillAmount", [f] { return f->FillAmount(); },
@@ -27,8 +27,8 @@ void ToggleSwitch::Call(bool isOn) {
         else
             f->SetFillAmount(fill);
     }
-    if (Circle) {
-        eng::RectTransform* c = Circle;
+    if (circle) {
+        eng::RectTransform* c = circle;
         if (tweener)
             tweener->To<float>(
                 c->Watch(), c, "anchoredPosition.x", [c] { return c->AnchoredPosition().x; },

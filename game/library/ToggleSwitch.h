@@ -1,6 +1,6 @@
 #pragma once
-// ToggleSwitch: the look of a switch: when its toggle changes, the knob slides to MaxX (on) or
-// MinX (off) and the track's fill grows to 1 or shrinks to 0, both over 0.2 s.
+// ToggleSwitch: the look of a switch: when its toggle changes, the knob slides to maxX (on) or
+// minX (off) and the track's fill grows to 1 or shrinks to 0, both over 0.2 s.
 
 #include "engine/core/Component.h"
 
@@ -16,10 +16,10 @@ class ToggleSwitch : public eng::Component {
   public:
     static constexpr float kSeconds = 0.2f;
 
-    eng::RectTransform* Circle = nullptr;  // the knob
-    eng::UIImage* Fill = nullptr;          // the track's fill
-    float MinX = 0;
-    float MaxX = 0;
+    eng::RectTransform* circle = nullptr;  // the knob
+    eng::UIImage* trackFill = nullptr;     // the track's fill
+    float minX = 0;
+    float maxX = 0;
 
     eng::Toggle* MyToggle() const { return toggle_; }
     void Call(bool isOn);

@@ -25,12 +25,12 @@ void WorkDetailPanel::SetImage(eng::Texture* tex2D, std::int32_t aID, std::int32
     }
     CloseQuestions();
     SetProgress(std::nullopt);  // until the library says how far this picture is
-    AlbumID = aID;
-    ImageID = iID;
-    ImageCompleted = Completed;
-    if (ShareButton) ShareButton->SetActive(Completed);
-    if (SaveButton) SaveButton->SetActive(Completed);
-    if (ContinueButton) ContinueButton->SetActive(!Completed);
+    albumID = aID;
+    imageID = iID;
+    imageCompleted = Completed;
+    if (shareButton) shareButton->SetActive(Completed);
+    if (saveButton) saveButton->SetActive(Completed);
+    if (continueButton) continueButton->SetActive(!Completed);
 }
 
 void WorkDetailPanel::SetProgress(const std::optional<PictureProgress>& shown) {
@@ -38,12 +38,12 @@ void WorkDetailPanel::SetProgress(const std::optional<PictureProgress>& shown) {
 }
 
 void WorkDetailPanel::Continue() {
-    if (library.StartColoring) library.StartColoring(AlbumID, ImageID);
+    if (library.StartColoring) library.StartColoring(albumID, imageID);
 }
 
 void WorkDetailPanel::Restart() {
-    if (ConfirmRestartPanel) {
-        ConfirmRestartPanel->SetActive(true);
+    if (confirmRestartPanel) {
+        confirmRestartPanel->SetActive(true);
         return;
     }
     RestartNow();
@@ -61,8 +61,8 @@ void WorkDetailPanel::RestartNow() {
 }
 
 eng::GameObject* WorkDetailPanel::DeleteQuestion() const {
-    const bool takesPicture = library.DeletesPicture && library.DeletesPicture(AlbumID);
-    return takesPicture ? ConfirmDeletePanel.Get() : ConfirmClearPanel.Get();
+    const bool takesPicture = library.DeletesPicture && library.DeletesPicture(albumID);
+    return takesPicture ? confirmDeletePanel.Get() : confirmClearPanel.Get();
 }
 
 void WorkDetailPanel::Delete() {
@@ -79,8 +79,8 @@ void WorkDetailPanel::ConfirmDelete() {
 }
 
 WorkDetailPanel::Question WorkDetailPanel::Asking() const {
-    if (ConfirmRestartPanel && ConfirmRestartPanel->ActiveSelf()) return Question::Restart;
-    for (eng::GameObject* panel : {ConfirmDeletePanel.Get(), ConfirmClearPanel.Get()})
+    if (confirmRestartPanel && confirmRestartPanel->ActiveSelf()) return Question::Restart;
+    for (eng::GameObject* panel : {confirmDeletePanel.Get(), confirmClearPanel.Get()})
         if (panel && panel->ActiveSelf()) return Question::Delete;
     return Question::None;
 }
@@ -93,7 +93,7 @@ void WorkDetailPanel::Cancel(Question asked) {
 
 void WorkDetailPanel::CloseQuestions() {
     for (eng::GameObject* panel :
-         {ConfirmDeletePanel.Get(), ConfirmClearPanel.Get(), ConfirmRestartPanel.Get()})
+         {confirmDeletePanel.Get(), confirmClearPanel.Get(), confirmRestartPanel.Get()})
         if (panel) panel->SetActive(false);
 }
 
@@ -106,21 +106,21 @@ void WorkDetailPanel::DeleteNow() {
 void WorkDetailPanel::DeleteArtworkFile() const {
     const std::string* folder = DataFolderOf(engine());
     if (!folder) return;
-    if (!ArtworkFiles(*folder).Remove(AlbumID, ImageID, ImageCompleted))
-        eng::Log::Warning("ShareManager: cannot delete the artwork of " + std::to_string(AlbumID) +
-                          "_" + std::to_string(ImageID));
+    if (!ArtworkFiles(*folder).Remove(albumID, imageID, imageCompleted))
+        eng::Log::Warning("ShareManager: cannot delete the artwork of " + std::to_string(albumID) +
+                          "_" + std::to_string(imageID));
 }
 
 void WorkDetailPanel::RemoveProgress() {
     const std::string* folder = DataFolderOf(engine());
     if (!folder) return;
     eng::Result<std::vector<ProgressRecord>> kept =
-        ProgressFile::RemoveRecord(ProgressFile::PathIn(*folder), AlbumID, ImageID);
+        ProgressFile::RemoveRecord(ProgressFile::PathIn(*folder), albumID, imageID);
     if (!kept) {
         eng::Log::Warning("ShareManager: " + kept.error());
         return;
     }
-    OtherRecords = std::move(kept).value();
+    otherRecords = std::move(kept).value();
 }
 
 const eng::Texture* WorkDetailPanel::Shown() const {

@@ -5,8 +5,8 @@
 // (SetProgress); restart and delete are always there.
 //
 // Restart and Delete wipe the player's work, so each asks first: Restart opens
-// ConfirmRestartPanel, Delete opens ConfirmDeletePanel where deleting takes the picture
-// itself (one the player made) and ConfirmClearPanel otherwise; only ConfirmRestart or
+// confirmRestartPanel, Delete opens confirmDeletePanel where deleting takes the picture
+// itself (one the player made) and confirmClearPanel otherwise; only ConfirmRestart or
 // ConfirmDelete goes on, CancelQuestion keeps everything. Delete removes the artwork file and
 // the picture's progress record, then asks the library to drop the picture from My Work
 // (which closes the panel). Restart removes the record and the artwork (in that order; the
@@ -48,19 +48,19 @@ class WorkDetailPanel : public eng::Component {
     };
     Library library;
 
-    std::int32_t AlbumID = 0;  // category id of the picture shown
-    std::int32_t ImageID = 0;  // image id of the picture shown
-    eng::Handle<eng::GameObject> ShareButton;
-    eng::Handle<eng::GameObject> ContinueButton;
-    eng::Handle<eng::GameObject> SaveButton;
+    std::int32_t albumID = 0;  // category id of the picture shown
+    std::int32_t imageID = 0;  // image id of the picture shown
+    eng::Handle<eng::GameObject> shareButton;
+    eng::Handle<eng::GameObject> continueButton;
+    eng::Handle<eng::GameObject> saveButton;
     eng::Handle<eng::RawImage> image;                 // shows the artwork, stretched over its frame
-    eng::Handle<eng::GameObject> ConfirmDeletePanel;  // asks before a picture itself goes
-    eng::Handle<eng::GameObject> ConfirmClearPanel;   // asks before a colouring goes
-    eng::Handle<eng::GameObject> ConfirmRestartPanel;  // asks before a picture starts again
+    eng::Handle<eng::GameObject> confirmDeletePanel;  // asks before a picture itself goes
+    eng::Handle<eng::GameObject> confirmClearPanel;   // asks before a colouring goes
+    eng::Handle<eng::GameObject> confirmRestartPanel;  // asks before a picture starts again
     eng::Handle<ProgressBadge> progress;               // how far the picture shown is
     eng::Handle<ExportManager> gallery;                // the run's gallery and share sheet
-    bool ImageCompleted = false;
-    std::vector<ProgressRecord> OtherRecords;  // the records kept at the last reset
+    bool imageCompleted = false;
+    std::vector<ProgressRecord> otherRecords;  // the records kept at the last reset
 
     // The question a panel puts before wiping work.
     enum class Question { None, Restart, Delete };

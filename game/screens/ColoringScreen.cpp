@@ -103,7 +103,7 @@ std::unique_ptr<eng::Texture> StripeTexture() {
 
 // A world-space canvas of the screen's size in canvas units, scaled so that the picture
 // area's 600 units span the camera's visible width; its picture area is the child
-// "ImageParent" and, in it, the picture's own rectangle "Picture".
+// "imageParent" and, in it, the picture's own rectangle "Picture".
 struct WorldCanvas {
     RectTransform* root = nullptr;
     RectTransform* area = nullptr;
@@ -191,7 +191,7 @@ struct Builder {
 };
 
 // The main camera (picture and overlay layers) and the capture camera (the picture layer
-// into ColoringController::CaptureTexture, drawn on request only). Returns the main camera.
+// into ColoringController::captureTexture, drawn on request only). Returns the main camera.
 eng::Camera& BuildCameras(const Builder& b) {
     GameObject& cameraObject = b.root.CreateChild("Main Camera");
     auto& camera = cameraObject.AddComponent<eng::Camera>();
@@ -201,7 +201,7 @@ eng::Camera& BuildCameras(const Builder& b) {
     camera.SetCullingMask((1u << ColoringScreen::kPictureLayer) |
                           (1u << ColoringScreen::kOverlayLayer));
     cameraObject.transform().SetLocalPosition(kCameraPosition);
-    b.test.MainCamera = eng::Handle<eng::Camera>(&camera);
+    b.test.mainCamera = eng::Handle<eng::Camera>(&camera);
 
     GameObject& captureObject = b.root.CreateChild("RenderCamera");
     auto& capture = captureObject.AddComponent<eng::Camera>();
@@ -210,9 +210,9 @@ eng::Camera& BuildCameras(const Builder& b) {
     capture.SetBackgroundColor(Color::Black());
     capture.SetOrthographicSize(kCameraSize);
     captureObject.transform().SetLocalPosition(kCameraPosition);
-    b.test.CaptureTexture = std::make_unique<eng::RenderTexture>(1, 1);
-    capture.SetTargetTexture(b.test.CaptureTexture.get());
-    b.test.RenderCamera = eng::Handle<eng::Camera>(&capture);
+    b.test.captureTexture = std::make_unique<eng::RenderTexture>(1, 1);
+    capture.SetTargetTexture(b.test.captureTexture.get());
+    b.test.renderCamera = eng::Handle<eng::Camera>(&capture);
     captureObject.SetActive(false);
     return camera;
 }
@@ -238,12 +238,12 @@ void BuildPictureCanvas(const Builder& b, eng::Camera& camera) {
     canvasImage.openPicture = test.PictureSource();
     specialImage.openPicture = test.PictureSource();
     canvasEdges.openPicture = test.PictureSource();
-    test.CanvasImage = eng::Handle<CanvasGraphic>(&canvasImage);
-    test.SpecialImage = eng::Handle<CanvasGraphic>(&specialImage);
-    test.CanvasEdges = eng::Handle<RegionEdges>(&canvasEdges);
-    test.PictureArea = eng::Handle<RectTransform>(picture.root);
-    test.ImageParent = eng::Handle<RectTransform>(picture.area);
-    test.ContentParent = eng::Handle<RectTransform>(picture.picture);
+    test.canvasImage = eng::Handle<CanvasGraphic>(&canvasImage);
+    test.specialImage = eng::Handle<CanvasGraphic>(&specialImage);
+    test.canvasEdges = eng::Handle<RegionEdges>(&canvasEdges);
+    test.pictureArea = eng::Handle<RectTransform>(picture.root);
+    test.imageParent = eng::Handle<RectTransform>(picture.area);
+    test.contentParent = eng::Handle<RectTransform>(picture.picture);
     // The hint's aim marker: anchored on the pivot of the picture's rectangle, so that its
     // anchored position is a point of the picture relative to that pivot.
     RectTransform& aim = Child(picture.picture->gameObject(), "Target");
@@ -264,8 +264,8 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     auto& highlight = overlay.picture->gameObject().AddComponent<CanvasGraphic>();
     highlight.SetRaycastTarget(false);
     highlight.SetColor(kHighlightTint);
-    test.PatternTexture = StripeTexture();
-    highlight.SetTexture(test.PatternTexture.get());
+    test.patternTexture = StripeTexture();
+    highlight.SetTexture(test.patternTexture.get());
     const eng::Rect patternUV{0, 0, kPictureArea.x / kPatternPeriod,
                               kPictureArea.y / kPatternPeriod};
     highlight.SetUVRect(patternUV);
@@ -275,9 +275,9 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     auto& highlightEdges = edges.gameObject().AddComponent<RegionEdges>();
     highlightEdges.SetRaycastTarget(false);
     highlightEdges.SetColor(kHighlightTint);
-    highlightEdges.SetTexture(test.PatternTexture.get());
+    highlightEdges.SetTexture(test.patternTexture.get());
     highlightEdges.SetUVRect(patternUV);
-    test.HighlightEdges = eng::Handle<RegionEdges>(&highlightEdges);
+    test.highlightEdges = eng::Handle<RegionEdges>(&highlightEdges);
     RectTransform& numbers = Child(overlay.picture->gameObject(), "Numbers");
     Stretch(numbers);
     auto& labels = numbers.gameObject().AddComponent<RegionNumbers>();
@@ -287,10 +287,10 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     labels.SetVerticalOverflow(eng::VerticalOverflow::Overflow);
     labels.SetFontSize(kLabelGlyphSize);
     labels.SetBestFitSizes(kLabelMinSize, kLabelMaxSize);
-    labels.MinScreenHeight = kLabelMinScreenHeight;
-    labels.MaxScreenHeight = kLabelMaxScreenHeight;
+    labels.minScreenHeight = kLabelMinScreenHeight;
+    labels.maxScreenHeight = kLabelMaxScreenHeight;
     labels.SetLineSpacing(1);
-    labels.LetterSpacing = kLabelLetterSpacing;
+    labels.letterSpacing = kLabelLetterSpacing;
     labels.SetColor(kLabelInk);
     labels.SetRaycastTarget(false);
     RectTransform& wrong = Child(overlay.picture->gameObject(), "WrongTap");
@@ -309,13 +309,13 @@ void BuildOverlay(const Builder& b, eng::Camera& camera) {
     highlight.openPicture = test.PictureSource();
     highlightEdges.openPicture = test.PictureSource();
     labels.openPicture = test.PictureSource();
-    test.HighlightImage = eng::Handle<CanvasGraphic>(&highlight);
-    test.NumbersText = eng::Handle<RegionNumbers>(&labels);
-    test.InputArea = eng::Handle<GameObject>(&input.gameObject());
-    test.OverlayPicture = eng::Handle<RectTransform>(overlay.picture);
-    test.OverlayCanvas = eng::Handle<RectTransform>(overlay.root);
-    test.OverlayParent = eng::Handle<RectTransform>(overlay.area);
-    test.WrongTapLabel = eng::Handle<eng::Text>(&wrongLabel);
+    test.highlightImage = eng::Handle<CanvasGraphic>(&highlight);
+    test.numbersText = eng::Handle<RegionNumbers>(&labels);
+    test.inputArea = eng::Handle<GameObject>(&input.gameObject());
+    test.overlayPicture = eng::Handle<RectTransform>(overlay.picture);
+    test.overlayCanvas = eng::Handle<RectTransform>(overlay.root);
+    test.overlayParent = eng::Handle<RectTransform>(overlay.area);
+    test.wrongTapLabel = eng::Handle<eng::Text>(&wrongLabel);
 }
 
 // The top bar: the back and hint buttons and the picture's title.
@@ -345,9 +345,9 @@ void BuildTopBar(const Builder& b, GameObject& safe) {
     Stretch(title);
     Label(title.gameObject(), b.faces.display, fontsize::kTitle, kInk, TextAnchor::MiddleCenter,
           PictureTitle(b.app));
-    test.BackButton = eng::Handle<GameObject>(&back);
-    test.HintButton = eng::Handle<GameObject>(&hint);
-    test.AutoButton = eng::Handle<GameObject>(&autoColour);
+    test.backButton = eng::Handle<GameObject>(&back);
+    test.hintButton = eng::Handle<GameObject>(&hint);
+    test.autoButton = eng::Handle<GameObject>(&autoColour);
 }
 
 // The round "Fit" button over the picture's lower right corner: it returns the zoomed-in
@@ -378,11 +378,11 @@ void BuildCameraControl(const Builder& b, eng::Camera& camera, GameObject& maxim
     auto& control = camera.gameObject().AddComponent<PanAndZoom>();
     control.test = eng::Handle<ColoringController>(&b.test);
     control.cam = eng::Handle<eng::Camera>(&camera);
-    control.ColorNumbers = b.test.NumbersText;
-    b.manager.Maximize = eng::Handle<GameObject>(&maximize);
+    control.colorNumbers = b.test.numbersText;
+    b.manager.maximize = eng::Handle<GameObject>(&maximize);
     control.mm = eng::Handle<FinishSequence>(&b.manager);
     control.useBounds = true;
-    control.MaxOrthographicSize = kCameraSize;
+    control.maxOrthographicSize = kCameraSize;
 }
 
 // The white cover a finished picture fades in on: a world-space canvas drawn before the
@@ -406,7 +406,7 @@ void BuildCompleteCover(const Builder& b, eng::Camera& camera) {
     white.SetRaycastTarget(false);
     object.SetLayerRecursively(ColoringScreen::kOverlayLayer);
     complete.gameObject().SetActive(false);
-    b.test.FinishCover = eng::Handle<eng::UIImage>(&white);
+    b.test.finishCover = eng::Handle<eng::UIImage>(&white);
 }
 
 // What answers the player: the share bar and the message banner over the bars, the hint's
@@ -414,17 +414,17 @@ void BuildCompleteCover(const Builder& b, eng::Camera& camera) {
 void BuildFeedback(const Builder& b, GameObject& safe, RectTransform& palette) {
     FinishSequence& manager = b.manager;
     const ColoringController& test = b.test;
-    manager.BottomBanner = eng::Handle<RectTransform>(&palette);
-    if (test.BackButton)
-        manager.BackButton =
-            eng::Handle<RectTransform>(test.BackButton->GetComponent<RectTransform>());
-    if (test.HintButton)
-        manager.Helper = eng::Handle<RectTransform>(test.HintButton->GetComponent<RectTransform>());
-    if (test.AutoButton)
-        manager.AutoColor =
-            eng::Handle<RectTransform>(test.AutoButton->GetComponent<RectTransform>());
+    manager.bottomBanner = eng::Handle<RectTransform>(&palette);
+    if (test.backButton)
+        manager.backButton =
+            eng::Handle<RectTransform>(test.backButton->GetComponent<RectTransform>());
+    if (test.hintButton)
+        manager.helper = eng::Handle<RectTransform>(test.hintButton->GetComponent<RectTransform>());
+    if (test.autoButton)
+        manager.autoColor =
+            eng::Handle<RectTransform>(test.autoButton->GetComponent<RectTransform>());
     const FeedbackParts parts{safe, b.faces, b.pixelsPerUnit, b.keeper, manager};
-    if (test.HintButton) BuildHintBadge(parts, *test.HintButton);
+    if (test.hintButton) BuildHintBadge(parts, *test.hintButton);
     BuildShareBar(parts);
     BuildMessageBanner(parts);
 }
@@ -462,7 +462,7 @@ void BuildErrorPanel(const Builder& b, GameObject& canvas) {
     errorBack.gameObject().AddComponent<eng::Button>().onClick.AddListener(
         test.Watch(), [t = &test] { t->Back(); });
     error.gameObject().SetActive(false);
-    test.ErrorPanel = eng::Handle<GameObject>(&error.gameObject());
+    test.errorPanel = eng::Handle<GameObject>(&error.gameObject());
 }
 
 // The full-screen cover while the picture loads; it takes the pointer while it covers.
@@ -475,7 +475,7 @@ void BuildLoadingCover(const Builder& b, GameObject& canvas) {
     Label(loadingText.gameObject(), b.faces.display, fontsize::kLoading, kInk,
           TextAnchor::MiddleCenter, "Loading\xE2\x80\xA6");
     loading.gameObject().SetActive(false);
-    b.test.LoadingPanel = eng::Handle<GameObject>(&loading.gameObject());
+    b.test.loadingPanel = eng::Handle<GameObject>(&loading.gameObject());
 }
 
 // The screen-space interface on top: the safe area with the top bar and the palette row,
@@ -488,13 +488,13 @@ GameObject& BuildInterface(const Builder& b) {
     canvasObject.AddComponent<eng::GraphicRaycaster>();
     ColoringController& test = b.test;
     canvasObject.AddComponent<ColoringFit>().test = eng::Handle<ColoringController>(&test);
-    test.TopBarHeight = kBarHeight;
-    test.BottomBarHeight = PaletteRowLook{}.height;
-    test.MainCanvas = eng::Handle<RectTransform>(&canvasRect);
+    test.topBarHeight = kBarHeight;
+    test.bottomBarHeight = PaletteRowLook{}.height;
+    test.mainCanvas = eng::Handle<RectTransform>(&canvasRect);
 
     RectTransform& safe = Child(canvasObject, "Safe");
     safe.gameObject().AddComponent<SafeAreaPanel>();
-    test.SafeArea = eng::Handle<RectTransform>(&safe);
+    test.safeArea = eng::Handle<RectTransform>(&safe);
     BuildTopBar(b, safe.gameObject());
     RectTransform& palette = BuildPaletteRow(safe.gameObject(), b.faces.bold, test);
     BuildFeedback(b, safe.gameObject(), palette);
@@ -504,7 +504,7 @@ GameObject& BuildInterface(const Builder& b) {
     spacer.SetAnchors({0, 0}, {1, 0});
     spacer.SetPivot({0.5f, 0});
     spacer.SetSizeDelta({0, 0});
-    test.BottomSpacer = eng::Handle<RectTransform>(&spacer);
+    test.bottomSpacer = eng::Handle<RectTransform>(&spacer);
 
     BuildErrorPanel(b, canvasObject);
     BuildLoadingCover(b, canvasObject);
@@ -532,7 +532,7 @@ void ColoringScreen::Build(GameObject& root, AppContext& app) const {
     auto& test = controllerObject.AddComponent<ColoringController>();
     auto& manager = controllerObject.AddComponent<FinishSequence>();
     test.app = &app;
-    test.Finisher = eng::Handle<FinishSequence>(&manager);
+    test.finisher = eng::Handle<FinishSequence>(&manager);
     manager.test = eng::Handle<ColoringController>(&test);
     const float reference = CanvasFit::ReferenceWidthFor(screenWidth, screenHeight);
     const Builder b{

@@ -4,12 +4,12 @@
 //   Controller      ColoringController and FinishSequence (bars, replay, messages)
 //   SoundManager    the run's sound player (see FeedbackLayout.h), when the run has none yet
 //   Main Camera     orthographic, size 6 at (0, -1, -10): the start framing
-//   RenderCamera    captures the picture layer (layer 8) into ColoringController::CaptureTexture;
+//   renderCamera    captures the picture layer (layer 8) into ColoringController::captureTexture;
 //   inactive CompleteCanvas  world space, layer 9, drawn first: the white cover a finished picture
 //                   fades in on
 //   PictureCanvas   world space, layer 8: the canvas and the special overlay (what artwork
 //                   images show)
-//   OverlayCanvas   world space, layer 9: the highlight, the number labels, the input area
+//   overlayCanvas   world space, layer 9: the highlight, the number labels, the input area
 //   Canvas          screen space, at least 600 units wide and 800 high (the library's rule,
 //                   kept by ColoringFit): the top bar (back, hint), the palette row, the
 //                   share bar and the message banner, the error panel and the loading cover

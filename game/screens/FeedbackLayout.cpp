@@ -105,7 +105,7 @@ RectTransform& BuildShareBar(const FeedbackParts& p) {
             if (t) t->Share();
         });
     bar.gameObject().SetActive(false);
-    manager.ShareBanner = eng::Handle<RectTransform>(&bar);
+    manager.shareBanner = eng::Handle<RectTransform>(&bar);
     return bar;
 }
 
@@ -121,8 +121,8 @@ RectTransform& BuildMessageBanner(const FeedbackParts& p) {
     Stretch(text, kPanelPadding, 0, kPanelPadding, 0);
     eng::Text& label = Label(text.gameObject(), p.faces.bold, fontsize::kBody, Color::White(),
                              TextAnchor::MiddleCenter, "");
-    p.manager.NotifficationBanner = eng::Handle<RectTransform>(&banner);
-    p.manager.NottificationText = eng::Handle<eng::Text>(&label);
+    p.manager.notifficationBanner = eng::Handle<RectTransform>(&banner);
+    p.manager.nottificationText = eng::Handle<eng::Text>(&label);
     return banner;
 }
 
@@ -139,7 +139,7 @@ void BuildHintBadge(const FeedbackParts& p, GameObject& hint) {
     eng::Text& label = Label(count.gameObject(), p.faces.bold, kBadgeText, Color::White(),
                              TextAnchor::MiddleCenter, "1");
     badge.gameObject().SetLayerRecursively(eng::kInterfaceLayer);
-    p.manager.HintText = eng::Handle<eng::Text>(&label);
+    p.manager.hintText = eng::Handle<eng::Text>(&label);
 }
 
 void BuildSoundPlayer(GameObject& root, AppContext& app) {
@@ -148,8 +148,8 @@ void BuildSoundPlayer(GameObject& root, AppContext& app) {
     auto& player = object.AddComponent<SoundManager>();
     app.sound = eng::Handle<SoundManager>(&player);
     eng::Engine& engine = root.engine();
-    player.OnFinishShape = SoundManager::LoadClip(engine, "OnFinishShape", kFinishShapeSound);
-    player.OnFinishDrawing = SoundManager::LoadClip(engine, "OnFinishDrawing", kFinishDrawingSound);
+    player.onFinishShape = SoundManager::LoadClip(engine, "OnFinishShape", kFinishShapeSound);
+    player.onFinishDrawing = SoundManager::LoadClip(engine, "OnFinishDrawing", kFinishDrawingSound);
 }
 
 }  // namespace nb

@@ -33,11 +33,11 @@ struct FeedbackParts {
     FinishSequence& manager;
 };
 
-// The share bar; sets manager.ShareBanner.
+// The share bar; sets manager.shareBanner.
 eng::RectTransform& BuildShareBar(const FeedbackParts& parts);
-// The message banner; sets manager.NotifficationBanner and NottificationText.
+// The message banner; sets manager.notifficationBanner and nottificationText.
 eng::RectTransform& BuildMessageBanner(const FeedbackParts& parts);
-// A small badge at the top right of hint, with the hint's label; sets manager.HintText.
+// A small badge at the top right of hint, with the hint's label; sets manager.hintText.
 void BuildHintBadge(const FeedbackParts& parts, eng::GameObject& hint);
 // The run's sound player under root with the pack's effects, handed to app.sound; nothing
 // when app has one already. The program makes it at start, under the persistent root, so the

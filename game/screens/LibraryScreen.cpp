@@ -266,8 +266,8 @@ eng::Prefab TileTemplate(const Builder& b) {
         item.pictureCreator = &thumb.gameObject().AddComponent<TileThumbnail>();
         RectTransform& art = Child(tile, "Artwork");
         Stretch(art, kTileInset, kTileInset, kTileInset, kTileInset);
-        item.TextureIndicator = &art.gameObject().AddComponent<eng::RawImage>();
-        item.TextureIndicator->SetRaycastTarget(false);
+        item.textureIndicator = &art.gameObject().AddComponent<eng::RawImage>();
+        item.textureIndicator->SetRaycastTarget(false);
         art.gameObject().SetActive(false);
         RectTransform& loading = Child(tile, "Loading");
         Centre(loading, {120, 40});
@@ -275,7 +275,7 @@ eng::Prefab TileTemplate(const Builder& b) {
               TextAnchor::MiddleCenter, "Loading...");
         item.loadingIndicator = &loading.gameObject();
         item.completedIndicator = &Mark(tile, "Done", *faces, shapes, kTeal, "\u2713", {1, 1});
-        item.SpecialIndicator = &Mark(tile, "Special", *faces, shapes, kAmber, "\u2605", {1, 1});
+        item.specialIndicator = &Mark(tile, "Special", *faces, shapes, kAmber, "\u2605", {1, 1});
         item.adsIndicator = &Mark(tile, "Link", *faces, shapes, kCoral, "\u2197", {1, 0});
         item.progressBadge = &TileBadge(tile, *faces, shapes);
         item.newPictureIndicator = &NewPictureFace(tile, *faces);
@@ -306,12 +306,12 @@ eng::Prefab TabTemplate(const Builder& b) {
         toggle.SetOnGraphic(&onImage);
         toggle.SetIsOnWithoutNotify(false);
         auto& album = tab.AddComponent<CategoryTab>();
-        album.AlbumeName = &text;
+        album.albumeName = &text;
         album.library = library;
         auto& look = tab.AddComponent<MenuToggle>();
-        look.Kind = MenuToggle::BarKind::TopBanner;
-        look.Label = &text;
-        look.OffColour = kMuted;
+        look.kind = MenuToggle::BarKind::TopBanner;
+        look.label = &text;
+        look.offColour = kMuted;
         tab.SetLayerRecursively(eng::kInterfaceLayer);
     };
 }
@@ -332,7 +332,7 @@ eng::Prefab WorkTemplate(const Builder& b) {
         Stretch(art, kTileInset, kTileInset, kTileInset, kTileInset);
         work.image = &art.gameObject().AddComponent<eng::RawImage>();
         work.image->SetRaycastTarget(false);
-        work.Checked = &Mark(entry, "Done", *faces, shapes, kTeal, "\u2713", {1, 1});
+        work.checked = &Mark(entry, "Done", *faces, shapes, kTeal, "\u2713", {1, 1});
         work.progress = &TileBadge(entry, *faces, shapes);
         entry.SetLayerRecursively(eng::kInterfaceLayer);
     };
@@ -356,7 +356,7 @@ eng::Prefab GameTemplate(const Builder& b) {
         game.icon = &icon.gameObject().AddComponent<eng::RawImage>();
         RectTransform& name = Child(entry, "Name");
         Stretch(name, 104, 0, 150, 0);
-        game.GameName = &Label(name.gameObject(), faces->bold, fontsize::kBody, kInk,
+        game.gameName = &Label(name.gameObject(), faces->bold, fontsize::kBody, kInk,
                                TextAnchor::MiddleLeft, "");
         RectTransform& get = Child(entry, "Get");
         get.SetAnchors({1, 0.5f}, {1, 0.5f});
@@ -427,8 +427,8 @@ void BuildLibraryPage(const Builder& b, GameObject& strip) {
     tabScroll.SetHorizontal(true);
     tabScroll.SetVertical(false);
     tabScroll.SetMovementType(eng::ScrollRect::MovementType::Clamped);
-    m.CategoryScroll = &tabScroll;
-    m.CategoryTemplate = TabTemplate(b);
+    m.categoryScroll = &tabScroll;
+    m.categoryTemplate = TabTemplate(b);
 
     // The category pages.
     RectTransform& pages = Child(page.gameObject(), "Pages");
@@ -445,10 +445,10 @@ void BuildLibraryPage(const Builder& b, GameObject& strip) {
     scroll.SetVertical(true);
     scroll.SetMovementType(eng::ScrollRect::MovementType::Elastic);
     scroll.SetInertia(true);
-    m.PagesScroll = &scroll;
+    m.pagesScroll = &scroll;
     m.levelListScrollView = &scroll;
-    m.PagesParent = &parent;
-    m.ContentImages = [](GameObject& root) {
+    m.pagesParent = &parent;
+    m.contentImages = [](GameObject& root) {
         GameObject& content = root;
         content.SetName("Category");
         auto& rect = content.ReplaceTransform<RectTransform>();
@@ -462,28 +462,28 @@ void BuildLibraryPage(const Builder& b, GameObject& strip) {
 void BuildMyWorkPage(const Builder& b, GameObject& strip) {
     LibraryController& m = b.manager;
     RectTransform& page = MenuPage(strip, "MyWork");
-    m.MyWork = &page.gameObject();
+    m.myWork = &page.gameObject();
     PageHeading(b, page.gameObject(), "My Work");
     RectTransform& empty = Child(page.gameObject(), "Empty");
     Stretch(empty, kMargin, 0, kMargin, kPageHeadingHeight);
     Label(empty.gameObject(), b.faces.body, fontsize::kBody, kMuted, TextAnchor::MiddleCenter,
           "Pictures you colour show up here.");
-    m.MyWorkEmpty = &empty.gameObject();
+    m.myWorkEmpty = &empty.gameObject();
     RectTransform& list = Child(page.gameObject(), "List");
     Stretch(list, 0, 0, 0, kPageHeadingHeight);
     Fill(list.gameObject(), kInvisible);
     RectTransform* content = nullptr;
-    m.MyWorkScroll = &VerticalScroll(list, content);
+    m.myWorkScroll = &VerticalScroll(list, content);
     PictureGrid(content->gameObject());
-    m.MyWorkTemplate = WorkTemplate(b);
+    m.myWorkTemplate = WorkTemplate(b);
 }
 
 void BuildSettingsPage(const Builder& b, GameObject& strip) {
     RectTransform& page = MenuPage(strip, "Settings");
-    b.manager.Settings = &page.gameObject();
+    b.manager.settingsPage = &page.gameObject();
     PageHeading(b, page.gameObject(), "Settings");
     SettingsPanel& panel = BuildSettingsControls(b.faces, page.gameObject(),
-                                                 b.manager.MainCanvas->gameObject(), b.paint);
+                                                 b.manager.mainCanvas->gameObject(), b.paint);
     panel.app = &b.app;
     panel.library = eng::Handle<LibraryController>(&b.manager);
 }
@@ -491,12 +491,12 @@ void BuildSettingsPage(const Builder& b, GameObject& strip) {
 void BuildMoreGamesPage(const Builder& b, GameObject& strip) {
     LibraryController& m = b.manager;
     RectTransform& page = MenuPage(strip, "MoreGames");
-    m.MoreGame = &page.gameObject();
+    m.moreGame = &page.gameObject();
     PageHeading(b, page.gameObject(), "More games");
     RectTransform& list = Child(page.gameObject(), "List");
     Stretch(list, 0, 0, 0, kPageHeadingHeight);
     RectTransform* content = nullptr;
-    m.MoreGameScroll = &VerticalScroll(list, content);
+    m.moreGameScroll = &VerticalScroll(list, content);
     auto& column = content->gameObject().AddComponent<eng::VerticalLayoutGroup>();
     column.SetSpacing(kGridSpacing);
     column.SetPadding({kGridPadding, kGridPadding, 4, kGridPadding});
@@ -506,7 +506,7 @@ void BuildMoreGamesPage(const Builder& b, GameObject& strip) {
     column.SetChildForceExpandHeight(false);
     content->gameObject().AddComponent<eng::ContentSizeFitter>().SetVerticalFit(
         eng::ContentSizeFitter::FitMode::PreferredSize);
-    m.MoreGameTemplate = GameTemplate(b);
+    m.moreGameTemplate = GameTemplate(b);
 }
 
 void BuildMenu(const Builder& b, GameObject& safe) {
@@ -554,7 +554,7 @@ void BuildMenu(const Builder& b, GameObject& safe) {
         toggle.onValueChanged.AddListener(m.Watch(), [gm = &m, go = e.go](bool on) {
             if (on) (gm->*go)();
         });
-        control.gameObject().AddComponent<MenuToggle>().Kind = MenuToggle::BarKind::BottomBanner;
+        control.gameObject().AddComponent<MenuToggle>().kind = MenuToggle::BarKind::BottomBanner;
     }
 }
 
@@ -616,9 +616,9 @@ void BuildPanel(const Builder& b, GameObject& canvas) {
          &WorkDetailPanel::Delete);
     bind(ButtonShape(b, card.gameObject(), "Share", "Share", kTeal, {0, 24}),
          &WorkDetailPanel::ShareMyArt);
-    share.ContinueButton = card.gameObject().Find("Continue");
-    share.SaveButton = card.gameObject().Find("Save");
-    share.ShareButton = card.gameObject().Find("Share");
+    share.continueButton = card.gameObject().Find("Continue");
+    share.saveButton = card.gameObject().Find("Save");
+    share.shareButton = card.gameObject().Find("Share");
     RectTransform& close = Child(card.gameObject(), "Close");
     close.SetAnchors({1, 1}, {1, 1});
     close.SetPivot({1, 1});
@@ -637,13 +637,13 @@ void BuildPanel(const Builder& b, GameObject& canvas) {
                                 {"Cancel", [s = &share, question] { s->Cancel(question); }},
                                 {caption, [s = &share, action] { (s->*action)(); }}, share.Watch());
     };
-    share.ConfirmRestartPanel =
+    share.confirmRestartPanel =
         ask("ConfirmRestart", "Start this picture again?", "Every region you filled is cleared.",
             "Restart", Question::Restart, &WorkDetailPanel::ConfirmRestart);
-    share.ConfirmClearPanel = ask("ConfirmClear", "Delete your colouring of this picture?",
+    share.confirmClearPanel = ask("ConfirmClear", "Delete your colouring of this picture?",
                                   "Its colours and progress go; the picture stays.", "Delete",
                                   Question::Delete, &WorkDetailPanel::ConfirmDelete);
-    share.ConfirmDeletePanel = ask("ConfirmDelete", "Delete this picture?",
+    share.confirmDeletePanel = ask("ConfirmDelete", "Delete this picture?",
                                    "The picture you made goes, with its colouring and progress.",
                                    "Delete", Question::Delete, &WorkDetailPanel::ConfirmDelete);
     m.sharePanel = &share;
@@ -665,8 +665,8 @@ void BuildLoading(const Builder& b, GameObject& canvas) {
     close.SetSizeDelta({200, 48});
     Label(close.gameObject(), b.faces.body, fontsize::kBody, kMuted, TextAnchor::MiddleCenter,
           "Still loading...");
-    cover.gameObject().AddComponent<Loading>().Close = &close.gameObject();
-    b.manager.LoadingPanel = &cover.gameObject();
+    cover.gameObject().AddComponent<Loading>().closeControl = &close.gameObject();
+    b.manager.loadingPanel = &cover.gameObject();
     cover.gameObject().SetActive(false);
 }
 
@@ -693,7 +693,7 @@ void LibraryScreen::Build(GameObject& root, AppContext& app) const {
     auto& keeper = canvasObject.AddComponent<ScreenKeeper>();
     auto& manager = canvasObject.AddComponent<LibraryController>();
     manager.app = &app;
-    manager.MainCanvas = &canvasRect;
+    manager.mainCanvas = &canvasRect;
 
     const eng::UISystem* ui = eng::FindUISystem(engine);
     const float sw = ui ? static_cast<float>(ui->ScreenWidth()) : 540;
@@ -735,7 +735,7 @@ void LibraryScreen::Build(GameObject& root, AppContext& app) const {
 
     RectTransform& safe = Child(canvasObject, "Safe");
     Stretch(safe);
-    manager.SafeAreas.push_back(&safe);
+    manager.safeAreas.push_back(&safe);
 
     RectTransform& header = Child(safe.gameObject(), "Header");
     header.SetAnchors({0, 1}, {1, 1});
@@ -753,7 +753,7 @@ void LibraryScreen::Build(GameObject& root, AppContext& app) const {
     strip.gameObject().AddComponent<eng::RectMask2D>();
     RectTransform& tab = Child(strip.gameObject(), "Tab");
     Stretch(tab);
-    manager.Tab = &tab;
+    manager.pageStrip = &tab;
     BuildLibraryPage(b, tab.gameObject());
     BuildMyWorkPage(b, tab.gameObject());
     BuildSettingsPage(b, tab.gameObject());
@@ -765,7 +765,7 @@ void LibraryScreen::Build(GameObject& root, AppContext& app) const {
     inset.SetPivot({0.5f, 0});
     inset.SetSizeDelta({0, 0});
     Fill(inset.gameObject(), Color::White()).SetRaycastTarget(false);
-    manager.BottomInset = &inset;
+    manager.bottomInset = &inset;
 
     BuildPanel(b, canvasObject);
     CreationController& sheet = BuildCreationSheet(
@@ -779,17 +779,17 @@ void LibraryScreen::Build(GameObject& root, AppContext& app) const {
 
     // The grids follow the width: more columns when it is wider.
     manager.OnResized = [m = &manager] {
-        const float width = m->PagesScroll ? m->PagesScroll->GetComponent<RectTransform>()->Size().x
+        const float width = m->pagesScroll ? m->pagesScroll->GetComponent<RectTransform>()->Size().x
                                            : eng::Canvas::kDefaultReferenceWidth;
-        if (m->PagesParent)
-            for (std::size_t c = 0; c < m->PagesParent->gameObject().ChildCount(); ++c)
-                if (auto* grid = m->PagesParent->gameObject()
+        if (m->pagesParent)
+            for (std::size_t c = 0; c < m->pagesParent->gameObject().ChildCount(); ++c)
+                if (auto* grid = m->pagesParent->gameObject()
                                      .GetChild(c)
                                      .GetComponent<eng::GridLayoutGroup>())
                     FitGrid(*grid, width);
-        if (m->MyWorkScroll && m->MyWorkScroll->Content())
+        if (m->myWorkScroll && m->myWorkScroll->Content())
             if (auto* grid =
-                    m->MyWorkScroll->Content()->gameObject().GetComponent<eng::GridLayoutGroup>())
+                    m->myWorkScroll->Content()->gameObject().GetComponent<eng::GridLayoutGroup>())
                 FitGrid(*grid, width);
     };
     canvasObject.SetLayerRecursively(eng::kInterfaceLayer);

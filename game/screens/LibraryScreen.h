@@ -6,21 +6,21 @@
 //     Safe                 the safe area (LibraryController::ResizeArea)
 //       Header             the title bar
 //       Strip              clips the four menu pages; Strip/Tab slides between them
-//         Tab/Library      Tabs (the category bar) and Pages (PagesScroll, PagesParent)
-//         Tab/MyWork       My Work: a grid of the pictures worked on
+//         Tab/Library      Tabs (the category bar) and Pages (pagesScroll, pagesParent)
+//         Tab/myWork       My Work: a grid of the pictures worked on
 //         Tab/Settings     an empty page for now
 //         Tab/MoreGames    the more-games list
-//       Menu               the bottom menu: Library, MyWork, Settings, MoreGames
-//     BottomInset          the spacer below the safe area
+//       Menu               the bottom menu: Library, myWork, Settings, MoreGames
+//     bottomInset          the spacer below the safe area
 //     Panel                the My Work detail panel (Panel/Card/Continue, Restart, Delete,
 //                          Save, Share, Close)
 //     Creation             the creation sheet (CreationSheet.h)
 //     Loading              the cover shown while the colouring screen loads
 //
 // Objects scripts can tap (paths from the screen root):
-//   Canvas/Safe/Menu/Library, .../MyWork, .../Settings, .../MoreGames
+//   Canvas/Safe/Menu/Library, .../myWork, .../Settings, .../MoreGames
 //   Canvas/Safe/Strip/Tab/Library/Tabs/Viewport/Content/Tab_C        category C's tab
-//   Canvas/Safe/Strip/Tab/MyWork/List/Viewport/Content/Work_C_I      a My Work entry
+//   Canvas/Safe/Strip/Tab/myWork/List/Viewport/Content/Work_C_I      a My Work entry
 //   Canvas/Safe/Strip/Tab/MoreGames/List/Viewport/Content/Game_K/Get a more-games link
 //   Canvas/Panel/Card/Continue, .../Restart, .../Delete, .../Close
 //   Canvas/Creation/Card/Levels/Easy, .../Medium, .../Detailed, Canvas/Creation/Card/Create,

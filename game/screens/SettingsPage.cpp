@@ -124,12 +124,12 @@ eng::Toggle& SwitchCard(const Builder& b, GameObject& column, const char* name, 
     toggle.SetTargetGraphic(&ground);
     toggle.SetIsOnWithoutNotify(true);
     auto& look = card.gameObject().AddComponent<ToggleSwitch>();
-    look.Circle = &knob;
-    look.Fill = &fillImage;
-    look.MinX = kKnobInset + kKnob / 2;
-    look.MaxX = kTrack.x - kKnobInset - kKnob / 2;
+    look.circle = &knob;
+    look.trackFill = &fillImage;
+    look.minX = kKnobInset + kKnob / 2;
+    look.maxX = kTrack.x - kKnobInset - kKnob / 2;
     // Placed as on until the look starts.
-    knob.SetAnchoredPosition({look.MaxX, 0});
+    knob.SetAnchoredPosition({look.maxX, 0});
     fillImage.SetFillAmount(1);
     return toggle;
 }
@@ -157,13 +157,13 @@ SettingsPanel& BuildSettingsControls(const ScreenFonts& faces, GameObject& page,
     GameObject& col = column.gameObject();
 
     float top = 0;
-    panel.Sound = &SwitchCard(b, col, "Sound", top, "Sound effects",
-                              "A chime when a colour or a picture is finished");
+    panel.soundSwitch = &SwitchCard(b, col, "Sound", top, "Sound effects",
+                                    "A chime when a colour or a picture is finished");
     top += kCardHeight + kCardSpacing;
-    panel.Vibration = &SwitchCard(b, col, "Vibration", top, "Vibration",
+    panel.vibration = &SwitchCard(b, col, "Vibration", top, "Vibration",
                                   "A short buzz when a colour is finished");
     top += kCardHeight + kCardSpacing;
-    panel.HighLight = &SwitchCard(b, col, "HighLight", top, "Highlight pattern",
+    panel.highLight = &SwitchCard(b, col, "HighLight", top, "Highlight pattern",
                                   "Marks the regions left in the chosen colour");
     top += kCardHeight + kSectionGap;
 
@@ -200,17 +200,17 @@ SettingsPanel& BuildSettingsControls(const ScreenFonts& faces, GameObject& page,
     auto call = [p = &panel](void (SettingsPanel::*action)()) {
         return [p, action] { (p->*action)(); };
     };
-    panel.ConfirmPanel =
+    panel.confirmPanel =
         &BuildDialogCard(faces, paint, canvas, "Confirm", kClearAllQuestion, kClearAllDetail,
                          {"Cancel", call(&SettingsPanel::CancelClearAll)},
                          {"Delete", call(&SettingsPanel::ConfirmClearAll)}, owner);
-    panel.RateUsPanel = &BuildDialogCard(faces, paint, canvas, "RateUs", "Enjoying Numbloom?",
+    panel.rateUsPanel = &BuildDialogCard(faces, paint, canvas, "RateUs", "Enjoying Numbloom?",
                                          "A rating in the store helps other players find it.",
                                          {"Later", call(&SettingsPanel::CloseRatePrompt)},
                                          {"Rate", call(&SettingsPanel::RateUs)}, owner);
     page.SetLayerRecursively(eng::kInterfaceLayer);
-    panel.ConfirmPanel->SetLayerRecursively(eng::kInterfaceLayer);
-    panel.RateUsPanel->SetLayerRecursively(eng::kInterfaceLayer);
+    panel.confirmPanel->SetLayerRecursively(eng::kInterfaceLayer);
+    panel.rateUsPanel->SetLayerRecursively(eng::kInterfaceLayer);
     return panel;
 }
 

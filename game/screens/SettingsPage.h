@@ -4,7 +4,7 @@
 // canvas. The page carries SettingsPanel, which binds every control.
 //
 //   <page>/Column                 a centred column under the heading
-//     Sound, Vibration, HighLight a card each: title, explanation and a switch (ToggleSwitch's
+//     Sound, Vibration, highLight a card each: title, explanation and a switch (ToggleSwitch's
 //                                 look: a track that fills and a sliding knob); a tap anywhere
 //                                 on the card flips it
 //     Links/Rate, Contact, Privacy  the rating, contact and privacy-policy buttons

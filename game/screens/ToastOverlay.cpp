@@ -36,39 +36,39 @@ void ToastOverlay::OnDestroy() {
 }
 
 void ToastOverlay::Show(const std::string& text, float seconds) {
-    if (!Box || !Message) return;
+    if (!box || !messageText) return;
     showing_ = text;
     elapsed_ = 0;
     seconds_ = seconds;
-    Message->SetText(text);
-    Message->SetHorizontalOverflow(eng::HorizontalOverflow::Overflow);
+    messageText->SetText(text);
+    messageText->SetHorizontalOverflow(eng::HorizontalOverflow::Overflow);
     // A message too long for one line (a file name, say) wraps at the widest pill, which
     // grows taller to hold its lines.
-    const float oneLine = Message->PreferredWidth() + 2 * kPadding;
+    const float oneLine = messageText->PreferredWidth() + 2 * kPadding;
     const bool wraps = oneLine > kMaxWidth;
     const float width = wraps ? kMaxWidth : oneLine;
-    Box->SetSizeDelta({width, kHeight});
+    box->SetSizeDelta({width, kHeight});
     float height = kHeight;
     if (wraps) {
-        Message->SetHorizontalOverflow(eng::HorizontalOverflow::Wrap);
-        height = std::max(kHeight, Message->PreferredHeight() + 2 * kLinePadding);
-        Box->SetSizeDelta({width, height});
+        messageText->SetHorizontalOverflow(eng::HorizontalOverflow::Wrap);
+        height = std::max(kHeight, messageText->PreferredHeight() + 2 * kLinePadding);
+        box->SetSizeDelta({width, height});
     }
-    if (Pill) {
+    if (pill) {
         // The software renderer draws sprites unsliced: the pill is painted at its size.
         auto painted = std::make_unique<eng::Texture>(
             RoundedRectImage(layout::Pixels(width, pixelsPerUnit),
                              layout::Pixels(height, pixelsPerUnit), kHeight / 2 * pixelsPerUnit));
-        Pill->SetSprite(painted.get());
+        pill->SetSprite(painted.get());
         pill_ = std::move(painted);
     }
-    if (Fader) Fader->SetAlpha(0);
-    Box->gameObject().SetActive(true);
+    if (fader) fader->SetAlpha(0);
+    box->gameObject().SetActive(true);
 }
 
 void ToastOverlay::Hide() {
     showing_.clear();
-    if (Box) Box->gameObject().SetActive(false);
+    if (box) box->gameObject().SetActive(false);
 }
 
 void ToastOverlay::Update() {
@@ -78,7 +78,7 @@ void ToastOverlay::Update() {
     if (elapsed_ >= total) return Hide();
     const float in = elapsed_ / kFadeSeconds;
     const float out = (total - elapsed_) / kFadeSeconds;
-    if (Fader) Fader->SetAlpha(std::clamp(std::min(in, out), 0.0f, 1.0f));
+    if (fader) fader->SetAlpha(std::clamp(std::min(in, out), 0.0f, 1.0f));
 }
 
 ToastOverlay& BuildToast(eng::GameObject& canvas, const ScreenFonts& faces, float pixelsPerUnit,
@@ -93,15 +93,15 @@ ToastOverlay& BuildToast(eng::GameObject& canvas, const ScreenFonts& faces, floa
     box.SetPivot({0.5f, 0});
     box.SetAnchoredPosition({0, bottom});
     box.SetSizeDelta({ToastOverlay::kMaxWidth, ToastOverlay::kHeight});
-    toast.Box = &box;
-    toast.Pill = &Fill(box.gameObject(), theme::kInk);
-    toast.Pill->SetRaycastTarget(false);
-    toast.Fader = &box.gameObject().AddComponent<eng::CanvasGroup>();
-    toast.Fader->SetBlocksRaycasts(false);
+    toast.box = &box;
+    toast.pill = &Fill(box.gameObject(), theme::kInk);
+    toast.pill->SetRaycastTarget(false);
+    toast.fader = &box.gameObject().AddComponent<eng::CanvasGroup>();
+    toast.fader->SetBlocksRaycasts(false);
     eng::RectTransform& text = Child(box.gameObject(), "Text");
     Stretch(text, ToastOverlay::kPadding, 0, ToastOverlay::kPadding, 0);
-    toast.Message = &Label(text.gameObject(), faces.bold, theme::fontsize::kBody,
-                           eng::Color::White(), eng::TextAnchor::MiddleCenter, "");
+    toast.messageText = &Label(text.gameObject(), faces.bold, theme::fontsize::kBody,
+                               eng::Color::White(), eng::TextAnchor::MiddleCenter, "");
     box.gameObject().SetActive(false);
     overlay.gameObject().SetLayerRecursively(eng::kInterfaceLayer);
     return toast;

@@ -41,10 +41,10 @@ class ToastOverlay : public eng::Component {
     static constexpr float kMaxWidth = 560;    // longer messages wrap onto more lines
     static constexpr float kLinePadding = 14;  // above and below wrapped lines
 
-    eng::RectTransform* Box = nullptr;
-    eng::UIImage* Pill = nullptr;
-    eng::CanvasGroup* Fader = nullptr;
-    eng::Text* Message = nullptr;
+    eng::RectTransform* box = nullptr;
+    eng::UIImage* pill = nullptr;
+    eng::CanvasGroup* fader = nullptr;
+    eng::Text* messageText = nullptr;
     float pixelsPerUnit = 1;  // for painting the pill at its shown size
 
     // Shows text for seconds (plus the fades).

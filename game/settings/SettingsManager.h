@@ -38,7 +38,7 @@ class SettingsManager {
     static constexpr std::string_view kRateUsKey = "RateUs";
 
     struct Hooks {
-        std::function<void(bool on)> setSound;       // SoundManager's SoundOn (true = on)
+        std::function<void(bool on)> setSound;       // SoundManager's soundOn (true = on)
         std::function<void(bool visible)> showRate;  // the rating prompt
         std::function<void()> deleteAll;             // the library's DeleteAllImage
     };

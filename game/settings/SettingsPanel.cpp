@@ -21,8 +21,8 @@ void SettingsPanel::Start() {
 
     SettingsConfig config;
     if (const PictureCatalogue* catalogue = app ? app->catalogue.Get() : nullptr) {
-        const PictureCatalogue::Configuration& c = catalogue->Config;
-        config = {c.PrivacyUrl, c.SupportEmail, c.StoreLinkScheme, c.ApplicationId};
+        const PictureCatalogue::Configuration& c = catalogue->config;
+        config = {c.privacyUrl, c.supportEmail, c.storeLinkScheme, c.applicationId};
     }
     if (!config.storeLinkScheme.empty())
         if (const eng::Status allowed = links->AllowScheme(config.storeLinkScheme); !allowed)
@@ -30,10 +30,10 @@ void SettingsPanel::Start() {
 
     SettingsManager::Hooks hooks;
     hooks.setSound = [context = app](bool on) {
-        if (SoundManager* sound = context ? context->sound.Get() : nullptr) sound->SoundOn = on;
+        if (SoundManager* sound = context ? context->sound.Get() : nullptr) sound->soundOn = on;
     };
     hooks.showRate = [this](bool visible) {
-        if (RateUsPanel) RateUsPanel->SetActive(visible);
+        if (rateUsPanel) rateUsPanel->SetActive(visible);
         if (visible) eng::Log::Info("settings: rating prompt shown");
     };
     hooks.deleteAll = [library = library] {
@@ -50,9 +50,9 @@ void SettingsPanel::Start() {
         const char* name;
     };
     const Binding bindings[] = {
-        {Sound, manager_->Sound(), &SettingsManager::SoundState, "sound"},
-        {Vibration, manager_->Vibration(), &SettingsManager::VibrationState, "vibration"},
-        {HighLight, manager_->HighLight(), &SettingsManager::HighLightState, "highlight"}};
+        {soundSwitch, manager_->Sound(), &SettingsManager::SoundState, "sound"},
+        {vibration, manager_->Vibration(), &SettingsManager::VibrationState, "vibration"},
+        {highLight, manager_->HighLight(), &SettingsManager::HighLightState, "highlight"}};
     for (const Binding& b : bindings) {
         if (!b.toggle) continue;
         b.toggle->onValueChanged.AddListener(Watch(), [this, b](bool on) {
@@ -64,8 +64,8 @@ void SettingsPanel::Start() {
 }
 
 void SettingsPanel::AskClearAll() {
-    if (ConfirmPanel) {
-        ConfirmPanel->SetActive(true);
+    if (confirmPanel) {
+        confirmPanel->SetActive(true);
         eng::Log::Info("settings: asked to delete everything");
     } else {
         ConfirmClearAll();
@@ -73,17 +73,17 @@ void SettingsPanel::AskClearAll() {
 }
 
 void SettingsPanel::CancelClearAll() {
-    if (ConfirmPanel) ConfirmPanel->SetActive(false);
+    if (confirmPanel) confirmPanel->SetActive(false);
     eng::Log::Info("settings: nothing deleted");
 }
 
 void SettingsPanel::ConfirmClearAll() {
-    if (ConfirmPanel) ConfirmPanel->SetActive(false);
+    if (confirmPanel) confirmPanel->SetActive(false);
     if (manager_) manager_->ClearAll();
 }
 
 void SettingsPanel::CloseRatePrompt() {
-    if (RateUsPanel) RateUsPanel->SetActive(false);
+    if (rateUsPanel) rateUsPanel->SetActive(false);
 }
 
 void SettingsPanel::RateUs() {

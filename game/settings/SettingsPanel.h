@@ -7,9 +7,9 @@
 // configuration, allows the catalogue's store link scheme in the links, and runs the
 // manager's Start: the three toggles are switched to the stored states (a change runs
 // their actions, which store the same value again), the sound state goes to the run's sound
-// player's SoundOn, and the rating prompt (RateUsPanel) may show.
+// player's soundOn, and the rating prompt (rateUsPanel) may show.
 //
-// Clearing everything asks first: AskClearAll shows ConfirmPanel, and only ConfirmClearAll
+// Clearing everything asks first: AskClearAll shows confirmPanel, and only ConfirmClearAll
 // clears (the library's DeleteAllImage through the manager). Main-thread use only.
 
 #include <cstdint>
@@ -37,11 +37,11 @@ class SettingsPanel : public eng::Component {
     eng::Handle<LibraryController> library;  // the screen's controller, which clears everything
 
     // Parts of the page, set when it is authored.
-    eng::Handle<eng::Toggle> Sound;
-    eng::Handle<eng::Toggle> HighLight;
-    eng::Handle<eng::Toggle> Vibration;
-    eng::Handle<eng::GameObject> RateUsPanel;   // the rating prompt, hidden until shown
-    eng::Handle<eng::GameObject> ConfirmPanel;  // asks before everything is cleared
+    eng::Handle<eng::Toggle> soundSwitch;
+    eng::Handle<eng::Toggle> highLight;
+    eng::Handle<eng::Toggle> vibration;
+    eng::Handle<eng::GameObject> rateUsPanel;   // the rating prompt, hidden until shown
+    eng::Handle<eng::GameObject> confirmPanel;  // asks before everything is cleared
 
     void AskClearAll();
     void CancelClearAll();

@@ -247,9 +247,9 @@ class Program {
         // The catalogue's categories, and My Pictures after them.
         // A position one past the catalogue's is My Pictures.
         std::int32_t category =
-            IdOf(request.category, catalogue.CategoriesList.size() + 1,
+            IdOf(request.category, catalogue.categoriesList.size() + 1,
                  [&](const std::string& name) { return catalogue.CategoryIdOf(name); });
-        if (category == static_cast<std::int32_t>(catalogue.CategoriesList.size()))
+        if (category == static_cast<std::int32_t>(catalogue.categoriesList.size()))
             category = catalogue.OwnCategoryId();
         std::int32_t image = -1;
         std::string path;
@@ -258,7 +258,7 @@ class Program {
         } else if (category >= 0) {
             image = IdOf(
                 request.image,
-                catalogue.CategoriesList[static_cast<std::size_t>(category)].coloringImage.size(),
+                catalogue.categoriesList[static_cast<std::size_t>(category)].coloringImage.size(),
                 [&](const std::string& name) { return catalogue.ImageIdOf(category, name); });
             if (image >= 0) path = catalogue.PicturePath(category, image);
         }

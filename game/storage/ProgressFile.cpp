@@ -98,7 +98,7 @@ namespace {
 template <typename Records>
 auto FirstRecordOf(Records& records, std::int32_t categoryId, std::int32_t imageId) {
     return std::find_if(records.begin(), records.end(), [&](const ProgressRecord& r) {
-        return r.CategoryID == categoryId && r.ImageID == imageId;
+        return r.categoryID == categoryId && r.imageID == imageId;
     });
 }
 

@@ -50,18 +50,18 @@ std::string ReadItem(const Json& item, ProgressRecord& out) {
         if (it == item.end()) return std::string("has no \"") + name + "\"";
         const auto value = ToInt32(*it);
         if (!value) return std::string("has a \"") + name + "\" that is not an int32";
-        (std::string_view(name) == "CategoryID" ? out.CategoryID : out.ImageID) = *value;
+        (std::string_view(name) == "CategoryID" ? out.categoryID : out.imageID) = *value;
     }
     const auto shapes = item.find("ShapesID");
     if (shapes == item.end()) return "has no \"ShapesID\"";
     if (!shapes->is_array()) return "has a \"ShapesID\" that is not an array";
-    out.ShapesID.reserve(shapes->size());
+    out.shapesID.reserve(shapes->size());
     for (const Json& id : *shapes) {
         const auto value = ToInt32(id);
         if (!value) return "has a \"ShapesID\" entry that is not an int32";
-        out.ShapesID.push_back(*value);
+        out.shapesID.push_back(*value);
     }
-    out.ShapesID = FirstOfEach(out.ShapesID);
+    out.shapesID = FirstOfEach(out.shapesID);
     return {};
 }
 
@@ -99,9 +99,9 @@ std::string ProgressJson::ToJson(const std::vector<ProgressRecord>& array, bool 
     Json items = Json::array();
     for (const ProgressRecord& record : array) {
         Json item = Json::object();
-        item["CategoryID"] = record.CategoryID;
-        item["ImageID"] = record.ImageID;
-        item["ShapesID"] = FirstOfEach(record.ShapesID);
+        item["CategoryID"] = record.categoryID;
+        item["ImageID"] = record.imageID;
+        item["ShapesID"] = FirstOfEach(record.shapesID);
         items.push_back(std::move(item));
     }
     Json root = Json::object();

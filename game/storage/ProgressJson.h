@@ -5,8 +5,8 @@
 //   {
 //       "Items": [
 //           {
-//               "CategoryID": 0,
-//               "ImageID": 3,
+//               "categoryID": 0,
+//               "imageID": 3,
 //               "ShapesID": [
 //                   12,
 //                   7
@@ -15,7 +15,7 @@
 //       ]
 //   }
 //
-// Members are written in the record's order (CategoryID, ImageID, ShapesID); pretty text
+// Members are written in the record's order (categoryID, imageID, ShapesID); pretty text
 // indents by four spaces. Reading ignores whitespace and unknown members, and refuses
 // anything else that is not this shape (see FromJson). A record's "ShapesID" lists each
 // region once: reading and writing both drop the repeats of an id, keeping its first place.
@@ -44,7 +44,7 @@ class ProgressJson {
 
     // The array held in "Items". Refused (an error, no records): text that is not JSON,
     // not an object, without an "Items" array, or with an item that is not an object whose
-    // "CategoryID" and "ImageID" are int32 numbers and whose "ShapesID" is an array of them.
+    // "categoryID" and "imageID" are int32 numbers and whose "ShapesID" is an array of them.
     static JsonRead FromJson(std::string_view json);
     // The JSON text of array wrapped in Items; prettyPrint: line breaks and indentation.
     static std::string ToJson(const std::vector<ProgressRecord>& array, bool prettyPrint);

@@ -129,7 +129,7 @@ struct Entry {
     bool special = false;          // its own flag or its category's
     bool categorySpecial = false;  // its category's flag
     std::string resource;          // picture resource path (none for a link tile)
-    std::string image;             // SpecialImage or AdsImage
+    std::string image;             // specialImage or AdsImage
 };
 
 class Pack : public ::testing::Test {

@@ -44,7 +44,7 @@ class CameraScreen : public ::testing::Test {
         ASSERT_NE(test, nullptr);
         ASSERT_NE(test->shapesData, nullptr);
         world.engine.StepFrames(30);  // the tools come in
-        camera = test->MainCamera.Get();
+        camera = test->mainCamera.Get();
         control = camera->gameObject().GetComponent<PanAndZoom>();
         ASSERT_NE(control, nullptr);
     }
@@ -55,14 +55,14 @@ class CameraScreen : public ::testing::Test {
     }
     // The screen y of the picture's top edge.
     float PictureTop() const {
-        const auto corners = test->CanvasImage->rectTransform().WorldCorners();
+        const auto corners = test->canvasImage->rectTransform().WorldCorners();
         return eng::RectTransformUtility::WorldToScreen(corners[1], camera).y;
     }
     eng::Vec3 WorldAt(eng::Vec2 screen) const {
         return camera->ScreenToWorldPoint({screen.x, screen.y, 0});
     }
     std::int32_t Rest(std::int32_t colour) const {
-        return test->PaletteEntries[static_cast<std::size_t>(colour)].Rest;
+        return test->paletteEntries[static_cast<std::size_t>(colour)].remaining;
     }
 
     eng::testing::TempDir assets;
@@ -79,22 +79,22 @@ TEST_F(CameraScreen, AFingerMovedTwentyPixelsIsStillATapAndTwentyAndAHalfADrag) 
     world.engine.Step();
     world.input.PushFingerMove(1, down + eng::Vec2{20, 0}, down);
     world.engine.Step();
-    EXPECT_FALSE(test->Drag);
+    EXPECT_FALSE(test->dragged);
     world.input.PushFingerMove(1, down + eng::Vec2{20.5f, 0}, down + eng::Vec2{20, 0});
     world.engine.Step();
-    EXPECT_TRUE(test->Drag);
+    EXPECT_TRUE(test->dragged);
     world.input.PushFingerUp(1, down + eng::Vec2{20.5f, 0});
     world.engine.StepFrames(2);
-    EXPECT_EQ(test->UncoloredShape, 16);  // the release ended a drag: nothing filled
-    EXPECT_FALSE(test->Drag);
+    EXPECT_EQ(test->uncoloredShape, 16);  // the release ended a drag: nothing filled
+    EXPECT_FALSE(test->dragged);
 }
 
 TEST_F(CameraScreen, TheWheelZoomsAboutTheCursorShowsTheNumbersAndMaximizeReturns) {
     Open();
-    RegionNumbers& labels = *test->NumbersText;
+    RegionNumbers& labels = *test->numbersText;
     // 100-pixel squares are 43 screen pixels across at the full view: their numbers show.
     EXPECT_EQ(labels.CountShown(*test->shapesData), 16);
-    const float fullView = labels.PixelsPerUnit;
+    const float fullView = labels.pixelsPerUnit;
     EXPECT_NEAR(fullView, 256.0f / 600, 1e-3f);
     const eng::Vec2 cursor{190, 300};
     const eng::Vec3 before = WorldAt(cursor);
@@ -103,16 +103,16 @@ TEST_F(CameraScreen, TheWheelZoomsAboutTheCursorShowsTheNumbersAndMaximizeReturn
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 3);
     EXPECT_NEAR(WorldAt(cursor).x, before.x, 1e-4f);
     EXPECT_NEAR(WorldAt(cursor).y, before.y, 1e-4f);
-    EXPECT_NEAR(labels.PixelsPerUnit, 2 * fullView, 1e-3f);
+    EXPECT_NEAR(labels.pixelsPerUnit, 2 * fullView, 1e-3f);
     EXPECT_EQ(labels.CountShown(*test->shapesData), 16);
 
     world.input.PushMouseWheel(cursor, 1);
     world.engine.Step();
-    ASSERT_TRUE(control->mm->Maximize->ActiveSelf());  // size 1.5
+    ASSERT_TRUE(control->mm->maximize->ActiveSelf());  // size 1.5
     test->ResetCameraZoom();                           // what the Maximize button runs
     world.engine.StepFrames(30);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 6);
-    EXPECT_FALSE(control->mm->Maximize->ActiveSelf());
+    EXPECT_FALSE(control->mm->maximize->ActiveSelf());
 }
 
 TEST_F(CameraScreen, TwoFingersPinchAndOneFingerPansAfterARealDrag) {
@@ -129,14 +129,14 @@ TEST_F(CameraScreen, TwoFingersPinchAndOneFingerPansAfterARealDrag) {
     world.input.PushFingerUp(1, centre - eng::Vec2{100, 0});
     world.input.PushFingerUp(2, centre + eng::Vec2{100, 0});
     world.engine.StepFrames(2);
-    EXPECT_EQ(test->UncoloredShape, 16);
+    EXPECT_EQ(test->uncoloredShape, 16);
 
     const eng::Vec3 before = camera->transform().WorldPosition();
     world.Swipe({128, 300}, {128, 200}, 10);  // the finger goes down the screen
     const eng::Vec3 after = camera->transform().WorldPosition();
     EXPECT_GT(after.y, before.y);  // the picture follows it: the camera goes up
     EXPECT_FLOAT_EQ(after.x, before.x);
-    EXPECT_EQ(test->UncoloredShape, 16);
+    EXPECT_EQ(test->uncoloredShape, 16);
 }
 
 TEST(HintZoom, FramesWithContextAndZoomsNoFurtherThanTheNumberNeeds) {
@@ -170,7 +170,7 @@ TEST(HintZoom, FramesWithContextAndZoomsNoFurtherThanTheNumberNeeds) {
 TEST_F(CameraScreen, TheHintFramesTheFirstUnfilledRegionAndAutoColouringFillsIt) {
     Open();
     test->FindColor(1);  // regions 1, 3, 4, 6, ... in file order
-    RegionNumbers& labels = *test->NumbersText;
+    RegionNumbers& labels = *test->numbersText;
     auto framed = [&] {
         world.engine.StepFrames(30);
         return camera->OrthographicSize();
@@ -189,7 +189,7 @@ TEST_F(CameraScreen, TheHintFramesTheFirstUnfilledRegionAndAutoColouringFillsIt)
     // most a third of the screen's 256 pixels across, and its number readable.
     const float size = framed();
     EXPECT_LT(size, 6.0f);
-    const float across = 100.0f * 1.5f * labels.PixelsPerUnit;  // 1.5 units a picture pixel
+    const float across = 100.0f * 1.5f * labels.pixelsPerUnit;  // 1.5 units a picture pixel
     EXPECT_LE(across, 256.0f / 3 + 0.5f);
     EXPECT_GE(labels.DrawnHeight(test->shapesData->shapes[1]), 20.0f);
     inView(1, across);
@@ -201,10 +201,10 @@ TEST_F(CameraScreen, TheHintFramesTheFirstUnfilledRegionAndAutoColouringFillsIt)
     const std::int32_t rest = Rest(1);
     test->AutoColoring();
     EXPECT_TRUE(test->shapesData->shapes[1].Colored);
-    EXPECT_EQ(test->UncoloredShape, 15);
+    EXPECT_EQ(test->uncoloredShape, 15);
     EXPECT_EQ(Rest(1), rest - 1);
-    EXPECT_EQ(test->CurrentHistory.ShapesID, std::vector<std::int32_t>{1});
-    EXPECT_TRUE(test->Modified);
+    EXPECT_EQ(test->currentHistory.shapesID, std::vector<std::int32_t>{1});
+    EXPECT_TRUE(test->modified);
     world.engine.Step();
     EXPECT_EQ(camera->transform().WorldPosition().x, held.x);  // the camera stays
 
@@ -218,13 +218,13 @@ TEST_F(CameraScreen, TheHintFramesTheFirstUnfilledRegionAndAutoColouringFillsIt)
 TEST_F(CameraScreen, AutoColouringToTheEndFinishesThePictureAndFreezesCameraAndTools) {
     Open();
     // A finished colour hands over to the next one once its button has closed (0.65 s).
-    for (int i = 0; i < 600 && test->UncoloredShape > 0; ++i) {
+    for (int i = 0; i < 600 && test->uncoloredShape > 0; ++i) {
         test->AutoColoring();
         world.engine.StepFrames(2);
     }
-    EXPECT_EQ(test->UncoloredShape, 0);
-    EXPECT_EQ(test->CurrentHistory.ShapesID.size(), 16u);
-    EXPECT_FALSE(test->NumbersText->gameObject().ActiveSelf());
+    EXPECT_EQ(test->uncoloredShape, 0);
+    EXPECT_EQ(test->currentHistory.shapesID.size(), 16u);
+    EXPECT_FALSE(test->numbersText->gameObject().ActiveSelf());
     world.engine.StepFrames(30);
     const float size = camera->OrthographicSize();
     world.input.PushMouseWheel({128, 256}, 1);
@@ -238,8 +238,8 @@ TEST_F(CameraScreen, AutoColouringToTheEndFinishesThePictureAndFreezesCameraAndT
     test->FindColorWithCamera();
     test->FillRegion(test->shapesData->shapes[0], true);
     world.engine.StepFrames(30);
-    EXPECT_EQ(test->UncoloredShape, 0);
-    EXPECT_EQ(test->CurrentHistory.ShapesID.size(), 16u);
+    EXPECT_EQ(test->uncoloredShape, 0);
+    EXPECT_EQ(test->currentHistory.shapesID.size(), 16u);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), size);
     EXPECT_EQ(camera->transform().WorldPosition().x, at.x);
     EXPECT_EQ(camera->transform().WorldPosition().y, at.y);
@@ -257,12 +257,12 @@ TEST_F(CameraScreen, TapsBesideThePictureOrOnAnotherColourFillNothing) {
 
     world.Tap(Label(12));  // colour 1 while 0 is selected: its number pulses
     EXPECT_FALSE(test->shapesData->shapes[12].Colored);
-    EXPECT_EQ(test->UncoloredShape, 15);
-    EXPECT_TRUE(test->WrongTapLabel->gameObject().ActiveSelf());
-    EXPECT_EQ(test->WrongTapLabel->GetText(), "2");
+    EXPECT_EQ(test->uncoloredShape, 15);
+    EXPECT_TRUE(test->wrongTapLabel->gameObject().ActiveSelf());
+    EXPECT_EQ(test->wrongTapLabel->GetText(), "2");
     EXPECT_TRUE(log.Contains("region 12 takes colour 2, not 1"));
     world.engine.StepFrames(40);
-    EXPECT_FALSE(test->WrongTapLabel->gameObject().ActiveSelf());
+    EXPECT_FALSE(test->wrongTapLabel->gameObject().ActiveSelf());
 }
 
 TEST_F(CameraScreen, TheRestoreLineCountsRegionsNotRecordIds) {

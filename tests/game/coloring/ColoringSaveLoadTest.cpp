@@ -49,19 +49,19 @@ class TestStorage : public ::testing::Test {
         eng::GameObject& cameraObject = engine.CreateObject("RenderCamera");
         eng::Camera& camera = cameraObject.AddComponent<eng::Camera>();
         camera.SetBackgroundColor({1, 0, 0, 1});
-        test->CaptureTexture = std::make_unique<eng::RenderTexture>(8, 6);
-        camera.SetTargetTexture(test->CaptureTexture.get());
+        test->captureTexture = std::make_unique<eng::RenderTexture>(8, 6);
+        camera.SetTargetTexture(test->captureTexture.get());
         cameraObject.SetActive(false);
-        test->RenderCamera = &camera;
+        test->renderCamera = &camera;
 
         eng::GameObject& highlight = engine.CreateObject("Highlight");
         highlight.ReplaceTransform<eng::RectTransform>();
-        test->HighlightImage = &highlight.AddComponent<CanvasGraphic>();
+        test->highlightImage = &highlight.AddComponent<CanvasGraphic>();
     }
 
     void Select(int category, int image) {
-        test->SelectedCategory = category;
-        test->SelectedImage = image;
+        test->selectedCategory = category;
+        test->selectedImage = image;
     }
     std::filesystem::path ProgressPath() const { return ProgressFile::PathIn(data); }
     Records Saved() const { return ProgressFile::Read(ProgressPath()).records; }
@@ -80,19 +80,19 @@ TEST_F(TestStorage, LoadDataTakesTheFirstRecordOfThePicture) {
                                     {{0, 0, {1}}, {1, 2, {5, 3}}, {3, 1, {2}}, {1, 2, {9}}}));
     Select(1, 2);
     test->LoadData();
-    EXPECT_EQ(test->CurrentHistory, (ProgressRecord{1, 2, {5, 3}}));
-    EXPECT_EQ(test->OtherRecords, (Records{{0, 0, {1}}, {3, 1, {2}}, {1, 2, {9}}}));
+    EXPECT_EQ(test->currentHistory, (ProgressRecord{1, 2, {5, 3}}));
+    EXPECT_EQ(test->otherRecords, (Records{{0, 0, {1}}, {3, 1, {2}}, {1, 2, {9}}}));
 
     Select(4, 4);  // no record: a fresh one for this picture, the others kept
     test->LoadData();
-    EXPECT_EQ(test->CurrentHistory, (ProgressRecord{4, 4, {}}));
-    EXPECT_EQ(test->OtherRecords.size(), 4u);
+    EXPECT_EQ(test->currentHistory, (ProgressRecord{4, 4, {}}));
+    EXPECT_EQ(test->otherRecords.size(), 4u);
 
     ASSERT_TRUE(eng::RemoveFile(ProgressPath()));
     Select(0, 7);
     test->LoadData();
-    EXPECT_EQ(test->CurrentHistory, (ProgressRecord{0, 7, {}}));
-    EXPECT_TRUE(test->OtherRecords.empty());
+    EXPECT_EQ(test->currentHistory, (ProgressRecord{0, 7, {}}));
+    EXPECT_TRUE(test->otherRecords.empty());
 }
 
 TEST_F(TestStorage, AnUnreadableProgressFileIsKeptAsideAndTheScreenStartsAfresh) {
@@ -103,14 +103,14 @@ TEST_F(TestStorage, AnUnreadableProgressFileIsKeptAsideAndTheScreenStartsAfresh)
         Select(1, 2);
         eng::MemoryLog log;
         test->LoadData();
-        EXPECT_EQ(test->CurrentHistory, (ProgressRecord{1, 2, {}}));
-        EXPECT_TRUE(test->OtherRecords.empty());
+        EXPECT_EQ(test->currentHistory, (ProgressRecord{1, 2, {}}));
+        EXPECT_TRUE(test->otherRecords.empty());
         EXPECT_EQ(log.Count("error: "), 1);
         EXPECT_EQ(log.Count("error: progress:"), 1);
         EXPECT_EQ(eng::ReadTextFile(data + "/Data.sav.unreadable").value_or(""), text);
 
-        test->CurrentHistory.ShapesID.push_back(4);
-        test->UncoloredShape = 2;
+        test->currentHistory.shapesID.push_back(4);
+        test->uncoloredShape = 2;
         test->SaveData();
         EXPECT_EQ(Saved(), (Records{{1, 2, {4}}}));
         EXPECT_EQ(eng::ReadTextFile(data + "/Data.sav.unreadable").value_or(""), text);
@@ -125,16 +125,16 @@ TEST_F(TestStorage, ADamagedProgressFileKeepsTheProgressOfEveryWholeRecord) {
     Select(1, 2);
     eng::MemoryLog log;
     test->LoadData();
-    EXPECT_EQ(test->CurrentHistory, (ProgressRecord{1, 2, {5, 3}}));
-    EXPECT_EQ(test->OtherRecords, (Records{{0, 0, {1}}}));
+    EXPECT_EQ(test->currentHistory, (ProgressRecord{1, 2, {5, 3}}));
+    EXPECT_EQ(test->otherRecords, (Records{{0, 0, {1}}}));
     EXPECT_EQ(log.Count("error: "), 1);
     EXPECT_EQ(log.Count("2 records kept, 1 dropped"), 1);
     // The salvaged records replace the file at once; the damaged text is kept beside it.
     EXPECT_EQ(Saved(), (Records{{0, 0, {1}}, {1, 2, {5, 3}}}));
     EXPECT_EQ(eng::ReadTextFile(data + "/Data.sav.unreadable").value_or(""), cut);
 
-    test->CurrentHistory.ShapesID.push_back(4);
-    test->UncoloredShape = 2;
+    test->currentHistory.shapesID.push_back(4);
+    test->uncoloredShape = 2;
     test->SaveData();
     EXPECT_EQ(Saved(), (Records{{0, 0, {1}}, {1, 2, {5, 3, 4}}}));
 }
@@ -143,8 +143,8 @@ TEST_F(TestStorage, SavingAnUnfinishedPictureMovesItsRecordLastAndWritesItsCaptu
     ASSERT_TRUE(ProgressFile::Write(ProgressPath(), {{0, 0, {1}}, {1, 2, {5}}, {3, 1, {2}}}));
     Select(1, 2);
     test->LoadData();
-    test->CurrentHistory.ShapesID.insert(test->CurrentHistory.ShapesID.end(), {8, 6});
-    test->UncoloredShape = 3;
+    test->currentHistory.shapesID.insert(test->currentHistory.shapesID.end(), {8, 6});
+    test->uncoloredShape = 3;
     test->SaveData();
 
     EXPECT_EQ(eng::ReadTextFile(ProgressPath()).value_or(""),
@@ -158,12 +158,12 @@ TEST_F(TestStorage, SavingAnUnfinishedPictureMovesItsRecordLastAndWritesItsCaptu
     EXPECT_GT(image->At(4, 3).r, 230);
     EXPECT_LT(image->At(4, 3).g, 25);
 
-    EXPECT_EQ(test->SharedTexture, nullptr);  // released after writing
-    EXPECT_FALSE(test->RenderCamera->gameObject().ActiveSelf());
-    EXPECT_TRUE(test->HighlightImage->gameObject().ActiveSelf());  // shown again as it was
+    EXPECT_EQ(test->sharedTexture, nullptr);  // released after writing
+    EXPECT_FALSE(test->renderCamera->gameObject().ActiveSelf());
+    EXPECT_TRUE(test->highlightImage->gameObject().ActiveSelf());  // shown again as it was
 
     // Staying on the screen (no library to go back to) and saving again writes it once.
-    test->CurrentHistory.ShapesID.push_back(4);
+    test->currentHistory.shapesID.push_back(4);
     test->SaveData();
     EXPECT_EQ(Saved(), (Records{{0, 0, {1}}, {3, 1, {2}}, {1, 2, {5, 8, 6, 4}}}));
 }
@@ -172,7 +172,7 @@ TEST_F(TestStorage, SavingAFinishedPictureReplacesItsArtworkWithTheFinishedFile)
     struct Case {
         const char* name;
         bool special;
-        bool shareImageMade;  // the picture-finished sequence already made SharedTexture
+        bool shareImageMade;  // the picture-finished sequence already made sharedTexture
         int width, height;    // of the finished JPEG
     };
     const Case cases[] = {
@@ -188,17 +188,17 @@ TEST_F(TestStorage, SavingAFinishedPictureReplacesItsArtworkWithTheFinishedFile)
         ASSERT_TRUE(artwork.EnsureFolder());
         ASSERT_TRUE(artwork.WriteUnfinished(0, image, eng::Image(2, 2, {0, 0, 255, 255})));
         test->LoadData();
-        test->CurrentHistory.ShapesID = {1, 2, 3, 4, 5};
-        test->UncoloredShape = 0;
+        test->currentHistory.shapesID = {1, 2, 3, 4, 5};
+        test->uncoloredShape = 0;
         test->isSpecial = c.special;
         if (c.shareImageMade)
-            test->SharedTexture = std::make_unique<eng::Image>(3, 5, eng::Color32{0, 255, 0, 255});
+            test->sharedTexture = std::make_unique<eng::Image>(3, 5, eng::Color32{0, 255, 0, 255});
         test->SaveData();
 
         EXPECT_FALSE(eng::Exists(artwork.UnfinishedPath(0, image)));
         EXPECT_EQ(artwork.State(0, image), ArtworkState::Finished);
         EXPECT_EQ(Saved().back(), (ProgressRecord{0, image, {1, 2, 3, 4, 5}}));
-        EXPECT_EQ(test->SharedTexture, nullptr);
+        EXPECT_EQ(test->sharedTexture, nullptr);
         if (c.special) {
             EXPECT_EQ(eng::ReadTextFile(artwork.FinishedPath(0, image)).value_or(""),
                       "Image Complete");
@@ -215,20 +215,20 @@ TEST_F(TestStorage, SavingAFinishedPictureReplacesItsArtworkWithTheFinishedFile)
 TEST_F(TestStorage, ShareTextureOfASpecialPictureIsItsPaintedImage) {
     eng::Image painted(5, 7, {10, 20, 30, 255});
     painted.Set(1, 2, {200, 100, 50, 255});
-    test->SpecialTexture = std::make_unique<eng::Texture>(painted);
+    test->specialTexture = std::make_unique<eng::Texture>(painted);
 
     test->isSpecial = true;
     test->CreateShareTexture();
-    ASSERT_NE(test->SharedTexture, nullptr);
-    EXPECT_EQ(test->SharedTexture->rgba, painted.rgba);
-    EXPECT_EQ(test->SharedTexture->width, 5);
+    ASSERT_NE(test->sharedTexture, nullptr);
+    EXPECT_EQ(test->sharedTexture->rgba, painted.rgba);
+    EXPECT_EQ(test->sharedTexture->width, 5);
 
     test->isSpecial = false;
     test->CreateShareTexture();
-    ASSERT_NE(test->SharedTexture, nullptr);
-    EXPECT_EQ(test->SharedTexture->width, 8);  // the canvas capture, CaptureTexture's size
-    EXPECT_EQ(test->SharedTexture->height, 6);
-    EXPECT_EQ(test->SharedTexture->At(0, 0), (eng::Color32{255, 0, 0, 255}));
+    ASSERT_NE(test->sharedTexture, nullptr);
+    EXPECT_EQ(test->sharedTexture->width, 8);  // the canvas capture, captureTexture's size
+    EXPECT_EQ(test->sharedTexture->height, 6);
+    EXPECT_EQ(test->sharedTexture->At(0, 0), (eng::Color32{255, 0, 0, 255}));
 }
 
 TEST_F(TestStorage, TheCaptureLeavesOutTheHighlightAndShowsItAgainAfter) {
@@ -239,21 +239,21 @@ TEST_F(TestStorage, TheCaptureLeavesOutTheHighlightAndShowsItAgainAfter) {
     world.AddComponent<eng::Canvas>().SetRenderMode(eng::RenderMode::WorldSpace);
     eng::GameObject& highlight = world.CreateChild("Highlight");
     highlight.ReplaceTransform<eng::RectTransform>().SetAnchors({0, 0}, {1, 1});
-    test->HighlightImage = &highlight.AddComponent<CanvasGraphic>();
+    test->highlightImage = &highlight.AddComponent<CanvasGraphic>();
     eng::GameObject& cover = highlight.CreateChild("Cover");
     auto& coverRect = cover.ReplaceTransform<eng::RectTransform>();
     coverRect.SetAnchors({0, 0}, {1, 1});
     coverRect.SetSizeDelta({0, 0});
     cover.AddComponent<eng::UIImage>().SetColor({0, 1, 0, 1});
-    test->RenderCamera->SetOrthographicSize(10);
+    test->renderCamera->SetOrthographicSize(10);
 
     const auto without = test->RenderToTexture();
     ASSERT_NE(without, nullptr);
     EXPECT_EQ(without->At(4, 3), (eng::Color32{255, 0, 0, 255}));
     EXPECT_TRUE(highlight.ActiveSelf());
-    EXPECT_FALSE(test->RenderCamera->gameObject().ActiveSelf());
+    EXPECT_FALSE(test->renderCamera->gameObject().ActiveSelf());
 
-    test->HighlightImage.Reset();  // the same scene with the layer left in: green
+    test->highlightImage.Reset();  // the same scene with the layer left in: green
     const auto with = test->RenderToTexture();
     ASSERT_NE(with, nullptr);
     EXPECT_EQ(with->At(4, 3), (eng::Color32{0, 255, 0, 255}));

@@ -82,7 +82,7 @@ class ColoringScreenTest : public ::testing::Test {
         eng::Vec2 at;
         ASSERT_TRUE(test.RegionScreenPoint(id, at));
         test.FirstPos = at;
-        test.Drag = drag > 20;
+        test.dragged = drag > 20;
         eng::PointerEventData data;
         data.position = {at.x + drag, at.y};
         test.OnPointerClick(data);
@@ -90,7 +90,7 @@ class ColoringScreenTest : public ::testing::Test {
     }
     static std::vector<std::int32_t> Rests(const nb::ColoringController& test) {
         std::vector<std::int32_t> rests;
-        for (const auto& e : test.PaletteEntries) rests.push_back(e.Rest);
+        for (const auto& e : test.paletteEntries) rests.push_back(e.remaining);
         return rests;
     }
 
@@ -110,37 +110,37 @@ TEST_F(ColoringScreenTest, TheRestorePassMarksFilledRegionsAndCountsEachColour) 
     // region takes no colour. Id 99 matches no region.
     auto picture = Squares({0, 1, 0, -1, 0, 1, 2, 0});
     nb::ColoringController& test = Open(picture, {5, 2, 99, 1, 3});
-    EXPECT_EQ(test.SelectedCategory, 1);
-    EXPECT_EQ(test.SelectedImage, 2);
-    EXPECT_EQ(test.UncoloredShape, 4);
-    ASSERT_EQ(test.PaletteEntries.size(), 3u);
+    EXPECT_EQ(test.selectedCategory, 1);
+    EXPECT_EQ(test.selectedImage, 2);
+    EXPECT_EQ(test.uncoloredShape, 4);
+    ASSERT_EQ(test.paletteEntries.size(), 3u);
     std::vector<std::int32_t> counts;
-    for (const auto& e : test.PaletteEntries) counts.push_back(e.Count);
+    for (const auto& e : test.paletteEntries) counts.push_back(e.regionCount);
     EXPECT_EQ(counts, (std::vector<std::int32_t>{4, 2, 1}));
     EXPECT_EQ(Rests(test), (std::vector<std::int32_t>{3, 0, 1}));
-    EXPECT_TRUE(test.PaletteEntries[1].Complete);
-    EXPECT_FALSE(test.PaletteEntries[1].button->gameObject().ActiveSelf());
+    EXPECT_TRUE(test.paletteEntries[1].complete);
+    EXPECT_FALSE(test.paletteEntries[1].button->gameObject().ActiveSelf());
     std::vector<bool> colored;
     for (const Shape& s : picture->shapes) colored.push_back(s.Colored);
     EXPECT_EQ(colored, (std::vector<bool>{false, true, true, false, false, true, false, false}));
-    EXPECT_EQ(test.CurrentHistory, (ProgressRecord{1, 2, {5, 2, 99, 1, 3}}));
-    EXPECT_EQ(test.OtherRecords, (std::vector<ProgressRecord>{{0, 0, {3}}}));
-    EXPECT_EQ(test.SelectedIndex, 0);
-    EXPECT_FALSE(test.Modified);
+    EXPECT_EQ(test.currentHistory, (ProgressRecord{1, 2, {5, 2, 99, 1, 3}}));
+    EXPECT_EQ(test.otherRecords, (std::vector<ProgressRecord>{{0, 0, {3}}}));
+    EXPECT_EQ(test.selectedIndex, 0);
+    EXPECT_FALSE(test.modified);
 }
 
 TEST_F(ColoringScreenTest, EveryPictureLayerReadsTheControllersPictureAndColour) {
     nb::ColoringController& test = Open(Squares({0, 1, 1}));
-    test.SelectedIndex = 1;
+    test.selectedIndex = 1;
     const struct {
         const char* layer;
         const OpenPictureSource& source;
-    } layers[] = {{"canvas", test.CanvasImage->openPicture},
-                  {"highlight", test.HighlightImage->openPicture},
-                  {"special", test.SpecialImage->openPicture},
-                  {"canvas edges", test.CanvasEdges->openPicture},
-                  {"highlight edges", test.HighlightEdges->openPicture},
-                  {"numbers", test.NumbersText->openPicture}};
+    } layers[] = {{"canvas", test.canvasImage->openPicture},
+                  {"highlight", test.highlightImage->openPicture},
+                  {"special", test.specialImage->openPicture},
+                  {"canvas edges", test.canvasEdges->openPicture},
+                  {"highlight edges", test.highlightEdges->openPicture},
+                  {"numbers", test.numbersText->openPicture}};
     for (const auto& l : layers) {
         SCOPED_TRACE(l.layer);
         const OpenPicture open = ReadOpenPicture(l.source);
@@ -151,53 +151,53 @@ TEST_F(ColoringScreenTest, EveryPictureLayerReadsTheControllersPictureAndColour)
 
 TEST_F(ColoringScreenTest, APictureFinishedEarlierOpensRetiredWithoutFinishing) {
     nb::ColoringController& test = Open(Squares({0, 1, 2, 1}), {0, 1, 2, 3});
-    EXPECT_EQ(test.UncoloredShape, 0);
-    for (const auto& e : test.PaletteEntries) {
-        EXPECT_TRUE(e.Complete);
+    EXPECT_EQ(test.uncoloredShape, 0);
+    for (const auto& e : test.paletteEntries) {
+        EXPECT_TRUE(e.complete);
         EXPECT_FALSE(e.button->gameObject().ActiveSelf());
     }
-    EXPECT_EQ(test.SharedTexture, nullptr);  // the finishing steps did not run
-    EXPECT_TRUE(test.HighlightImage->gameObject().ActiveSelf());
+    EXPECT_EQ(test.sharedTexture, nullptr);  // the finishing steps did not run
+    EXPECT_TRUE(test.highlightImage->gameObject().ActiveSelf());
 }
 
 TEST_F(ColoringScreenTest, TapsFillOnlyUnfilledRegionsOfTheSelectedColour) {
     auto picture = Squares({0, 1, 0, 1, 0});
     nb::ColoringController& test = Open(picture);
-    ASSERT_EQ(test.SelectedIndex, 0);
+    ASSERT_EQ(test.selectedIndex, 0);
 
     Tap(test, 2, 25);  // dragged: nothing
     EXPECT_FALSE(picture->shapes[2].Colored);
-    EXPECT_FALSE(test.Drag);
+    EXPECT_FALSE(test.dragged);
     Tap(test, 1);  // another colour: nothing
     EXPECT_FALSE(picture->shapes[1].Colored);
-    EXPECT_FALSE(test.Modified);
+    EXPECT_FALSE(test.modified);
 
     Tap(test, 2);
     EXPECT_TRUE(picture->shapes[2].Colored);
-    EXPECT_TRUE(test.Modified);
-    EXPECT_EQ(test.UncoloredShape, 4);
+    EXPECT_TRUE(test.modified);
+    EXPECT_EQ(test.uncoloredShape, 4);
     EXPECT_EQ(Rests(test), (std::vector<std::int32_t>{2, 2}));
     Tap(test, 2);  // already filled: nothing
-    EXPECT_EQ(test.UncoloredShape, 4);
-    EXPECT_EQ(test.CurrentHistory.ShapesID, (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(test.uncoloredShape, 4);
+    EXPECT_EQ(test.currentHistory.shapesID, (std::vector<std::int32_t>{2}));
 
     // The last region of colour 0 retires it and, once its button has closed, selects
     // colour 1.
     Tap(test, 0);
     Tap(test, 4);
     engine.StepFrames(42);
-    EXPECT_TRUE(test.PaletteEntries[0].Complete);
-    EXPECT_FALSE(test.PaletteEntries[0].button->gameObject().ActiveSelf());
-    EXPECT_EQ(test.SelectedIndex, 1);
-    EXPECT_EQ(test.SharedTexture, nullptr);
+    EXPECT_TRUE(test.paletteEntries[0].complete);
+    EXPECT_FALSE(test.paletteEntries[0].button->gameObject().ActiveSelf());
+    EXPECT_EQ(test.selectedIndex, 1);
+    EXPECT_EQ(test.sharedTexture, nullptr);
 
     // The picture's last region: the share image is made and the overlays go.
     Tap(test, 1);
     Tap(test, 3);
-    EXPECT_EQ(test.UncoloredShape, 0);
-    EXPECT_EQ(test.CurrentHistory.ShapesID, (std::vector<std::int32_t>{2, 0, 4, 1, 3}));
-    ASSERT_NE(test.SharedTexture, nullptr);
-    EXPECT_FALSE(test.HighlightImage->gameObject().ActiveSelf());
+    EXPECT_EQ(test.uncoloredShape, 0);
+    EXPECT_EQ(test.currentHistory.shapesID, (std::vector<std::int32_t>{2, 0, 4, 1, 3}));
+    ASSERT_NE(test.sharedTexture, nullptr);
+    EXPECT_FALSE(test.highlightImage->gameObject().ActiveSelf());
 }
 
 TEST_F(ColoringScreenTest, LeavingSavesOnlyAfterAFillAndOnlyOnce) {
@@ -232,9 +232,9 @@ TEST_F(ColoringScreenTest, WithoutALibraryScreenBackSavesAndStaysPlayable) {
     EXPECT_EQ(log.Count("\"Main\" is not there"), 1);
     EXPECT_TRUE(eng::Exists(ProgressPath()));
     EXPECT_EQ(engine.ActiveScreenName(), std::string(ColoringScreen::kName));
-    EXPECT_FALSE(test.LoadingPanel->ActiveSelf());
+    EXPECT_FALSE(test.loadingPanel->ActiveSelf());
     Tap(test, 1);
-    EXPECT_EQ(test.UncoloredShape, 0);
+    EXPECT_EQ(test.uncoloredShape, 0);
 }
 
 TEST_F(ColoringScreenTest, ThePatternSettingChoosesTheHighlightMode) {
@@ -246,8 +246,8 @@ TEST_F(ColoringScreenTest, ThePatternSettingChoosesTheHighlightMode) {
         SCOPED_TRACE(c.stored);
         if (c.stored >= 0) services->settings->SetInt("HightLight", c.stored);
         nb::ColoringController& test = Open(Squares({0}));
-        EXPECT_EQ(test.HighlightImage->ZoneEffect, c.zone);
-        EXPECT_EQ(test.HighlightImage->GetTexture() != nullptr, c.zone);
+        EXPECT_EQ(test.highlightImage->zoneEffect, c.zone);
+        EXPECT_EQ(test.highlightImage->GetTexture() != nullptr, c.zone);
     }
 }
 
@@ -255,14 +255,14 @@ TEST_F(ColoringScreenTest, APictureThatCannotBeReadShowsTheWayBack) {
     app.choice.path = "Animals/missing";
     eng::MemoryLog log;
     ASSERT_TRUE(engine.LoadScreen(std::string(ColoringScreen::kName)));
-    for (int i = 0; i < 200 && !(Controller() && Controller()->ErrorPanel->ActiveSelf()); ++i)
+    for (int i = 0; i < 200 && !(Controller() && Controller()->errorPanel->ActiveSelf()); ++i)
         engine.Step();
     ASSERT_NE(Controller(), nullptr);
     nb::ColoringController& test = *Controller();
-    EXPECT_TRUE(test.ErrorPanel->ActiveSelf());
-    EXPECT_FALSE(test.LoadingPanel->ActiveSelf());
+    EXPECT_TRUE(test.errorPanel->ActiveSelf());
+    EXPECT_FALSE(test.loadingPanel->ActiveSelf());
     // No stray glyph text where the numbers would be.
-    EXPECT_FALSE(test.NumbersText->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(test.numbersText->gameObject().ActiveInHierarchy());
     EXPECT_EQ(test.shapesData, nullptr);
     EXPECT_TRUE(log.Contains("Loading New Data"));
     EXPECT_TRUE(log.Contains("cannot open the picture \"Animals/missing\""));

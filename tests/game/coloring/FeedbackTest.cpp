@@ -146,7 +146,7 @@ TEST_F(FeedbackTest, AFinishedColourVibratesSoundsClosesItsButtonAndMovesOn) {
     Tap(test, 2);  // colour 0's last region
     EXPECT_EQ(Vibrator().Calls(), (std::vector<std::int64_t>{50}));
     EXPECT_EQ(Audio().Calls().back(), "play OnFinishShape #1");
-    eng::GameObject& button = test.PaletteEntries[0].button->gameObject();
+    eng::GameObject& button = test.paletteEntries[0].button->gameObject();
     const auto& done = *button.GetChild(2).GetComponent<eng::UIImage>();
     auto scale = [&] { return button.transform().LocalScale().x; };
     EXPECT_FALSE(button.GetChild(1).ActiveSelf());  // at once
@@ -160,14 +160,14 @@ TEST_F(FeedbackTest, AFinishedColourVibratesSoundsClosesItsButtonAndMovesOn) {
     EXPECT_GT(scale(), 0.0f);
     EXPECT_LT(scale(), 0.8f);
     EXPECT_TRUE(button.ActiveSelf());
-    EXPECT_EQ(test.SelectedIndex, 0);
+    EXPECT_EQ(test.selectedIndex, 0);
     // While it closes, the button shows its tick instead of its number.
     ASSERT_NE(nb::ButtonPart(button, nb::kTickName), nullptr);
     EXPECT_TRUE(nb::ButtonPart(button, nb::kTickName)->ActiveSelf());
     EXPECT_FALSE(nb::FindButtonText(button)->gameObject().ActiveSelf());
     Run(0.17f);  // 0.67 s: shrunk, hidden, and the next colour is selected
     EXPECT_FALSE(button.ActiveSelf());
-    EXPECT_EQ(test.SelectedIndex, 1);
+    EXPECT_EQ(test.selectedIndex, 1);
 }
 
 TEST_F(FeedbackTest, ThePreferencesDecideVibrationAndSoundEachOnItsOwn) {
@@ -209,18 +209,18 @@ TEST_F(FeedbackTest, TheLastFillFinishesThePictureInOrderAndOnlyItsSoundIsHeard)
 
     // The share image was taken first, with every region filled, although the replay has
     // cleared the display since.
-    ASSERT_NE(test.SharedTexture, nullptr);
-    const eng::Image& shot = *test.SharedTexture;
+    ASSERT_NE(test.sharedTexture, nullptr);
+    const eng::Image& shot = *test.sharedTexture;
     const eng::Color32 last = shot.At(shot.width * 5 / 6, shot.height / 2);
     EXPECT_GT(last.g, 150);
     EXPECT_LT(last.r, 100);
     EXPECT_EQ(Colored(test), (std::vector<bool>{false, false, false}));
-    EXPECT_FALSE(test.HighlightImage->gameObject().ActiveSelf());
-    EXPECT_FALSE(test.NumbersText->gameObject().ActiveSelf());
-    EXPECT_TRUE(test.FinishCover->gameObject().ActiveSelf());
-    EXPECT_LT(test.FinishCover->GetColor().a, 0.5f);
+    EXPECT_FALSE(test.highlightImage->gameObject().ActiveSelf());
+    EXPECT_FALSE(test.numbersText->gameObject().ActiveSelf());
+    EXPECT_TRUE(test.finishCover->gameObject().ActiveSelf());
+    EXPECT_LT(test.finishCover->GetColor().a, 0.5f);
 
-    // Vibration, then OnFinishShape, cut off at once by OnFinishDrawing.
+    // Vibration, then onFinishShape, cut off at once by onFinishDrawing.
     std::vector<std::string> feedback;
     const std::vector<std::string> lines = log.Lines();
     for (std::size_t i = linesBefore; i < lines.size(); ++i)
@@ -234,21 +234,21 @@ TEST_F(FeedbackTest, TheLastFillFinishesThePictureInOrderAndOnlyItsSoundIsHeard)
     EXPECT_EQ(EffectObjects(), 1u);
 
     // The bars: tools away, the bottom bar out, then the share bar in; the cover is white.
-    FinishSequence& manager = *test.Finisher;
+    FinishSequence& manager = *test.finisher;
     Run(0.35f);
-    EXPECT_FLOAT_EQ(test.FinishCover->GetColor().a, 1.0f);
-    EXPECT_FLOAT_EQ(manager.Helper->LocalScale().x, 0.0f);
-    EXPECT_FLOAT_EQ(manager.BottomBanner->AnchoredPosition().y,
-                    -manager.BottomBanner->ParentSize().y);
-    EXPECT_TRUE(manager.ShareBanner->gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(test.finishCover->GetColor().a, 1.0f);
+    EXPECT_FLOAT_EQ(manager.helper->LocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(manager.bottomBanner->AnchoredPosition().y,
+                    -manager.bottomBanner->ParentSize().y);
+    EXPECT_TRUE(manager.shareBanner->gameObject().ActiveSelf());
     Run(0.35f);
-    EXPECT_FLOAT_EQ(manager.ShareBanner->AnchoredPosition().y, FinishSequence::kShareBannerY);
-    EXPECT_TRUE(test.BackButton->ActiveSelf());
+    EXPECT_FLOAT_EQ(manager.shareBanner->AnchoredPosition().y, FinishSequence::kShareBannerY);
+    EXPECT_TRUE(test.backButton->ActiveSelf());
 
     // A finished picture takes no more taps, though the replay shows regions unfilled.
     Tap(test, 2);
-    EXPECT_EQ(test.CurrentHistory.ShapesID, (std::vector<std::int32_t>{0, 1, 2}));
-    EXPECT_EQ(test.UncoloredShape, 0);
+    EXPECT_EQ(test.currentHistory.shapesID, (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(test.uncoloredShape, 0);
 }
 
 TEST_F(FeedbackTest, AutomaticColouringFinishesWithoutAnySound) {
@@ -259,9 +259,9 @@ TEST_F(FeedbackTest, AutomaticColouringFinishesWithoutAnySound) {
     engine.Step();
     EXPECT_EQ(Vibrator().Calls(), (std::vector<std::int64_t>{50}));
     EXPECT_TRUE(Audio().Calls().empty());
-    EXPECT_EQ(test.CurrentHistory.ShapesID, (std::vector<std::int32_t>{0, 1}));
-    EXPECT_NE(test.SharedTexture, nullptr);
-    EXPECT_TRUE(test.FinishCover->gameObject().ActiveSelf());
+    EXPECT_EQ(test.currentHistory.shapesID, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_NE(test.sharedTexture, nullptr);
+    EXPECT_TRUE(test.finishCover->gameObject().ActiveSelf());
 }
 
 TEST_F(FeedbackTest, TheReplayFillsRegionByRegionAndRestartsFromTheStart) {
@@ -279,7 +279,7 @@ TEST_F(FeedbackTest, TheReplayFillsRegionByRegionAndRestartsFromTheStart) {
     Run(0.2f);  // 1.2 s
     EXPECT_EQ(Colored(test), (std::vector<bool>{true, true, true, false}));
 
-    test.Finisher->PlayAnimation();  // half-way: cleared at once, again from the first
+    test.finisher->PlayAnimation();  // half-way: cleared at once, again from the first
     EXPECT_EQ(Colored(test), none);
     Run(0.95f);
     EXPECT_EQ(Colored(test), none);
@@ -292,8 +292,8 @@ TEST_F(FeedbackTest, TheReplayFillsRegionByRegionAndRestartsFromTheStart) {
 
 TEST_F(FeedbackTest, AMessageThatComesWhileTheBannerIsOutIsDropped) {
     nb::ColoringController& test = Open(Strip({0, 1}));
-    FinishSequence& manager = *test.Finisher;
-    const eng::RectTransform& banner = *manager.NotifficationBanner;
+    FinishSequence& manager = *test.finisher;
+    const eng::RectTransform& banner = *manager.notifficationBanner;
     EXPECT_FLOAT_EQ(banner.AnchoredPosition().y, FinishSequence::kBannerOutY);
 
     manager.ShowNotiffication("first");
@@ -302,14 +302,14 @@ TEST_F(FeedbackTest, AMessageThatComesWhileTheBannerIsOutIsDropped) {
     EXPECT_FLOAT_EQ(banner.AnchoredPosition().y, FinishSequence::kBannerInY);
     Run(0.6f);
     manager.ShowNotiffication("second");  // 1 s in: dropped
-    EXPECT_EQ(manager.NottificationText->GetText(), "first");
+    EXPECT_EQ(manager.nottificationText->GetText(), "first");
     Run(1.6f);  // 2.65 s: on its way out
     EXPECT_TRUE(manager.isNottification);
     Run(0.1f);  // 2.75 s: gone
     EXPECT_FALSE(manager.isNottification);
     EXPECT_FLOAT_EQ(banner.AnchoredPosition().y, FinishSequence::kBannerOutY);
     manager.ShowNotiffication("third");
-    EXPECT_EQ(manager.NottificationText->GetText(), "third");
+    EXPECT_EQ(manager.nottificationText->GetText(), "third");
     EXPECT_TRUE(manager.isNottification);
 }
 
@@ -317,24 +317,24 @@ TEST_F(FeedbackTest, OneEffectAtATimeAndTheRunKeepsOnePlayer) {
     Open(Strip({0, 1}));
     SoundManager* player = app.sound.Get();
     ASSERT_NE(player, nullptr);
-    ASSERT_GT(player->OnFinishShape.seconds, 0.1f);
+    ASSERT_GT(player->onFinishShape.seconds, 0.1f);
     Audio().Clear();
-    player->PlaySFX(player->OnFinishShape);
-    player->PlaySFX(player->OnFinishShape);
+    player->PlaySFX(player->onFinishShape);
+    player->PlaySFX(player->onFinishShape);
     EXPECT_EQ(Audio().Calls(), (std::vector<std::string>{"play OnFinishShape #1", "stop #1",
                                                          "play OnFinishShape #2"}));
     EXPECT_EQ(EffectObjects(), 1u);
-    Run(player->OnFinishShape.seconds + 0.05f);  // its object goes when the clip has ended
+    Run(player->onFinishShape.seconds + 0.05f);  // its object goes when the clip has ended
     EXPECT_EQ(EffectObjects(), 0u);
     EXPECT_EQ(Audio().SoundingCount(), 0u);
 
     // The screen built again plays on the same player, which kept its switch.
-    player->SoundOn = false;
+    player->soundOn = false;
     Open(Strip({0, 1}));
     engine.Step();
     EXPECT_EQ(app.sound.Get(), player);
     EXPECT_EQ(engine.FindObjectsOfType<SoundManager>().size(), 1u);
-    EXPECT_FALSE(player->SoundOn);
+    EXPECT_FALSE(player->soundOn);
     Audio().Clear();
     player->PlaySound(SoundManager::Type::OnFinishDrawing);
     EXPECT_TRUE(Audio().Calls().empty());
@@ -354,7 +354,7 @@ TEST_F(FeedbackTest, WorkIsSavedOnceWhenTheProgramIsTakenAway) {
     ASSERT_TRUE(eng::RemoveFile(ProgressPath()));
     engine.applicationQuitting.Emit();  // saved already: not again
     EXPECT_FALSE(eng::Exists(ProgressPath()));
-    EXPECT_TRUE(test.HighlightImage->gameObject().ActiveSelf());  // play goes on
+    EXPECT_TRUE(test.highlightImage->gameObject().ActiveSelf());  // play goes on
 
     // Finished, saved on the way to the background, then left during the replay: the
     // finished artwork is the share image of the finished picture, kept for that.
@@ -366,7 +366,7 @@ TEST_F(FeedbackTest, WorkIsSavedOnceWhenTheProgramIsTakenAway) {
               (std::vector<ProgressRecord>{{1, 2, {0, 1, 2}}}));
     EXPECT_TRUE(eng::Exists(artwork.Folder() / ArtworkFiles::FinishedName(1, 2)));
     EXPECT_FALSE(eng::Exists(artwork.Folder() / ArtworkFiles::UnfinishedName(1, 2)));
-    EXPECT_NE(test.SharedTexture, nullptr);
+    EXPECT_NE(test.sharedTexture, nullptr);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST(GestureSoak, ProgressHoldsExactlyWhatWasFilled) {
     ASSERT_NE(test->shapesData, nullptr);
     const auto& shapes = test->shapesData->shapes;
 
-    ASSERT_FALSE(test->PaletteEntries.empty());
+    ASSERT_FALSE(test->paletteEntries.empty());
     // On past the picture's last region too: a finished picture must shrug gestures off.
     for (unsigned long g = 0; g < gestures; ++g) {
         const std::size_t kind = below(100);
@@ -110,7 +110,7 @@ TEST(GestureSoak, ProgressHoldsExactlyWhatWasFilled) {
         } else if (kind < 75) {
             world.Swipe(anywhere(), anywhere(), static_cast<int>(1 + below(8)));
         } else if (kind < 98) {  // a palette button, finished ones included
-            const auto& entry = test->PaletteEntries[below(test->PaletteEntries.size())];
+            const auto& entry = test->paletteEntries[below(test->paletteEntries.size())];
             if (entry.button && entry.button->gameObject().ActiveInHierarchy())
                 if (auto at = ScreenCentre(entry.button->gameObject())) world.Tap(*at);
         } else {  // back: saves, and stays on the picture as there is nothing to go back to
@@ -132,11 +132,11 @@ TEST(GestureSoak, ProgressHoldsExactlyWhatWasFilled) {
     ASSERT_EQ(saved.status, ProgressRead::Status::Read) << saved.error;
     ASSERT_EQ(saved.records.size(), 1u);
     const ProgressRecord& record = saved.records.front();
-    EXPECT_EQ(record.CategoryID, 1);
-    EXPECT_EQ(record.ImageID, 2);
-    EXPECT_EQ(record.ShapesID.size(), filled.size()) << "a region recorded twice";
-    EXPECT_EQ(std::set<std::int32_t>(record.ShapesID.begin(), record.ShapesID.end()), filled);
-    EXPECT_EQ(record.ShapesID, test->CurrentHistory.ShapesID);
+    EXPECT_EQ(record.categoryID, 1);
+    EXPECT_EQ(record.imageID, 2);
+    EXPECT_EQ(record.shapesID.size(), filled.size()) << "a region recorded twice";
+    EXPECT_EQ(std::set<std::int32_t>(record.shapesID.begin(), record.shapesID.end()), filled);
+    EXPECT_EQ(record.shapesID, test->currentHistory.shapesID);
 }
 
 }  // namespace

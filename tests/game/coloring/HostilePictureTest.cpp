@@ -106,7 +106,7 @@ TEST_F(HostilePicture, IsRefusedWithOneLineAndTapsDoNothing) {
         eng::MemoryLog log;
         nb::ColoringController* test = world.Open("Hostile/p");
         ASSERT_NE(test, nullptr);
-        EXPECT_TRUE(test->ErrorPanel->ActiveSelf());
+        EXPECT_TRUE(test->errorPanel->ActiveSelf());
         EXPECT_EQ(test->shapesData, nullptr);
         EXPECT_EQ(log.Count(c.logged), 1) << "no single line names the breach";
         EXPECT_EQ(log.Count("cannot open the picture \"Hostile/p\""), 1);
@@ -115,7 +115,7 @@ TEST_F(HostilePicture, IsRefusedWithOneLineAndTapsDoNothing) {
         for (float x : {30.0f, 100.0f, 170.0f, 240.0f})  // all over the picture's place
             for (float y : {60.0f, 180.0f, 300.0f, 420.0f}) world.Tap({x, y});
         EXPECT_EQ(log.Count("error: "), errors) << "the refused picture is still being drawn";
-        EXPECT_FALSE(test->Modified);
+        EXPECT_FALSE(test->modified);
     }
 }
 
@@ -132,9 +132,9 @@ TEST_F(HostilePicture, AtTheSizeLimitItOpensWithACaptureSizedFromTheScreen) {
     nb::ColoringController* test = world.Open("Big/p");
     ASSERT_NE(test, nullptr);
     ASSERT_NE(test->shapesData, nullptr);
-    ASSERT_NE(test->CaptureTexture, nullptr);
-    EXPECT_EQ(test->CaptureTexture->Width(), world.height);  // a square of the longer side
-    EXPECT_EQ(test->CaptureTexture->Height(), world.height);
+    ASSERT_NE(test->captureTexture, nullptr);
+    EXPECT_EQ(test->captureTexture->Width(), world.height);  // a square of the longer side
+    EXPECT_EQ(test->captureTexture->Height(), world.height);
 
     world.Tap({135, 240});  // the middle of the picture: region 0, which covers it
     EXPECT_TRUE(test->shapesData->shapes[0].Colored);

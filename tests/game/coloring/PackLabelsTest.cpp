@@ -63,8 +63,8 @@ TEST_P(PackLabels, RoomyRegionsShowTheirNumbersAtTheFullView) {
         ASSERT_NE(test, nullptr);
         ASSERT_NE(test->shapesData, nullptr);
         world.engine.StepFrames(2);
-        RegionNumbers& labels = *test->NumbersText;
-        ASSERT_GT(labels.PixelsPerUnit, 0);
+        RegionNumbers& labels = *test->numbersText;
+        ASSERT_GT(labels.pixelsPerUnit, 0);
 
         int regions = 0;
         std::vector<std::string> missing;
@@ -72,8 +72,8 @@ TEST_P(PackLabels, RoomyRegionsShowTheirNumbersAtTheFullView) {
             if (shape.colorIndex < 0) continue;
             ++regions;
             const float across = 2 * static_cast<float>(shape.numberSize) / kLabelSquarePerRadius *
-                                 labels.PixelsPerUnit;
-            if (across >= 24 && labels.DrawnHeight(shape) < labels.MinScreenHeight)
+                                 labels.pixelsPerUnit;
+            if (across >= 24 && labels.DrawnHeight(shape) < labels.minScreenHeight)
                 missing.push_back(std::to_string(shape.id));
         }
         EXPECT_TRUE(missing.empty())

@@ -62,13 +62,13 @@ class PaletteTest : public ::testing::Test {
     // Runs the restore pass for picture with the given regions already filled.
     void Open(std::shared_ptr<ShapesData> picture, std::vector<std::int32_t> filled) {
         app.choice.picture = std::move(picture);
-        test->CurrentHistory.ShapesID = std::move(filled);
+        test->currentHistory.shapesID = std::move(filled);
         test->InitialImage();
     }
     // Runs frames covering at least seconds of time.
     void Run(float seconds) { engine.StepFrames(static_cast<int>(seconds * 60.0f) + 2); }
 
-    PaletteEntry& Entry(std::size_t k) { return test->PaletteEntries.at(k); }
+    PaletteEntry& Entry(std::size_t k) { return test->paletteEntries.at(k); }
     eng::GameObject& Button(std::size_t k) { return Entry(k).button->gameObject(); }
     // Button k's selection ring.
     eng::GameObject& Ring(std::size_t k) { return *ButtonPart(Button(k), kRingName); }

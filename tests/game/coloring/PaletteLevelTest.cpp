@@ -70,7 +70,7 @@ TEST(PaletteLevel, OneRegionLeftShowsThePalerColourAboveAndTheColourBelow) {
     ASSERT_NE(test->shapesData, nullptr);
     world.engine.StepFrames(60);  // the palette slides in, the level settles at 1 of 5
 
-    const eng::GameObject& button = test->PaletteEntries.at(0).button->gameObject();
+    const eng::GameObject& button = test->paletteEntries.at(0).button->gameObject();
     const auto* track = button.GetChild(1).GetComponent<eng::RectTransform>();
     ASSERT_NE(track, nullptr);
     const auto corners = track->WorldCorners();

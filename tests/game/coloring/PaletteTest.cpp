@@ -34,7 +34,7 @@ const std::vector<std::int32_t> kMixedFilled{2, 1, 5};
 TEST_F(PaletteTest, RestorePassCountsEveryColourAndRetiresFinishedOnes) {
     Open(MixedPicture(), kMixedFilled);
 
-    ASSERT_EQ(test->PaletteEntries.size(), 3u);
+    ASSERT_EQ(test->paletteEntries.size(), 3u);
     struct Want {
         std::int32_t count, rest;
         bool complete;
@@ -47,9 +47,9 @@ TEST_F(PaletteTest, RestorePassCountsEveryColourAndRetiresFinishedOnes) {
         const PaletteEntry& e = Entry(k);
         EXPECT_EQ(e.index, static_cast<std::int32_t>(k));
         EXPECT_EQ(e.color, app.choice.picture->colors[k]);
-        EXPECT_EQ(e.Count, want[k].count);
-        EXPECT_EQ(e.Rest, want[k].rest);
-        EXPECT_EQ(e.Complete, want[k].complete);
+        EXPECT_EQ(e.regionCount, want[k].count);
+        EXPECT_EQ(e.remaining, want[k].rest);
+        EXPECT_EQ(e.complete, want[k].complete);
         EXPECT_FLOAT_EQ(Level(e), want[k].level);
         materials.insert(e.LevelMaterial());
         // Names run 0, 1, 2 and numbers 1, 2, 3, in the row's child order.
@@ -61,8 +61,8 @@ TEST_F(PaletteTest, RestorePassCountsEveryColourAndRetiresFinishedOnes) {
     }
     // Every button has a material of its own; the template's is untouched.
     EXPECT_EQ(materials.size(), 3u);
-    EXPECT_EQ(materials.count(test->ButtonMat.get()), 0u);
-    EXPECT_FLOAT_EQ(test->ButtonMat->GetFloat(Material::kBaseHeight), 1.0f);
+    EXPECT_EQ(materials.count(test->buttonMat.get()), 0u);
+    EXPECT_FLOAT_EQ(test->buttonMat->GetFloat(Material::kBaseHeight), 1.0f);
 
     // The colour finished in an earlier visit shows no button.
     EXPECT_FALSE(Button(1).ActiveSelf());
@@ -71,8 +71,8 @@ TEST_F(PaletteTest, RestorePassCountsEveryColourAndRetiresFinishedOnes) {
     EXPECT_TRUE(Button(0).ActiveSelf());
     EXPECT_TRUE(Button(0).GetChild(1).ActiveSelf());
 
-    EXPECT_EQ(test->UncoloredShape, 4);
-    EXPECT_EQ(test->SelectedIndex, 0);
+    EXPECT_EQ(test->uncoloredShape, 4);
+    EXPECT_EQ(test->selectedIndex, 0);
 }
 
 TEST_F(PaletteTest, NumbersAreDarkOnLightColoursAndLightOnDarkOnes) {
@@ -88,54 +88,54 @@ TEST_F(PaletteTest, CalcRestAnimatesTheLevelAndFinishesAtZero) {
     PaletteEntry& e = Entry(0);  // 4 regions, 3 left
 
     e.Calc_Rest(true);
-    EXPECT_EQ(e.Rest, 2);
-    EXPECT_EQ(e.Count, 4);
+    EXPECT_EQ(e.remaining, 2);
+    EXPECT_EQ(e.regionCount, 4);
     EXPECT_FLOAT_EQ(Level(e), 0.75f);  // animates, not set at once
     engine.StepFrames(12);             // 0.2 s of 0.4 s
     EXPECT_LT(Level(e), 0.75f);
     EXPECT_GT(Level(e), 0.5f);
     Run(0.2f);
     EXPECT_FLOAT_EQ(Level(e), 0.5f);
-    EXPECT_FALSE(e.Complete);
+    EXPECT_FALSE(e.complete);
 
     e.Calc_Rest(true);
     e.Calc_Rest(true);
-    EXPECT_EQ(e.Rest, 0);
-    EXPECT_TRUE(e.Complete);
+    EXPECT_EQ(e.remaining, 0);
+    EXPECT_TRUE(e.complete);
     Run(0.4f);
     EXPECT_FLOAT_EQ(Level(e), 0.0f);
 
     // No count goes below zero, and a finished colour counts no more regions.
     e.Calc_Rest(true);
     e.Calc_Rest(false);
-    EXPECT_EQ(e.Rest, 0);
-    EXPECT_EQ(e.Count, 4);
-    EXPECT_TRUE(e.Complete);
+    EXPECT_EQ(e.remaining, 0);
+    EXPECT_EQ(e.regionCount, 4);
+    EXPECT_TRUE(e.complete);
 }
 
 TEST(PaletteEntryTest, CountsWorkWithoutAButton) {
     PaletteEntry e(2, {1, 0, 0, 1}, 1, 1, {});
     e.Calc_Rest(false);
     e.Calc_Rest(false);
-    EXPECT_EQ(e.Count, 3);
-    EXPECT_EQ(e.Rest, 3);
+    EXPECT_EQ(e.regionCount, 3);
+    EXPECT_EQ(e.remaining, 3);
     EXPECT_FLOAT_EQ(e.Share(), 1.0f);
     for (int i = 0; i < 3; ++i) e.Calc_Rest(true);
-    EXPECT_TRUE(e.Complete);
+    EXPECT_TRUE(e.complete);
     EXPECT_EQ(e.LevelMaterial(), nullptr);
     e.Init();  // nothing to show; must not fail
-    EXPECT_EQ(e.Rest, 0);
+    EXPECT_EQ(e.remaining, 0);
 }
 
 TEST_F(PaletteTest, TappingAButtonSelectsItsColourAndScalesTheRow) {
     Open(MixedPicture(), {});
     Run(0.5f);
-    ASSERT_EQ(test->SelectedIndex, 0);
+    ASSERT_EQ(test->selectedIndex, 0);
     EXPECT_FLOAT_EQ(Scale(0), 1.0f);
     EXPECT_FLOAT_EQ(Scale(2), 0.8f);
 
     Entry(2).button->onClick.Invoke();
-    EXPECT_EQ(test->SelectedIndex, 2);
+    EXPECT_EQ(test->selectedIndex, 2);
     Run(0.4f);
     EXPECT_FLOAT_EQ(Scale(0), 0.8f);
     EXPECT_FLOAT_EQ(Scale(1), 0.8f);
@@ -153,7 +153,7 @@ TEST_F(PaletteTest, FindColorRedrawsTheHighlight) {
     eng::GameObject& overlay = canvas->CreateChild("Highlight");
     overlay.ReplaceTransform<eng::RectTransform>().SetSizeDelta({100, 100});
     auto& highlight = overlay.AddComponent<CanvasGraphic>();
-    test->HighlightImage = eng::Handle<CanvasGraphic>(&highlight);
+    test->highlightImage = eng::Handle<CanvasGraphic>(&highlight);
     Open(MixedPicture(), {});
     engine.StepFrames(2);
     ASSERT_FALSE(highlight.IsVerticesDirty());
@@ -170,7 +170,7 @@ TEST_F(PaletteTest, FindColorRefusesFinishedAndUnknownColours) {
     EXPECT_TRUE(log.Contains("Index : 1 Completed"));
     test->FindColor(7);
     test->FindColor(-1);
-    EXPECT_EQ(test->SelectedIndex, 0);
+    EXPECT_EQ(test->selectedIndex, 0);
     Run(0.4f);
     EXPECT_FLOAT_EQ(Scale(0), 1.0f);  // nothing was animated
 }
@@ -194,19 +194,19 @@ TEST_F(PaletteTest, MoveToTheNextNumberPicksTheFirstUnfinishedColour) {
         TearDown();
         SetUp();
         Open(Picture({0, 1, 2, 0}), c.filled);
-        test->SelectedIndex = c.selectedBefore;
+        test->selectedIndex = c.selectedBefore;
         test->MoveToTheNextNumber();
-        EXPECT_EQ(test->SelectedIndex, c.expected);
+        EXPECT_EQ(test->selectedIndex, c.expected);
     }
 }
 
 TEST_F(PaletteTest, MoveToTheNextNumberChangesNothingWhenEverythingIsDone) {
     Open(Picture({0, 1, 2}), {0, 1, 2});
     Run(0.5f);
-    test->SelectedIndex = 1;
+    test->selectedIndex = 1;
     const std::size_t tweensBefore = tweens.tweener().Count();
     test->MoveToTheNextNumber();
-    EXPECT_EQ(test->SelectedIndex, 1);
+    EXPECT_EQ(test->selectedIndex, 1);
     EXPECT_EQ(tweens.tweener().Count(), tweensBefore);
 }
 
@@ -218,15 +218,15 @@ TEST_F(PaletteTest, MoveToTheNextNumberScrollsBackClampedThenElastic) {
     picture->colors.resize(12, {0.5f, 0.5f, 0.5f, 1});
     Open(picture, {0, 1});
     Run(0.6f);
-    ASSERT_GT(test->NumbersParent->SizeDelta().x, row->Size().x);
+    ASSERT_GT(test->numbersParent->SizeDelta().x, row->Size().x);
 
-    test->NumbersParent->SetAnchoredPosition({-300, 0});
+    test->numbersParent->SetAnchoredPosition({-300, 0});
     test->MoveToTheNextNumber();
-    EXPECT_EQ(test->SelectedIndex, 2);
-    EXPECT_EQ(test->PaletteView->GetMovementType(), eng::ScrollRect::MovementType::Clamped);
+    EXPECT_EQ(test->selectedIndex, 2);
+    EXPECT_EQ(test->paletteView->GetMovementType(), eng::ScrollRect::MovementType::Clamped);
     Run(0.5f);
-    EXPECT_FLOAT_EQ(test->NumbersParent->AnchoredPosition().x, 0.0f);
-    EXPECT_EQ(test->PaletteView->GetMovementType(), eng::ScrollRect::MovementType::Elastic);
+    EXPECT_FLOAT_EQ(test->numbersParent->AnchoredPosition().x, 0.0f);
+    EXPECT_EQ(test->paletteView->GetMovementType(), eng::ScrollRect::MovementType::Elastic);
 }
 
 TEST(PaletteScrollTargetTest, KeepsTheButtonWithinTheScrollableRange) {
@@ -249,7 +249,7 @@ TEST(PaletteScrollTargetTest, KeepsTheButtonWithinTheScrollableRange) {
 TEST_F(PaletteTest, ShowToolsBringsInTheToolsAndThePalette) {
     eng::GameObject& back = canvas->CreateChild("Back");
     back.transform().SetLocalScale({0, 0, 0});
-    test->BackButton = eng::Handle<eng::GameObject>(&back);
+    test->backButton = eng::Handle<eng::GameObject>(&back);
     EXPECT_LT(row->AnchoredPosition().y, 0.0f);  // the row starts out of sight
 
     Open(MixedPicture(), {});  // the restore pass ends with ShowTools

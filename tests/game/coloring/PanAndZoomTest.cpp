@@ -27,10 +27,10 @@ class PanAndZoomMaths : public ::testing::Test {
         eng::GameObject& labelsObject = engine.CreateObject("Numbers");
         labelsObject.ReplaceTransform<eng::RectTransform>();
         labels = &labelsObject.AddComponent<RegionNumbers>();
-        control->ColorNumbers = eng::Handle<RegionNumbers>(labels);
+        control->colorNumbers = eng::Handle<RegionNumbers>(labels);
         maximize = &engine.CreateObject("Maximize");
         manager = &engine.CreateObject("Interface").AddComponent<FinishSequence>();
-        manager->Maximize = eng::Handle<eng::GameObject>(maximize);
+        manager->maximize = eng::Handle<eng::GameObject>(maximize);
         control->mm = eng::Handle<FinishSequence>(manager);
         View(6, 0, 0);
     }
@@ -92,7 +92,7 @@ TEST_F(PanAndZoomMaths, TheBoundsKeepTheViewInsideTheFullView) {
         EXPECT_FLOAT_EQ(Position().x, c.wantX);
         EXPECT_FLOAT_EQ(Position().y, c.wantY);
         // The labels' rectangle has unit scale: the screen's 1920 pixels span 2 x size.
-        EXPECT_NEAR(labels->PixelsPerUnit, 1920 / (2 * c.wantSize), 1e-3f * 1920 / c.wantSize);
+        EXPECT_NEAR(labels->pixelsPerUnit, 1920 / (2 * c.wantSize), 1e-3f * 1920 / c.wantSize);
     }
 }
 
@@ -113,7 +113,7 @@ TEST_F(PanAndZoomMaths, ASuspensionStopsZoomsUntilAFrameWithoutTouches) {
     control->OnPinch({540, 960}, 1, 2);
     EXPECT_FLOAT_EQ(camera->OrthographicSize(), 4);
     control->CameraInBounds();  // the bounds still run
-    EXPECT_NEAR(labels->PixelsPerUnit, 1920.0f / 8, 0.1f);
+    EXPECT_NEAR(labels->pixelsPerUnit, 1920.0f / 8, 0.1f);
 
     eng::Input input;  // no touches this frame
     input.Update();

@@ -43,7 +43,7 @@ class RegionHit : public ::testing::Test {
         picture->imageHeight = 1000;
         picture->shapes = std::move(shapes);
         test.shapesData = picture;
-        test.SelectedIndex = selected;
+        test.selectedIndex = selected;
         return test;
     }
     std::int32_t HitId(std::int32_t x, std::int32_t y) const {
@@ -106,7 +106,7 @@ TEST_F(RegionHit, OnlyTheSelectedColourIsHitAndTheFirstMatchWins) {
     EXPECT_EQ(HitId(420, 10), 1);
     EXPECT_EQ(HitId(520, 520), -1);  // colour 1 is never returned while 2 is selected
     EXPECT_EQ(HitId(620, 620), 3);
-    test.SelectedIndex = 1;
+    test.selectedIndex = 1;
     EXPECT_EQ(HitId(520, 520), 2);
     EXPECT_FALSE(test.IsPixelInRegion(&picture->shapes[0], 10, 10));  // colour 2 now
     EXPECT_FALSE(test.IsPixelInRegion(nullptr, 10, 10));

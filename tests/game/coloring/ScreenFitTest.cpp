@@ -31,13 +31,13 @@ struct Measured {
 Measured Measure(const nb::ColoringController& test) {
     Measured m;
     const auto* bar =
-        test.BackButton->transform().Parent()->gameObject().GetComponent<eng::RectTransform>();
+        test.backButton->transform().Parent()->gameObject().GetComponent<eng::RectTransform>();
     const auto barCorners = bar->WorldCorners();
     m.barBottom = barCorners[0].y;
     m.barHeight = barCorners[1].y - barCorners[0].y;
-    m.paletteTop = test.Finisher->BottomBanner->WorldCorners()[1].y;
-    const auto corners = test.CanvasImage->rectTransform().WorldCorners();
-    const eng::Camera* camera = test.MainCamera.Get();
+    m.paletteTop = test.finisher->bottomBanner->WorldCorners()[1].y;
+    const auto corners = test.canvasImage->rectTransform().WorldCorners();
+    const eng::Camera* camera = test.mainCamera.Get();
     const eng::Vec2 low = eng::RectTransformUtility::WorldToScreen(corners[0], camera);
     const eng::Vec2 high = eng::RectTransformUtility::WorldToScreen(corners[2], camera);
     m.picture = {low.x, low.y, high.x - low.x, high.y - low.y};
@@ -108,8 +108,8 @@ struct ViewOnPicture {
 };
 
 ViewOnPicture ViewOf(const nb::ColoringController& test, int width, int height) {
-    const eng::Camera* camera = test.MainCamera.Get();
-    const auto corners = test.CanvasImage->rectTransform().WorldCorners();
+    const eng::Camera* camera = test.mainCamera.Get();
+    const auto corners = test.canvasImage->rectTransform().WorldCorners();
     const eng::Vec3 at = camera->ScreenToWorldPoint(
         {static_cast<float>(width) / 2, static_cast<float>(height) / 2, 0});
     const float w = corners[2].x - corners[0].x, h = corners[2].y - corners[0].y;
@@ -127,7 +127,7 @@ TEST_F(ScreenResize, AResizeKeepsTheZoomedViewOnThePictureAndTapsStillLand) {
     ASSERT_NE(test, nullptr);
     ASSERT_NE(test->shapesData, nullptr);
     world.engine.StepFrames(30);
-    eng::Camera* camera = test->MainCamera.Get();
+    eng::Camera* camera = test->mainCamera.Get();
     const auto resize = [&](ScreenSize size) {
         world.renderer = eng::Renderer::CreateHeadless(size.width, size.height).value();
         world.ui->SetRenderer(world.renderer.get());

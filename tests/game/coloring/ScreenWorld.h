@@ -43,7 +43,7 @@ class ScreenWorld : public HeadlessWorld {
     // The picture is up, or its error panel is.
     bool Settled() const {
         const nb::ColoringController* test = Controller();
-        return test && (test->shapesData || (test->ErrorPanel && test->ErrorPanel->ActiveSelf()));
+        return test && (test->shapesData || (test->errorPanel && test->errorPanel->ActiveSelf()));
     }
 
     ColoringScreen screen{fonts};

@@ -121,8 +121,8 @@ TEST_F(TapAreaTest, ATapFillsTheRegionAndADragFillsNothing) {
         Gesture(c.region, c.dx);
         EXPECT_EQ(picture->shapes[static_cast<std::size_t>(c.region)].Colored, c.fills);
     }
-    EXPECT_EQ(test.CurrentHistory.ShapesID, (std::vector<std::int32_t>{0, 1}));
-    EXPECT_EQ(test.UncoloredShape, 2);
+    EXPECT_EQ(test.currentHistory.shapesID, (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(test.uncoloredShape, 2);
 }
 
 }  // namespace

@@ -97,7 +97,7 @@ class CreationSheet : public ::testing::Test {
 
     PictureTile* TileAt(std::int32_t c, std::size_t position) {
         eng::GameObject& page =
-            manager.PagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
+            manager.pagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
         if (page.ChildCount() <= position + 1) return nullptr;
         eng::GameObject& placeholder = page.GetChild(position + 1);
         return placeholder.ChildCount() ? placeholder.GetChild(0).GetComponent<PictureTile>()
@@ -117,8 +117,8 @@ TEST_F(CreationSheet, MyPicturesIsTheLastTabAndItsPlusTileAsksForAnImage) {
     EXPECT_EQ(own, PictureCatalogue::kOwnCategoryId);
     EXPECT_EQ(manager.PageOf(own), 2);
     ASSERT_EQ(manager.levelDatas.size(), 3u);
-    EXPECT_TRUE(manager.levelDatas[2].at(0)->NewPicture);
-    auto& tabs = manager.CategoryScroll->Content()->gameObject();
+    EXPECT_TRUE(manager.levelDatas[2].at(0)->newPicture);
+    auto& tabs = manager.categoryScroll->Content()->gameObject();
     ASSERT_EQ(tabs.ChildCount(), 3u);
     EXPECT_NE(tabs.GetChild(2).GetComponentInChildren<eng::Text>(), nullptr);
     EXPECT_EQ(tabs.GetChild(2).GetComponentInChildren<eng::Text>()->GetText(), "My Pictures");
@@ -179,11 +179,11 @@ TEST_F(CreationSheet, ACreatedPictureIsListedAndOpensOnTheColouringScreen) {
     // folder.
     const auto& own = manager.levelDatas.at(2);
     ASSERT_EQ(own.size(), 2u);
-    EXPECT_EQ(own[1]->ImageID, 7);
+    EXPECT_EQ(own[1]->imageID, 7);
     EXPECT_EQ(manager.PositionOf(2, 7), 1);
     PictureTile* tile = TileAt(2, 1);
     ASSERT_NE(tile, nullptr);
-    EXPECT_EQ(tile->ImageID, 7);
+    EXPECT_EQ(tile->imageID, 7);
     EXPECT_TRUE(TileAt(2, 0)->isNewPicture);
     EXPECT_EQ(world.app.choice.categoryId, PictureCatalogue::kOwnCategoryId);
     EXPECT_EQ(world.app.choice.imageId, 7);

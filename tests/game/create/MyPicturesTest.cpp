@@ -54,12 +54,12 @@ TEST(MyPictures, ListedNewestFirstWithTheirArtworkInMyWork) {
 
     const auto& own = m.levelDatas.at(kOwnPage);
     ASSERT_EQ(own.size(), 3u);
-    EXPECT_TRUE(own[0]->NewPicture);
-    EXPECT_EQ(own[1]->ImageID, newer->id);
-    EXPECT_EQ(own[2]->ImageID, older->id);
-    EXPECT_TRUE(own[2]->Modified);
+    EXPECT_TRUE(own[0]->newPicture);
+    EXPECT_EQ(own[1]->imageID, newer->id);
+    EXPECT_EQ(own[2]->imageID, older->id);
+    EXPECT_TRUE(own[2]->modified);
     EXPECT_EQ(
-        own[2]->ResourcesPath,
+        own[2]->resourcesPath,
         std::filesystem::absolute(OwnPictures(world.DataFolder()).PicturePath(older->id)).string());
     EXPECT_EQ(WorkNames(m), (std::vector<std::string>{"Work_" + std::to_string(kOwn) + "_" +
                                                       std::to_string(older->id)}));
@@ -94,7 +94,7 @@ TEST(MyPictures, ALandscapePictureKeepsItsShapeInMyWorkAndThePanel) {
         SCOPED_TRACE(c.id);
         const std::string name = "Work_" + std::to_string(kOwn) + "_" + std::to_string(c.id);
         const eng::GameObject* work =
-            m.MyWorkScroll->Content()->gameObject().Find(name + "/Artwork");
+            m.myWorkScroll->Content()->gameObject().Find(name + "/Artwork");
         ASSERT_NE(work, nullptr);
         EXPECT_NEAR(Aspect(*work), c.aspect, 0.03f);
         world.Tap("Canvas/Safe/Strip/Tab/MyWork/List/Viewport/Content/" + name);
@@ -109,7 +109,7 @@ TEST(MyPictures, ALandscapePictureKeepsItsShapeInMyWorkAndThePanel) {
 
     m.LoadCategory(kOwnPage);
     world.engine.StepFrames(40);
-    eng::GameObject& page = m.PagesParent->gameObject().GetChild(kOwnPage);
+    eng::GameObject& page = m.pagesParent->gameObject().GetChild(kOwnPage);
     // The page's children: its layout first, then one placeholder per entry ("+", newest).
     for (const Case c : {Case{tall->id, 3.0f / 4.0f}, Case{wide->id, 4.0f / 3.0f}}) {
         SCOPED_TRACE(c.id);
@@ -118,7 +118,7 @@ TEST(MyPictures, ALandscapePictureKeepsItsShapeInMyWorkAndThePanel) {
         ASSERT_GT(page.GetChild(slot).ChildCount(), 0u);
         auto* tile = page.GetChild(slot).GetChild(0).GetComponent<PictureTile>();
         ASSERT_NE(tile, nullptr);
-        EXPECT_NEAR(Aspect(tile->TextureIndicator->gameObject()), c.aspect, 0.03f);
+        EXPECT_NEAR(Aspect(tile->textureIndicator->gameObject()), c.aspect, 0.03f);
         // The thumbnail takes the picture's own shape, 64 x 48.
         EXPECT_NEAR(Aspect(tile->pictureCreator->gameObject()), 4.0f / 3.0f, 0.03f);
     }
@@ -132,7 +132,7 @@ TEST(MyPictures, AFreshPictureOfOnesOwnOpensItsPanelSoItCanBeDeleted) {
     m.LoadCategory(kOwnPage);
     world.engine.StepFrames(40);
     // The page's children: its layout first, then one placeholder per entry ("+" first).
-    eng::GameObject& page = m.PagesParent->gameObject().GetChild(kOwnPage);
+    eng::GameObject& page = m.pagesParent->gameObject().GetChild(kOwnPage);
     ASSERT_GT(page.ChildCount(), 2u);
     ASSERT_GT(page.GetChild(2).ChildCount(), 0u);
     auto* tile = page.GetChild(2).GetChild(0).GetComponent<PictureTile>();

@@ -36,8 +36,8 @@ class DataLoaderTest : public ::testing::Test {
 
     static std::shared_ptr<LibraryEntry> Entry(const std::string& file) {
         auto e = std::make_shared<LibraryEntry>();
-        e->Id = file;
-        e->ResourcesPath = "Animals/" + file;
+        e->id = file;
+        e->resourcesPath = "Animals/" + file;
         return e;
     }
 
@@ -63,7 +63,7 @@ TEST_F(DataLoaderTest, ReadsTheEntryAndPublishesOneSharedPicture) {
     loader.Start(entry);
     ASSERT_EQ(Poll(loader), DataLoader::kDone);
     ASSERT_TRUE(loader.shapesData);
-    EXPECT_EQ(entry->LevelFileData, loader.shapesData);  // the same object, not a copy
+    EXPECT_EQ(entry->levelFileData, loader.shapesData);  // the same object, not a copy
     EXPECT_EQ(loader.shapesData->shapes.size(), 3u);
     EXPECT_FALSE(loader.loadWorker);
     EXPECT_EQ(resources->CachedCount(), 0u);  // the file's bytes were released to the reader
@@ -100,7 +100,7 @@ TEST_F(DataLoaderTest, FailuresAreLoggedOnceAndPublishNothing) {
         auto entry = Entry(c.file);
         loader.Start(entry);
         EXPECT_EQ(Poll(loader), DataLoader::kFailed) << c.file;
-        EXPECT_FALSE(entry->LevelFileData) << c.file;
+        EXPECT_FALSE(entry->levelFileData) << c.file;
         EXPECT_FALSE(loader.shapesData) << c.file;
         EXPECT_EQ(log.Count("[LevelLoadManager]"), 1) << c.file;
         EXPECT_TRUE(log.Contains(c.line)) << c.file;
@@ -115,10 +115,10 @@ TEST_F(DataLoaderTest, AnAbsolutePathIsReadFromDiskOutsideTheResources) {
     const std::string file = (std::filesystem::path(data.Path()) / "My Pictures/3").string();
     DataLoader loader(*resources, jobs);
     auto entry = Entry("3");
-    entry->ResourcesPath = file;
+    entry->resourcesPath = file;
     loader.Start(entry);
     ASSERT_EQ(Poll(loader), DataLoader::kDone);
-    EXPECT_EQ(entry->LevelFileData->shapes.size(), 3u);
+    EXPECT_EQ(entry->levelFileData->shapes.size(), 3u);
     EXPECT_FALSE(log.Contains("refused"));
 
     DataLoader gone(*resources, jobs);
@@ -136,7 +136,7 @@ TEST_F(DataLoaderTest, ACancelledLoadNeverPublishes) {
     std::weak_ptr<LoadWorker> reader = loader.loadWorker;
     loader.Cancel();
     EXPECT_EQ(loader.Check(), DataLoader::kFailed);
-    EXPECT_FALSE(entry->LevelFileData);
+    EXPECT_FALSE(entry->levelFileData);
     loader.loadWorker.reset();  // the owner drops it; the thread finishes on its own
     for (int i = 0; i < 5000 && !reader.expired(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -30,20 +30,20 @@ class LoadManagerTest : public ::testing::Test {
 
     std::shared_ptr<LibraryEntry> Entry(int i) {
         auto e = std::make_shared<LibraryEntry>();
-        e->Id = "p" + std::to_string(i);
-        e->ResourcesPath = "Cat/" + e->Id;
+        e->id = "p" + std::to_string(i);
+        e->resourcesPath = "Cat/" + e->id;
         return e;
     }
     std::shared_ptr<LibraryEntry> ReadEntry(int i) {
         auto e = Entry(i);
-        e->LevelFileData = std::make_shared<ShapesData>();
+        e->levelFileData = std::make_shared<ShapesData>();
         return e;
     }
 
     // A callback that records every call as "id:success".
     LoadManager::LoadComplete Record(const std::string& name) {
         return [this, name](const std::shared_ptr<LibraryEntry>& level, bool success) {
-            calls.push_back(name + ":" + level->Id + ":" + (success ? "ok" : "failed"));
+            calls.push_back(name + ":" + level->id + ":" + (success ? "ok" : "failed"));
             callFrames.push_back(engine->clock().FrameCount());
         };
     }
@@ -65,7 +65,7 @@ class LoadManagerTest : public ::testing::Test {
 
     std::vector<std::string> QueueIds() const {
         std::vector<std::string> ids;
-        for (auto& l : manager->loadedLevelsQueue) ids.push_back(l->Id);
+        for (auto& l : manager->loadedLevelsQueue) ids.push_back(l->id);
         return ids;
     }
 
@@ -97,7 +97,7 @@ TEST_F(LoadManagerTest, TwoAsksForOnePictureShareOneRead) {
     const auto a = manager->Load(e, Record("a"));
     const auto b = manager->Load(e, [&](const std::shared_ptr<LibraryEntry>& level, bool ok) {
         EXPECT_TRUE(ok);
-        EXPECT_TRUE(level->LevelFileData);  // set before any callback runs
+        EXPECT_TRUE(level->levelFileData);  // set before any callback runs
         calls.push_back("b");
     });
     EXPECT_NE(a, b);
@@ -136,8 +136,8 @@ TEST_F(LoadManagerTest, CancellingTheOnlyAskDropsTheLoadRunningOrQueued) {
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 3; }));
     RunFrames(3);
     EXPECT_EQ(calls.size(), 3u);
-    EXPECT_FALSE(e[0]->LevelFileData);
-    EXPECT_FALSE(e[4]->LevelFileData);
+    EXPECT_FALSE(e[0]->levelFileData);
+    EXPECT_FALSE(e[4]->levelFileData);
 
     // A later ask starts a fresh read.
     manager->Load(e[0], Record("again"));
@@ -149,13 +149,13 @@ TEST_F(LoadManagerTest, AtMostFourReadsAndOneFinishPerFrame) {
     for (int i = 0; i < 5; ++i) manager->Load(Entry(i), Record("l"));
     EXPECT_EQ(manager->activeLoadingOperations.size(), 4u);
     ASSERT_EQ(manager->queuedLoadingOperations.size(), 1u);
-    EXPECT_EQ(manager->queuedLoadingOperations.front()->levelData->Id, "p4");
+    EXPECT_EQ(manager->queuedLoadingOperations.front()->levelData->id, "p4");
     EXPECT_FALSE(manager->queuedLoadingOperations.front()->levelFileLoader);
 
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 1; }));
     EXPECT_TRUE(manager->queuedLoadingOperations.empty());  // the fifth took the slot
     ASSERT_EQ(manager->activeLoadingOperations.size(), 4u);
-    EXPECT_EQ(manager->activeLoadingOperations.back()->levelData->Id, "p4");
+    EXPECT_EQ(manager->activeLoadingOperations.back()->levelData->id, "p4");
 
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 5; }));
     for (size_t i = 1; i < callFrames.size(); ++i) EXPECT_GT(callFrames[i], callFrames[i - 1]);
@@ -171,9 +171,9 @@ TEST_F(LoadManagerTest, UnloadsTheLeastRecentlyAskedUnlessItIsLoading) {
     auto extra = ReadEntry(25);
     manager->Load(extra, Record("x"));
     EXPECT_EQ(manager->loadedLevelsQueue.size(), 25u);
-    EXPECT_FALSE(e[0]->LevelFileData);
-    EXPECT_EQ(manager->loadedLevelsQueue.front()->Id, "p1");
-    EXPECT_TRUE(e[1]->LevelFileData);
+    EXPECT_FALSE(e[0]->levelFileData);
+    EXPECT_EQ(manager->loadedLevelsQueue.front()->id, "p1");
+    EXPECT_TRUE(e[1]->levelFileData);
 
     // Now the least recent one is still being read: nothing goes, the list grows.
     e[0] = Entry(0);
@@ -183,7 +183,7 @@ TEST_F(LoadManagerTest, UnloadsTheLeastRecentlyAskedUnlessItIsLoading) {
     for (int i = 1; i < 25; ++i) manager->Load(e[i], Record("x"));
     manager->Load(ReadEntry(26), Record("x"));
     EXPECT_EQ(manager->loadedLevelsQueue.size(), 26u);
-    EXPECT_EQ(manager->loadedLevelsQueue.front()->Id, "p0");
+    EXPECT_EQ(manager->loadedLevelsQueue.front()->id, "p0");
 }
 
 TEST_F(LoadManagerTest, LowMemoryLowersTheLimitAndUnloads) {
@@ -196,7 +196,7 @@ TEST_F(LoadManagerTest, LowMemoryLowersTheLimitAndUnloads) {
     EXPECT_EQ(manager->maxLoadedLevels, 8);
     EXPECT_TRUE(log.Contains("Low memory, setting maxLoadedLevels to 8 (Num loaded levels == 10)"));
     EXPECT_EQ(manager->loadedLevelsQueue.size(), 7u);
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(static_cast<bool>(e[i]->LevelFileData), i >= 3) << i;
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(static_cast<bool>(e[i]->levelFileData), i >= 3) << i;
 
     manager->loadedLevelsQueue.resize(2);
     services->lowMemory.Notify();
@@ -205,14 +205,14 @@ TEST_F(LoadManagerTest, LowMemoryLowersTheLimitAndUnloads) {
 
 TEST_F(LoadManagerTest, AMissingPictureFailsOnceAndIsReadAfreshNextTime) {
     auto missing = std::make_shared<LibraryEntry>();
-    missing->Id = "gone";
-    missing->ResourcesPath = "Cat/gone";
+    missing->id = "gone";
+    missing->resourcesPath = "Cat/gone";
     manager->Load(missing, Record("m"));
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 1; }));
     EXPECT_EQ(calls[0], "m:gone:failed");
     EXPECT_EQ(
         log.Count("[LevelLoadManager] Error loading level btyes file from resources. Id: gone"), 1);
-    EXPECT_FALSE(missing->LevelFileData);
+    EXPECT_FALSE(missing->levelFileData);
     manager->Load(missing, Record("m2"));
     EXPECT_EQ(manager->activeLoadingOperations.size(), 1u);
 }
@@ -223,12 +223,12 @@ TEST_F(LoadManagerTest, APictureThatFailsValidationIsNeverPublished) {
     const auto bytes = WritePictureFile(hostile);
     dir.Write("assets/Cat/hostile", std::string(bytes.begin(), bytes.end()));
     auto entry = Entry(0);
-    entry->Id = "hostile";
-    entry->ResourcesPath = "Cat/hostile";
+    entry->id = "hostile";
+    entry->resourcesPath = "Cat/hostile";
     manager->Load(entry, Record("h"));
     ASSERT_TRUE(RunUntil([&] { return calls.size() == 1; }));
     EXPECT_EQ(calls[0], "h:hostile:failed");
-    EXPECT_FALSE(entry->LevelFileData);
+    EXPECT_FALSE(entry->levelFileData);
     EXPECT_EQ(log.Count("shape 1: index 5 is 9, not below the vertex count 4"), 1);
 }
 

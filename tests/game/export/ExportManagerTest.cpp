@@ -167,9 +167,9 @@ TEST_F(ExportManagerTest, PanelSavesAndSharesTheArtworkShown) {
     eng::GameObject& shareButton = panel.CreateChild("Share");
     eng::GameObject& saveButton = panel.CreateChild("Save");
     eng::GameObject& continueButton = panel.CreateChild("Continue");
-    share.ShareButton = &shareButton;
-    share.SaveButton = &saveButton;
-    share.ContinueButton = &continueButton;
+    share.shareButton = &shareButton;
+    share.saveButton = &saveButton;
+    share.continueButton = &continueButton;
     share.gallery = manager;
     eng::Texture texture(picture);
 

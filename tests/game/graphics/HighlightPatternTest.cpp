@@ -20,12 +20,12 @@ TEST(HighlightPatternTest, FillsNeitherMakeNorUploadATexture) {
     testing::ScreenWorld w(std::filesystem::path(NB_SOURCE_DIR) / "assets", 540, 960);
     nb::ColoringController* test = w.Open("Mandalas/mandala-7");
     ASSERT_TRUE(test && test->shapesData);
-    ASSERT_TRUE(test->HighlightImage && test->HighlightImage->ZoneEffect);
+    ASSERT_TRUE(test->highlightImage && test->highlightImage->zoneEffect);
     for (int i = 0; i < 3; ++i) w.engine.Step();
 
     const eng::TextureStats opened = w.renderer->Textures();
-    ASSERT_TRUE(test->PatternTexture);
-    const std::int64_t pattern = w.renderer->GpuBytes(*test->PatternTexture);
+    ASSERT_TRUE(test->patternTexture);
+    const std::int64_t pattern = w.renderer->GpuBytes(*test->patternTexture);
     EXPECT_GT(pattern, 0) << "the pattern is drawn";
     EXPECT_LE(pattern, 4 * 1024 * 1024) << "the tiled pattern within 4 MB";
 
@@ -33,15 +33,15 @@ TEST(HighlightPatternTest, FillsNeitherMakeNorUploadATexture) {
     // the highlighted UVs.
     std::vector<std::int32_t> ids;
     for (const Shape& s : test->shapesData->shapes)
-        if (s.colorIndex == test->SelectedIndex && !s.Colored) ids.push_back(s.id);
+        if (s.colorIndex == test->selectedIndex && !s.Colored) ids.push_back(s.id);
     ASSERT_GE(ids.size(), 5u);
     int filled = 0;
     for (std::size_t k = 0; k + 1 < ids.size() && filled < 8; ++k) {
         eng::Vec2 at;
         if (!test->RegionScreenPoint(ids[k], at)) continue;
-        const int before = test->UncoloredShape;
+        const int before = test->uncoloredShape;
         w.Tap(at);
-        filled += test->UncoloredShape < before ? 1 : 0;
+        filled += test->uncoloredShape < before ? 1 : 0;
     }
     ASSERT_GE(filled, 3) << "the taps filled regions";
 

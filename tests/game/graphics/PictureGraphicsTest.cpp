@@ -47,7 +47,7 @@ TEST(CanvasGraphicTest, LayersRebuildFromTheOpenControllerInTheirMode) {
     canvas.Setup(true, false, false, false);
     highlight.Setup(false, true, false, true);
     ASSERT_EQ(highlight.GetTexture(), &pattern) << "the pattern mode keeps its texture";
-    open.test().SelectedIndex = 1;
+    open.test().selectedIndex = 1;
     canvas.set();
     highlight.set();
     w.engine.Step();
@@ -187,7 +187,7 @@ TEST_F(RegionNumbersTest, LabelsSitOnTheirRegionsAndHideWhenSmall) {
     const float small = labels.RoomHeight(picture.shapes[0]);
     const float large = labels.RoomHeight(picture.shapes[1]);
     ASSERT_LT(small, large);
-    labels.PixelsPerUnit = 9 / std::sqrt(small * large);
+    labels.pixelsPerUnit = 9 / std::sqrt(small * large);
     labels.SetVerticesDirty();
     w.engine.Step();
     labels.Mesh().GetUIVertexStream(stream);

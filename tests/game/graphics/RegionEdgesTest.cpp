@@ -74,7 +74,7 @@ struct EdgeScene {
         open.Show(edges);
         canvas.Setup(true, false, false, false);
         edges.Setup(false, false);
-        open.test().SelectedIndex = 5;  // no region of it: nothing is highlighted
+        open.test().selectedIndex = 5;  // no region of it: nothing is highlighted
     }
 
     // Rebuilds what is dirty and draws the canvas, then the edges, in the frame's lower left
@@ -233,7 +233,7 @@ TEST(RegionEdgesTest, TheHighlightsEdgesHoldOnlyTheHighlightedRegions) {
         const auto v = highlight.Mesh().Vertices();
         return std::vector<eng::MeshVertex>(v.begin(), v.end());
     };
-    scene.open.test().SelectedIndex = 0;
+    scene.open.test().selectedIndex = 0;
     const std::vector<eng::MeshVertex> first = rebuild();
     ASSERT_EQ(first.size(), 3u * 8) << "the three edges of the one highlighted region";
     const eng::Color32 grey = eng::Color32::From(kHighlightGrey);
@@ -244,7 +244,7 @@ TEST(RegionEdgesTest, TheHighlightsEdgesHoldOnlyTheHighlightedRegions) {
     const std::vector<eng::MeshVertex> filled = rebuild();
     ASSERT_EQ(filled.size(), first.size());
     for (const eng::MeshVertex& v : filled) EXPECT_EQ(v.color.a, 0);
-    scene.open.test().SelectedIndex = 1;
+    scene.open.test().selectedIndex = 1;
     const std::vector<eng::MeshVertex> second = rebuild();
     ASSERT_EQ(second.size(), 3u * 8);
     EXPECT_NE(second[0].position, first[0].position);

@@ -17,8 +17,8 @@ using eng::testing::UiWorld;
 
 LibraryEntry Picture(bool special) {
     LibraryEntry level;
-    level.LevelFileData = std::make_shared<ShapesData>(testing::CanvasPicture());
-    level.Special = special;
+    level.levelFileData = std::make_shared<ShapesData>(testing::CanvasPicture());
+    level.special = special;
     return level;
 }
 
@@ -28,7 +28,7 @@ TEST(ThumbnailTest, OneChildGraphicMadeOnFirstUseAndReused) {
         w.AddBox("Thumb", 300, 400, 300, 400).gameObject().AddComponent<TileThumbnail>();
     creator.Clear();  // never set up: nothing happens
     LibraryEntry link;
-    link.Ads = true;
+    link.ads = true;
     creator.Setup(link);
     EXPECT_EQ(creator.gameObject().ChildCount(), 0u);
     creator.Setup(Picture(false));

@@ -48,7 +48,7 @@ eng::Image Artwork(int width = 96, int height = 128) {
 
 // The tile attached to image id i of page c, or nullptr.
 PictureTile* TileOf(const LibraryController& m, int c, int i) {
-    eng::GameObject& page = m.PagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
+    eng::GameObject& page = m.pagesParent->gameObject().GetChild(static_cast<std::size_t>(c));
     if (page.ChildCount() <= static_cast<std::size_t>(i) + 1) return nullptr;
     eng::GameObject& placeholder = page.GetChild(static_cast<std::size_t>(i) + 1);
     return placeholder.ChildCount() ? placeholder.GetChild(0).GetComponent<PictureTile>() : nullptr;
@@ -77,25 +77,25 @@ TEST(LibraryScreen, ArtworkFilesDecideEachPicturesStateAndMyWork) {
           Expect{4, false, false, false}, Expect{5, false, false, false}}) {
         SCOPED_TRACE(e.image);
         const LibraryEntry& d = *animals.at(static_cast<std::size_t>(e.image));
-        EXPECT_EQ(d.Modified, e.modified);
-        EXPECT_EQ(d.Completed, e.completed);
+        EXPECT_EQ(d.modified, e.modified);
+        EXPECT_EQ(d.completed, e.completed);
         EXPECT_EQ(d.texture != nullptr, e.texture);
     }
     EXPECT_EQ(WorkNames(m), (std::vector<std::string>{"Work_0_0", "Work_0_1", "Work_0_2"}));
     // The completed special picture shows its painted image, not an artwork file.
     EXPECT_EQ(m.Artwork().count("0_2_c"), 0u);
-    EXPECT_EQ(animals[2]->ResourcesPath, "Special/owl");
+    EXPECT_EQ(animals[2]->resourcesPath, "Special/owl");
     // The link tile: no path, no state, its own picture.
-    EXPECT_TRUE(animals[3]->Ads);
-    EXPECT_TRUE(animals[3]->ResourcesPath.empty());
-    EXPECT_FALSE(animals[3]->Modified);
+    EXPECT_TRUE(animals[3]->ads);
+    EXPECT_TRUE(animals[3]->resourcesPath.empty());
+    EXPECT_FALSE(animals[3]->modified);
     // The file that is no image stays where it is.
     EXPECT_TRUE(eng::Exists(files.UnfinishedPath(0, 4)));
     // Artwork is decoded no larger than the tiles need (the files are 96 x 128 here).
     EXPECT_LE(m.Artwork().at("0_0")->Width(), 96);
     // The empty category has a tab and a page without children; My Pictures comes last.
-    EXPECT_EQ(m.CategoryScroll->Content()->gameObject().ChildCount(), 3u);  // and My Pictures
-    EXPECT_EQ(m.PagesParent->gameObject().GetChild(1).ChildCount(), 0u);
+    EXPECT_EQ(m.categoryScroll->Content()->gameObject().ChildCount(), 3u);  // and My Pictures
+    EXPECT_EQ(m.pagesParent->gameObject().GetChild(1).ChildCount(), 0u);
 }
 
 TEST(LibraryScreen, ASpecialPictureInProgressShowsItsArtworkAndTheSpecialMark) {
@@ -106,9 +106,9 @@ TEST(LibraryScreen, ASpecialPictureInProgressShowsItsArtworkAndTheSpecialMark) {
     LibraryController& m = world.Open();
     PictureTile* owl = TileOf(m, 0, 2);
     ASSERT_NE(owl, nullptr);
-    EXPECT_EQ(owl->TextureIndicator->GetTexture(), m.Artwork().at("0_2").get());
-    EXPECT_TRUE(owl->TextureIndicator->gameObject().ActiveSelf());
-    EXPECT_TRUE(owl->SpecialIndicator->ActiveSelf());
+    EXPECT_EQ(owl->textureIndicator->GetTexture(), m.Artwork().at("0_2").get());
+    EXPECT_TRUE(owl->textureIndicator->gameObject().ActiveSelf());
+    EXPECT_TRUE(owl->specialIndicator->ActiveSelf());
     EXPECT_FALSE(owl->completedIndicator->ActiveSelf());
 }
 
@@ -166,9 +166,9 @@ TEST(LibraryScreen, DeleteImageDropsTheMatchingEntryAndResetsTheTile) {
     world.Tap("Canvas/Panel/ConfirmClear/Card/Delete");
     EXPECT_FALSE(eng::Exists(files.FinishedPath(0, 1)));
     EXPECT_TRUE(WorkNames(m).empty());
-    EXPECT_FALSE(m.levelDatas[0][1]->Completed);
+    EXPECT_FALSE(m.levelDatas[0][1]->completed);
     EXPECT_FALSE(TileOf(m, 0, 1)->completedIndicator->ActiveSelf());
-    EXPECT_FALSE(TileOf(m, 0, 1)->TextureIndicator->gameObject().ActiveSelf());
+    EXPECT_FALSE(TileOf(m, 0, 1)->textureIndicator->gameObject().ActiveSelf());
     EXPECT_FALSE(m.sharePanel->gameObject().ActiveSelf());
     // The progress file is written even when there was none.
     EXPECT_EQ(ProgressFile::Read(ProgressFile::PathIn(world.DataFolder())).status,
@@ -338,7 +338,7 @@ TEST(LibraryScreen, MyWorksNoteShowsOnlyWhileItListsNothing) {
              Case{"deleted one by one", true,
                   [](LibraryController& m) {
                       for (const std::int32_t i : {0, 1}) {
-                          EXPECT_FALSE(m.MyWorkEmpty->ActiveSelf()) << "before deleting " << i;
+                          EXPECT_FALSE(m.myWorkEmpty->ActiveSelf()) << "before deleting " << i;
                           m.Choice().categoryId = 0;
                           m.Choice().imageId = i;
                           m.DeleteImage(false);
@@ -387,8 +387,8 @@ TEST(LibraryScreen, AResizedWindowLaysTheLibraryOutAgainWithMoreColumns) {
     world.engine.StepFrames(3);
     EXPECT_EQ(FirstRow(m), 6);  // all six entries of the category in one row
     // The menu pages still stand side by side, one page width apart.
-    const float w = m.PagesScroll->GetComponent<eng::RectTransform>()->Size().x;
-    EXPECT_FLOAT_EQ(m.MyWork->GetComponent<eng::RectTransform>()->AnchoredPosition().x, w);
+    const float w = m.pagesScroll->GetComponent<eng::RectTransform>()->Size().x;
+    EXPECT_FLOAT_EQ(m.myWork->GetComponent<eng::RectTransform>()->AnchoredPosition().x, w);
     EXPECT_NE(TileOf(m, 0, 5), nullptr);
 }
 

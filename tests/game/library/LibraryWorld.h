@@ -62,7 +62,7 @@ class LibraryWorld : public HeadlessWorld {
 // The names of the My Work entries that are not being destroyed, top to bottom.
 inline std::vector<std::string> WorkNames(const LibraryController& m) {
     std::vector<std::string> names;
-    eng::GameObject& works = m.MyWorkScroll->Content()->gameObject();
+    eng::GameObject& works = m.myWorkScroll->Content()->gameObject();
     for (std::size_t k = 0; k < works.ChildCount(); ++k)
         if (!works.GetChild(k).IsBeingDestroyed()) names.push_back(works.GetChild(k).Name());
     return names;

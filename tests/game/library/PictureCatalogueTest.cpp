@@ -15,30 +15,30 @@ TEST(PictureCatalogueParse, MembersLeftOutTakeTheirDefaults) {
     const eng::Status parsed =
         m.Parse(R"({"CategoriesList": [{"coloringImage": [{}]}], "MoreGames": [{}]})");
     ASSERT_TRUE(parsed) << parsed.error();
-    ASSERT_EQ(m.CategoriesList.size(), 1u);
-    const PictureCatalogue::Categories& c = m.CategoriesList[0];
+    ASSERT_EQ(m.categoriesList.size(), 1u);
+    const PictureCatalogue::Categories& c = m.categoriesList[0];
     EXPECT_EQ(c.CategoryName, "Category Name");
     EXPECT_FALSE(c.isSpecial);
     ASSERT_EQ(c.coloringImage.size(), 1u);
     const PictureCatalogue::ColoringImage& e = c.coloringImage[0];
-    EXPECT_EQ(e.FilePath, "");
+    EXPECT_EQ(e.filePath, "");
     EXPECT_FALSE(e.isSpecial);
-    EXPECT_FALSE(e.Ads);
+    EXPECT_FALSE(e.ads);
     EXPECT_EQ(e.URL, "https://numbloom.example/");
     EXPECT_EQ(e.SpecialImage, "");
     EXPECT_EQ(e.AdsImage, "");
-    ASSERT_EQ(m.MoreGames.size(), 1u);
-    EXPECT_EQ(m.MoreGames[0].Icon, "");
-    EXPECT_EQ(m.MoreGames[0].GameName, "<Put Your Game Name Here!>");
-    EXPECT_EQ(m.MoreGames[0].GameURL, "https://numbloom.example/");
+    ASSERT_EQ(m.moreGames.size(), 1u);
+    EXPECT_EQ(m.moreGames[0].Icon, "");
+    EXPECT_EQ(m.moreGames[0].GameName, "<Put Your Game Name Here!>");
+    EXPECT_EQ(m.moreGames[0].GameURL, "https://numbloom.example/");
 
     // Null counts as left out; an empty object has no categories and no games.
     ASSERT_TRUE(m.Parse(R"({"CategoriesList": [{"CategoryName": null, "coloringImage": null}]})"));
-    EXPECT_EQ(m.CategoriesList.at(0).CategoryName, "Category Name");
-    EXPECT_TRUE(m.CategoriesList.at(0).coloringImage.empty());
+    EXPECT_EQ(m.categoriesList.at(0).CategoryName, "Category Name");
+    EXPECT_TRUE(m.categoriesList.at(0).coloringImage.empty());
     ASSERT_TRUE(m.Parse("{}"));
-    EXPECT_TRUE(m.CategoriesList.empty());
-    EXPECT_TRUE(m.MoreGames.empty());
+    EXPECT_TRUE(m.categoriesList.empty());
+    EXPECT_TRUE(m.moreGames.empty());
 }
 
 TEST(PictureCatalogueParse, GivenMembersAreReadAndSpecialPicturesLiveInTheirOwnFolder) {
@@ -55,21 +55,21 @@ TEST(PictureCatalogueParse, GivenMembersAreReadAndSpecialPicturesLiveInTheirOwnF
         "MoreGames": [{"Icon": "Icons/g.png", "GameName": "G", "GameURL": "https://g.example/"}]
       })");
     ASSERT_TRUE(parsed) << parsed.error();
-    EXPECT_EQ(m.Config.PrivacyUrl, "https://p.example/");
-    EXPECT_EQ(m.Config.SupportEmail, "s@p.example");
-    EXPECT_EQ(m.Config.ApplicationId, "p.game");
-    EXPECT_EQ(m.Config.StoreLinkScheme, "market");
-    ASSERT_EQ(m.CategoriesList.size(), 2u);
-    const auto& owl = m.CategoriesList[0].coloringImage.at(1);
+    EXPECT_EQ(m.config.privacyUrl, "https://p.example/");
+    EXPECT_EQ(m.config.supportEmail, "s@p.example");
+    EXPECT_EQ(m.config.applicationId, "p.game");
+    EXPECT_EQ(m.config.storeLinkScheme, "market");
+    ASSERT_EQ(m.categoriesList.size(), 2u);
+    const auto& owl = m.categoriesList[0].coloringImage.at(1);
     EXPECT_EQ(owl.SpecialImage, "Painted/owl.png");
-    const auto& tile = m.CategoriesList[0].coloringImage.at(2);
-    EXPECT_TRUE(tile.Ads);
+    const auto& tile = m.categoriesList[0].coloringImage.at(2);
+    EXPECT_TRUE(tile.ads);
     EXPECT_EQ(tile.URL, "https://g.example/");
     EXPECT_EQ(tile.AdsImage, "Tiles/g.png");
-    ASSERT_EQ(m.MoreGames.size(), 1u);
-    EXPECT_EQ(m.MoreGames[0].Icon, "Icons/g.png");
-    EXPECT_EQ(m.MoreGames[0].GameName, "G");
-    EXPECT_EQ(m.MoreGames[0].GameURL, "https://g.example/");
+    ASSERT_EQ(m.moreGames.size(), 1u);
+    EXPECT_EQ(m.moreGames[0].Icon, "Icons/g.png");
+    EXPECT_EQ(m.moreGames[0].GameName, "G");
+    EXPECT_EQ(m.moreGames[0].GameURL, "https://g.example/");
 
     struct Case {
         int category, image;
@@ -139,9 +139,9 @@ TEST(PictureCatalogueParse, ACatalogueOfTheWrongShapeIsRefusedAndLeavesTheListsE
         const eng::Status parsed = m.Parse(c.json);
         ASSERT_FALSE(parsed);
         EXPECT_EQ(parsed.error(), c.error);
-        EXPECT_TRUE(m.Config.PrivacyUrl.empty());
-        EXPECT_TRUE(m.CategoriesList.empty());
-        EXPECT_TRUE(m.MoreGames.empty());
+        EXPECT_TRUE(m.config.privacyUrl.empty());
+        EXPECT_TRUE(m.categoriesList.empty());
+        EXPECT_TRUE(m.moreGames.empty());
     }
 }
 

@@ -63,7 +63,7 @@ class Bar {
     explicit Bar(testing::LibraryWorld& world) : world_(world), m_(world.Open()) {}
 
     eng::RectTransform& Tab(int k) const {
-        return *m_.CategoryScroll->Content()
+        return *m_.categoryScroll->Content()
                     ->gameObject()
                     .GetChild(static_cast<std::size_t>(k))
                     .GetComponent<eng::RectTransform>();
@@ -73,7 +73,7 @@ class Bar {
         const auto corners = rect.WorldCorners();
         return {corners[0].x, corners[2].x};
     }
-    Span View() const { return OnScreen(m_.CategoryScroll->ViewRect()); }
+    Span View() const { return OnScreen(m_.categoryScroll->ViewRect()); }
     bool WhollyInView(int k) const {
         const Span tab = OnScreen(Tab(k)), view = View();
         return tab.min >= view.min - 0.5f && tab.max <= view.max + 0.5f;
@@ -82,7 +82,7 @@ class Bar {
         const auto corners = Tab(k).WorldCorners();
         return (corners[0].xy() + corners[2].xy()) / 2;
     }
-    float ContentX() const { return m_.CategoryScroll->Content()->AnchoredPosition().x; }
+    float ContentX() const { return m_.categoryScroll->Content()->AnchoredPosition().x; }
     // The tab wholly in view whose centre is nearest the middle of the bar.
     int Middle() const {
         const Span view = View();
@@ -94,7 +94,7 @@ class Bar {
                 best = k;
         return best;
     }
-    int Selected() const { return m_.SelectedPage; }
+    int Selected() const { return m_.selectedPage; }
 
     // A fling from right to left along the bar: the finger lifts at speed.
     void Fling() {

@@ -32,18 +32,18 @@ TEST(ToastOverlayTest, ShowsForTheToastsLengthAndANewMessageReplacesTheOld) {
     LibraryController& m = world.Open();
     auto* toast = m.gameObject().Find("Toast")->GetComponent<ToastOverlay>();
     ASSERT_NE(toast, nullptr);
-    ASSERT_FALSE(toast->Box->gameObject().ActiveSelf());
+    ASSERT_FALSE(toast->box->gameObject().ActiveSelf());
 
     // A save from the panel: "Photo Saved" for about 2 s.
     eng::Texture art(eng::Image(30, 40, {200, 40, 40, 255}));
     m.sharePanel->SetImage(&art, 0, 0, true);
     m.sharePanel->Save();
-    EXPECT_TRUE(toast->Box->gameObject().ActiveSelf());
-    EXPECT_EQ(toast->Message->GetText(), "Photo Saved");
+    EXPECT_TRUE(toast->box->gameObject().ActiveSelf());
+    EXPECT_EQ(toast->messageText->GetText(), "Photo Saved");
     world.engine.StepFrames(Frames(eng::Toast::Seconds(eng::Toast::Length::kShort)));
-    EXPECT_TRUE(toast->Box->gameObject().ActiveSelf());
+    EXPECT_TRUE(toast->box->gameObject().ActiveSelf());
     world.engine.StepFrames(Frames(2 * ToastOverlay::kFadeSeconds) + 2);
-    EXPECT_FALSE(toast->Box->gameObject().ActiveSelf());
+    EXPECT_FALSE(toast->box->gameObject().ActiveSelf());
 
     // A long one stays about 3.5 s; a new message mid-way starts its time afresh.
     world.services->toast->Show("first", eng::Toast::Length::kLong);
@@ -51,9 +51,9 @@ TEST(ToastOverlayTest, ShowsForTheToastsLengthAndANewMessageReplacesTheOld) {
     world.services->toast->Show("second", eng::Toast::Length::kShort);
     EXPECT_EQ(toast->Showing(), "second");
     world.engine.StepFrames(Frames(2.0f));
-    EXPECT_TRUE(toast->Box->gameObject().ActiveSelf());
+    EXPECT_TRUE(toast->box->gameObject().ActiveSelf());
     world.engine.StepFrames(Frames(0.5f));
-    EXPECT_FALSE(toast->Box->gameObject().ActiveSelf());
+    EXPECT_FALSE(toast->box->gameObject().ActiveSelf());
 
     // The screen goes: the toast only logs again.
     world.engine.Destroy(toast->gameObject());
@@ -72,17 +72,17 @@ TEST(ToastOverlayTest, ALongMessageWrapsInsideATallerPill) {
     world.services->toast->Show("Ready to share: 05-03-2024_17:42:09_My Shared Art.png",
                                 eng::Toast::Length::kShort);
     world.engine.Step();
-    const eng::Vec2 box = toast->Box->Size();
-    const eng::Vec2 text = toast->Message->rectTransform().Size();
+    const eng::Vec2 box = toast->box->Size();
+    const eng::Vec2 text = toast->messageText->rectTransform().Size();
     EXPECT_FLOAT_EQ(box.x, ToastOverlay::kMaxWidth);
     EXPECT_GT(box.y, ToastOverlay::kHeight);
-    EXPECT_LE(toast->Message->PreferredHeight(), text.y);
-    EXPECT_GT(toast->Message->PreferredWidth(), text.x);  // one line would not fit
+    EXPECT_LE(toast->messageText->PreferredHeight(), text.y);
+    EXPECT_GT(toast->messageText->PreferredWidth(), text.x);  // one line would not fit
 
     world.services->toast->Show("Photo Saved", eng::Toast::Length::kShort);
     world.engine.Step();
-    EXPECT_LT(toast->Box->Size().x, ToastOverlay::kMaxWidth);
-    EXPECT_FLOAT_EQ(toast->Box->Size().y, ToastOverlay::kHeight);
+    EXPECT_LT(toast->box->Size().x, ToastOverlay::kMaxWidth);
+    EXPECT_FLOAT_EQ(toast->box->Size().y, ToastOverlay::kHeight);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ class SettingsPageTest : public ::testing::Test {
     }
     LibraryController& Open() {
         LibraryController& m = world.Open();
-        panel = m.Settings->GetComponent<SettingsPanel>();
+        panel = m.settingsPage->GetComponent<SettingsPanel>();
         EXPECT_NE(panel, nullptr);
         m.Go_Settings();
         world.engine.StepFrames(30);
@@ -55,7 +55,7 @@ class SettingsPageTest : public ::testing::Test {
     bool Active(const std::string& path) const { return world.Shown(path); }
     // The text of the confirmation card's part (its heading or detail).
     std::string ConfirmText(const std::string& part) const {
-        const eng::GameObject* card = panel->ConfirmPanel->Find("Card");
+        const eng::GameObject* card = panel->confirmPanel->Find("Card");
         const eng::GameObject* object = card ? card->Find(part) : nullptr;
         const auto* text = object ? object->GetComponent<eng::Text>() : nullptr;
         return text ? text->GetText() : "(no " + part + ")";
@@ -68,19 +68,19 @@ class SettingsPageTest : public ::testing::Test {
 
 TEST_F(SettingsPageTest, SwitchesShowTheStoredStateAndTapsStoreItAndMuteAtOnce) {
     MakeSoundPlayer();
-    ASSERT_TRUE(world.app.sound->SoundOn);
+    ASSERT_TRUE(world.app.sound->soundOn);
     Store().SetInt("Sound", 1);
     Store().SetInt("HightLight", 7);  // anything but 0 is off
     Open();
-    EXPECT_FALSE(panel->Sound->IsOn());
-    EXPECT_TRUE(panel->Vibration->IsOn());
-    EXPECT_FALSE(panel->HighLight->IsOn());
-    EXPECT_FALSE(world.app.sound->SoundOn);
+    EXPECT_FALSE(panel->soundSwitch->IsOn());
+    EXPECT_TRUE(panel->vibration->IsOn());
+    EXPECT_FALSE(panel->highLight->IsOn());
+    EXPECT_FALSE(world.app.sound->soundOn);
 
     Tap(std::string(kPage) + "Sound");
-    EXPECT_TRUE(panel->Sound->IsOn());
+    EXPECT_TRUE(panel->soundSwitch->IsOn());
     EXPECT_EQ(Store().GetInt("Sound", -1), 0);
-    EXPECT_TRUE(world.app.sound->SoundOn);
+    EXPECT_TRUE(world.app.sound->soundOn);
     Tap(std::string(kPage) + "Vibration");
     EXPECT_EQ(Store().GetInt("Vibration", -1), 1);
     Tap(std::string(kPage) + "HighLight");
@@ -88,8 +88,8 @@ TEST_F(SettingsPageTest, SwitchesShowTheStoredStateAndTapsStoreItAndMuteAtOnce) 
 
     // The look follows: the knob of the switch turned off slides to the left.
     world.engine.StepFrames(20);
-    const eng::GameObject* knob = panel->Vibration->gameObject().Find("Switch")->Find("Knob");
-    const eng::GameObject* onKnob = panel->Sound->gameObject().Find("Switch")->Find("Knob");
+    const eng::GameObject* knob = panel->vibration->gameObject().Find("Switch")->Find("Knob");
+    const eng::GameObject* onKnob = panel->soundSwitch->gameObject().Find("Switch")->Find("Knob");
     EXPECT_LT(knob->GetComponent<eng::RectTransform>()->AnchoredPosition().x,
               onKnob->GetComponent<eng::RectTransform>()->AnchoredPosition().x);
 }
@@ -110,7 +110,7 @@ TEST_F(SettingsPageTest, ClearAllDeletesOnlyAfterTheConfirmationAndKeepsTheSetti
     const auto progress = ProgressFile::PathIn(world.DataFolder());
     ASSERT_TRUE(eng::WriteFileAtomic(progress, R"({"Items":[]})"));
     LibraryController& m = Open();
-    ASSERT_EQ(m.MyWorkScroll->Content()->gameObject().ChildCount(), 3u);
+    ASSERT_EQ(m.myWorkScroll->Content()->gameObject().ChildCount(), 3u);
 
     Tap(std::string(kPage) + "Vibration");  // off: stored as 1
     Tap(std::string(kPage) + "ClearAll");
@@ -130,8 +130,8 @@ TEST_F(SettingsPageTest, ClearAllDeletesOnlyAfterTheConfirmationAndKeepsTheSetti
     EXPECT_FALSE(eng::Exists(files.FinishedPath(0, 1)));
     EXPECT_FALSE(eng::Exists(progress));
     EXPECT_TRUE(std::filesystem::is_directory(files.Folder()));
-    EXPECT_EQ(m.MyWorkScroll->Content()->gameObject().ChildCount(), 0u);
-    EXPECT_FALSE(m.levelDatas[0][1]->Completed);
+    EXPECT_EQ(m.myWorkScroll->Content()->gameObject().ChildCount(), 0u);
+    EXPECT_FALSE(m.levelDatas[0][1]->completed);
     EXPECT_EQ(Store().GetInt("Vibration", -1), 1);
     EXPECT_FALSE(eng::Exists(files.UnfinishedPath(PictureCatalogue::kOwnCategoryId, mine->id)));
     OwnPictures after(world.DataFolder());
