@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
-#include "game/graphics/AspectFit.h"
+#include "game/graphics/PictureLetterbox.h"
 #include "game/library/AppContext.h"
 #include "game/library/LibraryController.h"
 #include "game/library/ProgressBadge.h"

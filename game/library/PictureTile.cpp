@@ -13,7 +13,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/data/LoadManager.h"
-#include "game/graphics/AspectFit.h"
+#include "game/graphics/PictureLetterbox.h"
 #include "game/graphics/TileThumbnail.h"
 #include "game/library/AppContext.h"
 #include "game/library/LibraryController.h"

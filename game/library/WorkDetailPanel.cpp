@@ -7,7 +7,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/export/ExportManager.h"
-#include "game/graphics/AspectFit.h"
+#include "game/graphics/PictureLetterbox.h"
 #include "game/library/ProgressBadge.h"
 #include "game/storage/ArtworkFiles.h"
 #include "game/storage/DataFolderOf.h"

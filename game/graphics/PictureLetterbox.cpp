@@ -1,4 +1,4 @@
-#include "game/graphics/AspectFit.h"
+#include "game/graphics/PictureLetterbox.h"
 
 #include <cmath>
 

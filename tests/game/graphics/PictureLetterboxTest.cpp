@@ -5,13 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/graphics/AspectFit.h"
+#include "game/graphics/PictureLetterbox.h"
 #include "tests/engine/ui/UiWorld.h"
 
 namespace nb {
 namespace {
 
-TEST(AspectFit, TheLargestBoxOfThePicturesShapeInsideTheArea) {
+TEST(PictureLetterbox, TheLargestBoxOfThePicturesShapeInsideTheArea) {
     struct Case {
         const char* what;
         float aspect;
@@ -34,7 +34,7 @@ TEST(AspectFit, TheLargestBoxOfThePicturesShapeInsideTheArea) {
 
 // The rect keeps its inset from the parent; fitted again to another shape it takes that one,
 // and the box follows the parent when it is laid out larger.
-TEST(AspectFit, AnInsetRectIsCentredOnTheFittedBoxAndFollowsItsParent) {
+TEST(PictureLetterbox, AnInsetRectIsCentredOnTheFittedBoxAndFollowsItsParent) {
     eng::testing::UiWorld w;
     eng::RectTransform& tile = w.AddBox("Tile", 300, 400, 312, 412);
     eng::RectTransform& art =
