@@ -4,18 +4,20 @@
 // needs to start colouring without zooming.
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "game/coloring/ColoringController.h"
 #include "game/graphics/NumberLabels.h"
 #include "game/graphics/RegionNumbers.h"
+#include "game/library/PictureCatalogue.h"
 #include "tests/game/coloring/ScreenWorld.h"
 
 namespace nb {
@@ -25,23 +27,20 @@ namespace fs = std::filesystem;
 
 const fs::path kAssets = fs::path(NB_SOURCE_DIR) / "assets";
 
-// The resource path of every picture the catalogue names: "Special/<file>" for a special
-// picture or one of a special category, "<category>/<file>" for the others.
+// The resource path of every picture the catalogue names, as the library reads it.
 std::vector<std::string> PackPictures() {
     std::vector<std::string> pictures;
     std::ifstream in(kAssets / "catalogue.json");
-    const auto catalogue = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (catalogue.is_discarded()) return pictures;
-    for (const auto& category : catalogue.value("CategoriesList", nlohmann::json::array())) {
-        const bool specialCategory = category.value("isSpecial", false);
-        for (const auto& image : category.value("coloringImage", nlohmann::json::array())) {
-            if (!image.contains("FilePath")) continue;
-            const std::string folder = specialCategory || image.value("isSpecial", false)
-                                           ? std::string("Special")
-                                           : category.value("CategoryName", std::string());
-            pictures.push_back(folder + "/" + image.value("FilePath", std::string()));
+    const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    eng::Engine engine;
+    auto& catalogue = engine.CreateObject("Catalogue").AddComponent<PictureCatalogue>();
+    if (!catalogue.Parse(json)) return pictures;
+    for (std::size_t c = 0; c < catalogue.categoriesList.size(); ++c)
+        for (std::size_t i = 0; i < catalogue.categoriesList[c].coloringImage.size(); ++i) {
+            std::string path =
+                catalogue.PicturePath(static_cast<std::int32_t>(c), static_cast<std::int32_t>(i));
+            if (!path.empty()) pictures.push_back(std::move(path));
         }
-    }
     return pictures;
 }
 
